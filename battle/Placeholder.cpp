@@ -1,0 +1,2 @@
+// Holds the library together until its first real source lands.
+namespace vex_battle_placeholder {}

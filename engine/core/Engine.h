@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Backend.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/World.h"
+
+namespace vex {
+
+class GameObject;
+
+// The device language the game starts with.
+enum class DeviceLanguage { English, ChineseSimplified, ChineseTraditional };
+std::optional<DeviceLanguage> ParseLanguage(const std::string& text);  // en | zh-Hans | zh-Hant
+const char* LanguageCode(DeviceLanguage language);
+DeviceLanguage LanguageFromLocale(const std::string& locale);  // "zh_TW.UTF-8" → traditional
+
+// The loop's owner: the world, the backend, the preference store, and the modules that join
+// the frame at fixed phases. Frame order (one call of Frame):
+//   1 poll input   2 advance time   3 physics   4 pending Starts   5 Update
+//   6 due repeating calls, then due routines   7 tweens   8 animators and particles
+//   9 LateUpdate   10 deferred destroys   11 a requested scene load   12 render
+class Engine {
+public:
+    enum class Phase { Physics, Tweens, Animation, Render };
+
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    World world;
+    PrefStore prefs;
+    DeviceLanguage language = DeviceLanguage::English;
+
+    Backend& GetBackend() { return *backend_; }
+    bool IsHeadless() const { return backend_->IsHeadless(); }
+
+    // A module's work at one phase of every frame, in the order added.
+    void AddPhase(Phase phase, std::function<void()> work);
+
+    // One frame with the backend's frame time.
+    void Frame();
+    // One frame of `unscaledSeconds`.
+    void Frame(double unscaledSeconds);
+
+    // The application's own quit path: OnApplicationQuit to every component, then the loop ends
+    // and the preference store is saved.
+    void RequestQuit();
+    bool QuitRequested() const { return quit_; }
+    void SendApplicationPause(bool paused);
+
+    // Saves a PNG of the current frame; set by the renderer. False when it could not.
+    std::function<bool(const std::string& path)> screenshot;
+    // Where a tap on the object lands, in design pixels, or none when it has no collider on
+    // screen; set by the physics and camera modules.
+    std::function<std::optional<Vec2>(GameObject&)> screenPointOf;
+
+private:
+    void RunPhase(Phase phase);
+
+    std::unique_ptr<Backend> backend_;
+    std::vector<std::pair<Phase, std::function<void()>>> phases_;
+    bool quit_ = false;
+};
+
+// Static access for game code.
+class Application {
+public:
+    static void Quit();
+    static DeviceLanguage SystemLanguage();
+    static void OpenURL(const std::string& url);
+};
+
+}  // namespace vex

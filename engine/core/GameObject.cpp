@@ -1,0 +1,95 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+
+namespace vex {
+
+namespace Layers {
+int FromName(const std::string& name) {
+    if (name.empty() || name == "Default") return Default;
+    if (name == "Ignore Raycast") return IgnoreRaycast;
+    if (name == "UI") return UI;
+    if (name == "Gameplay") return Gameplay;
+    return -1;
+}
+const char* Name(int layer) {
+    switch (layer) {
+        case IgnoreRaycast: return "Ignore Raycast";
+        case UI: return "UI";
+        case Gameplay: return "Gameplay";
+        default: return "Default";
+    }
+}
+}  // namespace Layers
+
+GameObject::GameObject(World& world, std::string name_) : name(std::move(name_)), world_(world) {}
+
+void GameObject::Attach(std::shared_ptr<Component> component, bool wakeNow) {
+    component->object_ = this;
+    world_.Register(*component);
+    components_.push_back(component);
+    if (wakeNow && activeInHierarchy_ && !destroyed_) world_.Activate(*component);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    auto components = components_;
+    if (now) {
+        for (auto& c : components) world_.Activate(*c);
+    } else {
+        for (auto& c : components) {
+            if (c->enableSent_) {
+                c->enableSent_ = false;
+                World::Guard(c.get(), "OnDisable", [&] { c->OnDisable(); });
+            }
+            c->StopAllRoutines();
+        }
+    }
+    auto children = children_;
+    for (auto& child : children)
+        if (child->parent_ == this) child->RefreshActive(now);
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : world_.Roots();
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return int(i);
+    return -1;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_ && parent) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    Affine2 world = transform.WorldMatrix();
+    std::shared_ptr<GameObject> self = shared_from_this();
+    world_.Unlink(*this);
+    parent_ = parent;
+    if (parent) parent->children_.push_back(self);
+    else world_.roots_.push_back(self);
+    if (worldPositionStays) {
+        Affine2 local = parent ? parent->transform.WorldMatrix().Inverse() * world : world;
+        transform.SetLocalPosition({local.tx, local.ty, local.tz});
+    }
+    RefreshActive(parent ? parent->activeInHierarchy_ : true);
+}
+
+void GameObject::Detach() { SetParent(nullptr, true); }
+
+std::string GameObject::Path() const {
+    std::string path = name;
+    for (GameObject* p = parent_; p; p = p->parent_) path = p->name + "/" + path;
+    return path;
+}
+
+}  // namespace vex

@@ -1,0 +1,308 @@
+#include "engine/driver/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/device/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/templates/ComponentRegistry.h"
+
+namespace vex {
+namespace {
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string FormatNumber(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", double(v));
+    return buffer;
+}
+
+}  // namespace
+
+bool Driver::Tokenize(const std::string& line, std::vector<std::string>& out,
+                      std::vector<bool>* quoted) {
+    out.clear();
+    if (quoted) quoted->clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '#') break;
+        std::string token;
+        if (quoted) quoted->push_back(line[i] == '"');
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    token += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    token += line[i++];
+                }
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) token += line[i++];
+        }
+        out.push_back(token);
+    }
+    return true;
+}
+
+int Driver::Run(const std::string& scriptPath) {
+    std::ifstream in(scriptPath);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot open the script\n", scriptPath.c_str());
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return RunText(text.str(), scriptPath);
+}
+
+int Driver::RunText(const std::string& text, const std::string& label) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (!quit_ && std::getline(lines, line)) {
+        ++number;
+        std::vector<std::string> args;
+        if (!Tokenize(line, args, &quoted_)) {
+            std::fprintf(stderr, "%s:%d: unterminated quote\n", label.c_str(), number);
+            return 1;
+        }
+        if (args.empty()) continue;
+        try {
+            Execute(args);
+        } catch (const Failure& f) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, args[0].c_str(),
+                         f.message.c_str());
+            return 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, args[0].c_str(), e.what());
+            return 1;
+        }
+        if (E().QuitRequested()) quit_ = true;
+    }
+    if (!E().QuitRequested()) E().RequestQuit();
+    return 0;
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count && !E().QuitRequested(); ++i) E().Frame();
+}
+
+void Driver::Seconds(double seconds) {
+    // The backend's step decides how many frames a second holds; probe it with one frame.
+    if (seconds <= 0) return;
+    double start = E().world.time.unscaledSinceStart;
+    while (!E().QuitRequested() && E().world.time.unscaledSinceStart - start + 1e-9 < seconds)
+        E().Frame();
+}
+
+GameObject& Driver::Need(const std::string& path) {
+    GameObject* o = E().world.Find(path);
+    if (!o) throw Failure{"no active object at " + Quote(path)};
+    return *o;
+}
+
+Vec2 Driver::PointOf(const std::string& path) {
+    GameObject& o = Need(path);
+    std::optional<Vec2> p;
+    if (E().screenPointOf) p = E().screenPointOf(o);
+    if (!p) throw Failure{Quote(path) + " has no collider on screen"};
+    return *p;
+}
+
+std::string Driver::Dump() {
+    std::ostringstream out;
+    std::function<void(const GameObject&, int)> walk = [&](const GameObject& o, int depth) {
+        if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+        Vec3 p = o.transform.Position();
+        out << std::string(depth * 2, ' ') << o.name << " (" << FormatNumber(p.x) << ", "
+            << FormatNumber(p.y) << ")";
+        if (!o.tag.empty()) out << " tag=" << o.tag;
+        if (o.layer != 0) out << " layer=" << Layers::Name(o.layer);
+        for (const auto& c : o.Components()) {
+            if (c->IsDestroyed()) continue;
+            out << " [" << c->TypeName();
+            if (!c->enabled()) out << " disabled";
+            if (const std::string* t = c->ShownText()) out << " " << Quote(*t);
+            std::string info = c->DumpInfo();
+            if (!info.empty()) out << " " << info;
+            out << "]";
+        }
+        out << "\n";
+        for (const auto& child : o.Children()) walk(*child, depth + 1);
+    };
+    out << "scene " << E().world.SceneName() << "\n";
+    for (const auto& root : E().world.Roots()) walk(*root, 0);
+    return out.str();
+}
+
+void Driver::Execute(const std::vector<std::string>& a) {
+    const std::string& cmd = a[0];
+    auto need = [&](size_t min, size_t max, const char* usage) {
+        if (a.size() - 1 < min || a.size() - 1 > max) throw Failure{std::string("usage: ") + usage};
+    };
+    auto number = [&](const std::string& s) {
+        char* end = nullptr;
+        double v = std::strtod(s.c_str(), &end);
+        if (s.empty() || *end) throw Failure{"not a number: " + Quote(s)};
+        return v;
+    };
+
+    if (cmd == "wait") {
+        need(1, 1, "wait SECONDS");
+        Seconds(number(a[1]));
+    } else if (cmd == "frames") {
+        need(1, 1, "frames N");
+        Frames(int(number(a[1])));
+    } else if (cmd == "tap") {
+        need(1, 1, "tap PATH");
+        Vec2 p = PointOf(a[1]);
+        Input::FeedPointerDown(p);
+        Frames(1);
+        Input::FeedPointerUp(p);
+        Frames(1);
+    } else if (cmd == "tapxy") {
+        need(2, 2, "tapxy X Y");
+        Vec2 p{float(number(a[1])), float(number(a[2]))};
+        Input::FeedPointerDown(p);
+        Frames(1);
+        Input::FeedPointerUp(p);
+        Frames(1);
+    } else if (cmd == "press") {
+        need(1, 1, "press PATH");
+        Input::FeedPointerDown(PointOf(a[1]));
+        Frames(1);
+    } else if (cmd == "move") {
+        need(1, 1, "move PATH");
+        Input::FeedPointerMove(PointOf(a[1]));
+        Frames(1);
+    } else if (cmd == "release") {
+        need(0, 0, "release");
+        Input::FeedPointerUp(Input::PointerPosition());
+        Frames(1);
+    } else if (cmd == "drag") {
+        need(2, 3, "drag PATH PATH [SECONDS]");
+        Vec2 from = PointOf(a[1]);
+        Vec2 to = PointOf(a[2]);
+        double seconds = a.size() > 3 ? number(a[3]) : 0.3;
+        Input::FeedPointerDown(from);
+        Frames(1);
+        double start = E().world.time.unscaledSinceStart;
+        while (!E().QuitRequested()) {
+            double t = seconds > 0 ? (E().world.time.unscaledSinceStart - start) / seconds : 1;
+            if (t > 1) t = 1;
+            Input::FeedPointerMove(from + (to - from) * float(t));
+            Frames(1);
+            if (t >= 1) break;
+        }
+        Input::FeedPointerUp(to);
+        Frames(1);
+    } else if (cmd == "key") {
+        need(1, 1, "key NAME");
+        Input::FeedKey(a[1]);
+        Frames(1);
+    } else if (cmd == "language") {
+        need(1, 1, "language en|zh-Hans|zh-Hant");
+        auto language = ParseLanguage(a[1]);
+        if (!language) throw Failure{"unknown language " + Quote(a[1])};
+        E().language = *language;
+    } else if (cmd == "clock") {
+        need(1, 1, "clock \"YYYY-MM-DD HH:MM:SS\" | clock +SECONDS");
+        if (a[1].size() > 1 && (a[1][0] == '+' || a[1][0] == '-')) {
+            WallClock::Advance(int64_t(number(a[1])));
+        } else {
+            auto t = WallClock::Parse(a[1]);
+            if (!t) throw Failure{"not a time of the form \"YYYY-MM-DD HH:MM:SS\": " + Quote(a[1])};
+            WallClock::Set(*t);
+        }
+    } else if (cmd == "pause" || cmd == "resume") {
+        need(0, 0, "pause | resume");
+        E().SendApplicationPause(cmd == "pause");
+        Frames(1);
+    } else if (cmd == "screenshot") {
+        need(1, 1, "screenshot FILE");
+        if (!E().screenshot || !E().screenshot(a[1])) throw Failure{"could not save " + Quote(a[1])};
+    } else if (cmd == "dump") {
+        need(1, 1, "dump FILE");
+        std::ofstream out(a[1]);
+        if (!out) throw Failure{"cannot write " + Quote(a[1])};
+        out << Dump();
+    } else if (cmd == "set-pref") {
+        need(2, 2, "set-pref KEY VALUE");
+        int v = 0;
+        if (quoted_[2]) E().prefs.SetString(a[1], a[2]);
+        else if (FieldParse::ParseInt(a[2], v)) E().prefs.SetInt(a[1], v);
+        else throw Failure{"a value is an integer, or text in quotes: " + Quote(a[2])};
+        E().prefs.Save();
+    } else if (cmd == "expect") {
+        need(1, 1, "expect PATH");
+        Need(a[1]);
+    } else if (cmd == "expect-text") {
+        need(2, 2, "expect-text PATH TEXT");
+        GameObject& o = Need(a[1]);
+        std::string found;
+        bool any = false;
+        for (const auto& c : o.Components())
+            if (const std::string* t = c->ShownText()) {
+                if (*t == a[2]) return;
+                found = *t;
+                any = true;
+            }
+        throw Failure{any ? "found text " + Quote(found) : Quote(a[1]) + " shows no text"};
+    } else if (cmd == "expect-pref") {
+        need(2, 2, "expect-pref KEY VALUE");
+        PrefStore& prefs = E().prefs;
+        if (!prefs.HasKey(a[1])) throw Failure{"no preference " + Quote(a[1])};
+        int expected = 0;
+        if (!quoted_[2] && FieldParse::ParseInt(a[2], expected)) {
+            // An integer key reads back as the number; a text key as its text.
+            int sentinel = prefs.GetInt(a[1], INT32_MIN);
+            if (sentinel == INT32_MIN) {
+                std::string text = prefs.GetString(a[1], "");
+                if (text != a[2]) throw Failure{"found " + Quote(text)};
+            } else if (sentinel != expected) {
+                throw Failure{"found " + std::to_string(sentinel)};
+            }
+        } else {
+            std::string text = prefs.GetString(a[1], "");
+            if (text != a[2]) throw Failure{"found " + Quote(text)};
+        }
+    } else if (cmd == "expect-scene") {
+        need(1, 1, "expect-scene NAME");
+        if (E().world.SceneName() != a[1]) throw Failure{"the scene is " + Quote(E().world.SceneName())};
+    } else if (cmd == "expect-log") {
+        need(1, 1, "expect-log TEXT");
+        if (!Log::Contains(a[1])) {
+            const auto& history = Log::History();
+            throw Failure{"no log line contains " + Quote(a[1]) + "; last line: " +
+                          (history.empty() ? std::string("(none)") : Quote(history.back()))};
+        }
+    } else if (cmd == "restart") {
+        need(0, 0, "restart");
+        if (!host_.restart) throw Failure{"this host cannot restart"};
+        host_.restart();
+    } else if (cmd == "quit") {
+        need(0, 0, "quit");
+        E().RequestQuit();
+        quit_ = true;
+    } else {
+        throw Failure{"unknown command"};
+    }
+}
+
+}  // namespace vex

@@ -1,0 +1,209 @@
+#include "engine/platform/Launcher.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Random.h"
+#include "engine/device/WallClock.h"
+#include "engine/driver/Driver.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Template.h"
+
+namespace vex {
+
+std::string LaunchUsage() {
+    return "usage: vexmoor [--headless] [--script FILE] [--data-dir DIR]\n"
+           "               [--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "               [--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n"
+           "               [--resources DIR] [--show-template PATH]\n";
+}
+
+bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--script") { if (!value(o.script)) return false; }
+        else if (arg == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (arg == "--resources") { if (!value(o.resources)) return false; }
+        else if (arg == "--scene") { if (!value(o.scene)) return false; }
+        else if (arg == "--show-template") { if (!value(o.showTemplate)) return false; }
+        else if (arg == "--language") {
+            if (!value(o.language)) return false;
+            if (!ParseLanguage(o.language)) {
+                error = "--language takes en, zh-Hans or zh-Hant, not " + o.language;
+                return false;
+            }
+        } else if (arg == "--clock") {
+            if (!value(o.clock)) return false;
+            if (!WallClock::Parse(o.clock)) {
+                error = "--clock takes \"YYYY-MM-DD HH:MM:SS\", not " + o.clock;
+                return false;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) {
+                error = "--seed takes a whole number, not " + v;
+                return false;
+            }
+            o.seedSet = true;
+        } else if (arg == "--fixed-dt") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.fixedDt = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || !(o.fixedDt > 0 && o.fixedDt <= 1)) {
+                error = "--fixed-dt takes seconds between 0 and 1, not " + v;
+                return false;
+            }
+        } else if (arg == "--frames-limit") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.framesLimit = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || *end || o.framesLimit < 0) {
+                error = "--frames-limit takes a whole number, not " + v;
+                return false;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Until something draws, a frame is the background colour.
+bool SaveBlankFrame(const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0x2a, 0x1f, 0x1a, 0xff));
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::string SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) return v;
+    return "";
+}
+
+std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hooks,
+                                   const std::string& dataDir, int& exitCode) {
+    std::unique_ptr<Backend> backend;
+    if (o.headless) {
+        backend = std::make_unique<HeadlessBackend>(o.fixedDt);
+    } else {
+        auto sdl = std::make_unique<SdlBackend>(o.script.empty() ? 0.0 : o.fixedDt);
+        std::string error;
+        if (!sdl->Open("Vexmoor", error)) {
+            std::fprintf(stderr, "vexmoor: no display available (%s); run with --headless\n",
+                         error.c_str());
+            exitCode = 1;
+            return nullptr;
+        }
+        backend = std::move(sdl);
+    }
+    auto engine = std::make_unique<Engine>(std::move(backend));
+    if (!engine->prefs.Open(dataDir + "/prefs.db"))
+        Log::Error("Could not open the preference store in " + dataDir);
+    engine->language = o.language.empty() ? LanguageFromLocale(SystemLocale())
+                                          : *ParseLanguage(o.language);
+    engine->world.sceneBuilder = BuildSceneFromFile;
+    engine->screenshot = SaveBlankFrame;
+    if (hooks.onEngineCreated) hooks.onEngineCreated(*engine);
+    return engine;
+}
+
+void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& hooks) {
+    if (!o.showTemplate.empty()) {
+        // One template alone on an empty screen, to look at it.
+        auto tmpl = Template::Load(o.showTemplate);
+        if (!tmpl) throw LoadError("no template at " + o.showTemplate);
+        Instantiate(engine.world, tmpl);
+        return;
+    }
+    engine.world.LoadScene(o.scene.empty() ? hooks.firstScene : o.scene);
+    engine.world.ProcessSceneLoad();
+}
+
+}  // namespace
+
+int Launch(const LaunchOptions& o, const GameHooks& hooks) {
+    std::string dataDir = DataFolder::Resolve(o.dataDir);
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "vexmoor: cannot create the data folder\n");
+        return 1;
+    }
+    Log::OpenFile(dataDir + "/vexmoor.log");
+    Resources::SetRoots(Resources::DefaultRoots(o.resources));
+    RegisterEngineComponents();
+    if (hooks.registerComponents) hooks.registerComponents();
+
+    if (o.seedSet) Random::Seed(o.seed);
+    else Random::Seed(uint64_t(SDL_GetPerformanceCounter()));
+    // Headless, the wall clock is simulated: it starts at --clock (or now) and advances with
+    // the frames, so timers can be driven through by `wait`.
+    if (!o.clock.empty()) WallClock::Set(*WallClock::Parse(o.clock));
+    else if (o.headless) WallClock::Set(WallClock::Now());
+
+    int exitCode = 0;
+    std::unique_ptr<Engine> engine = MakeEngine(o, hooks, dataDir, exitCode);
+    if (!engine) return exitCode;
+    try {
+        StartFirstScene(*engine, o, hooks);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexmoor: %s\n", e.what());
+        return 1;
+    }
+
+    if (!o.script.empty()) {
+        Driver::Host host;
+        host.engine = [&]() -> Engine& { return *engine; };
+        host.restart = [&] {
+            engine->RequestQuit();
+            int64_t clock = WallClock::Now();
+            bool simulated = WallClock::IsSimulated();
+            engine.reset();
+            int code = 0;
+            engine = MakeEngine(o, hooks, dataDir, code);
+            if (!engine) throw std::runtime_error("the engine could not start again");
+            if (simulated) WallClock::Set(clock);
+            StartFirstScene(*engine, o, hooks);
+        };
+        Driver driver(host);
+        return driver.Run(o.script);
+    }
+
+    int64_t frames = 0;
+    while (!engine->QuitRequested() && (o.framesLimit < 0 || frames < o.framesLimit)) {
+        engine->Frame();
+        ++frames;
+    }
+    if (!engine->QuitRequested()) engine->RequestQuit();
+    return 0;
+}
+
+}  // namespace vex

@@ -1,0 +1,482 @@
+#include "engine/prefs/PrefStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace vex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "VXMR": marks a file as this game's store, so another program's SQLite file is told apart
+// from an empty one that this store may initialise.
+constexpr int kApplicationId = 0x56584d52;
+constexpr int kSchemaVersion = 1;
+
+// The value column has no declared type, so SQLite keeps each value as the integer or text
+// that was bound; the type of the stored value is the type of the key.
+std::string CreateSchemaSql() {
+    return "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+           "PRAGMA application_id = " +
+           std::to_string(kApplicationId) +
+           ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
+}
+
+// Column 0 of the current row as text; "" for NULL (or when SQLite ran out of memory).
+std::string ColumnString(sqlite3_stmt* statement) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// A second instance of the game holding the write lock blocks us for at most this long (ms)
+// before the write is reported as failed; the frame must not stall for longer.
+constexpr int kBusyTimeoutMs = 200;
+
+// SQLite names its side files by appending these to the database path.
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
+PrefStore* current = nullptr;
+
+bool IsDamageCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(),
+                        SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Resets a statement when the call that stepped it returns, so no statement stays active: an
+// active read would keep its read transaction, and with it an old WAL snapshot, open. Every
+// call binds all parameters afresh, so the stale SQLITE_STATIC pointers are never read.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : statement(statement) {}
+    ~ResetOnExit() { sqlite3_reset(statement); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* statement;
+};
+
+std::string LocalTimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// False only for a non-empty regular file that does not start with SQLite's magic string; a
+// missing or empty file is a fresh store, and anything unreadable is left for SQLite to report.
+bool HasSqliteHeader(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;
+    char header[16] = {};
+    in.read(header, sizeof header);
+    return in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+std::string Quoted(std::string_view key) {
+    std::string text = "\"";
+    text.append(key);
+    text += '"';
+    return text;
+}
+
+}  // namespace
+
+PrefStore::~PrefStore() {
+    if (current == this) current = nullptr;
+    Close();
+}
+
+PrefStore& PrefStore::Current() {
+    if (current) return *current;
+    static PrefStore fallback;
+    if (!fallback.IsOpen()) fallback.Open(":memory:");
+    return fallback;
+}
+
+void PrefStore::SetCurrent(PrefStore* store) {
+    current = store;
+}
+
+bool PrefStore::Open(const std::string& filePath) {
+    Close();
+    bool inMemory = filePath == ":memory:";
+    if (!inMemory) {
+        fs::path parent = fs::path(filePath).parent_path();
+        std::error_code error;
+        if (!parent.empty()) fs::create_directories(parent, error);
+        if (error) {
+            Log::Error("prefs: cannot create the folder " + parent.string() + " for " + filePath +
+                       ": " + error.message());
+            return false;
+        }
+    }
+
+    std::string reason;
+    Verdict verdict = TryOpen(filePath, reason);
+    if (verdict == Verdict::Damaged && !inMemory) {
+        if (!MoveAside(filePath, reason)) return false;
+        verdict = TryOpen(filePath, reason);
+    }
+    if (verdict != Verdict::Usable) {
+        Log::Error("prefs: cannot open the preference store " + filePath + ": " + reason);
+        return false;
+    }
+    path = filePath;
+    return true;
+}
+
+PrefStore::Verdict PrefStore::TryOpen(const std::string& filePath, std::string& reason) {
+    // A file that is not SQLite at all is recognised before SQLite opens it: SQLite would
+    // otherwise take a -wal beside it as its own, rewrite the -shm and delete both on close.
+    if (filePath != ":memory:" && !HasSqliteHeader(filePath)) {
+        reason = "not a SQLite file";
+        return Verdict::Damaged;
+    }
+    int rc =
+        sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        CloseConnection();
+        return IsDamageCode(rc) ? Verdict::Damaged : Verdict::Failed;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    // Until the file is known to be a store, closing must neither checkpoint a WAL into it nor
+    // delete that WAL: both belong to the copy that is moved aside.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    Verdict verdict = CheckFile(reason);
+    if (verdict != Verdict::Usable) {
+        CloseConnection();
+        return verdict;
+    }
+
+    // WAL with synchronous=NORMAL: a commit appends its pages to the -wal file with write() and
+    // no fsync, so once Save returns the data is in the kernel's cache and survives a crash or
+    // kill of the process; only a power loss or kernel crash can drop the last few commits, and
+    // even then the checksummed WAL never leaves a torn store. The game saves on every change,
+    // often several times a frame, so the fsync per Save of synchronous=FULL is not affordable:
+    // measured on the development machine, SetInt + Save takes about 30 us with these settings
+    // against 230 us with FULL and 1 ms with a rollback journal, and a phone's flash syncs far
+    // slower. The fsync still happens when SQLite checkpoints the WAL into the main file (about
+    // every 1000 pages, and at Close). Normal (shared) locking keeps the file readable by a second
+    // connection, as tools and tests do, at the price of a few microseconds of locking per read.
+    // An in-memory store has no journal to choose.
+    if (filePath != ":memory:") {
+        sqlite3_stmt* statement = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &statement, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+        std::string mode = rc == SQLITE_ROW ? ColumnString(statement) : "";
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_ROW) {
+            reason = sqlite3_errmsg(db);
+            verdict = IsDamageCode(rc) ? Verdict::Damaged : Verdict::Failed;
+            CloseConnection();
+            return verdict;
+        }
+        // Some file systems cannot map the -shm file; the store still works with a rollback
+        // journal, only Save is slower.
+        if (mode != "wal")
+            Log::Warning("prefs: " + filePath + " stays in journal mode " + mode +
+                         " (write-ahead log not available)");
+        if (!Execute("PRAGMA synchronous = NORMAL", reason)) {
+            CloseConnection();
+            return Verdict::Failed;
+        }
+    }
+
+    if (!PrepareStatements(reason)) {
+        CloseConnection();
+        return Verdict::Failed;
+    }
+    // A valid store folds its WAL back into the main file when the last connection closes.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Verdict::Usable;
+}
+
+PrefStore::Verdict PrefStore::CheckFile(std::string& reason) {
+    // Reading the integrity check also reads the header, so a file that is not SQLite at all
+    // fails here with SQLITE_NOTADB.
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    std::string check = rc == SQLITE_ROW ? ColumnString(statement) : "";
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_ROW) {
+        reason = sqlite3_errmsg(db);
+        return IsDamageCode(rc) ? Verdict::Damaged : Verdict::Failed;
+    }
+    if (check != "ok") {
+        // SQLite reports one problem a line; the log line must stay one line.
+        for (char& c : check)
+            if (c == '\n') c = ' ';
+        reason = "integrity check: " + check;
+        return Verdict::Damaged;
+    }
+
+    auto readInt = [this](const char* sql, int& value) {
+        sqlite3_stmt* s = nullptr;
+        int code = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        if (code == SQLITE_OK) code = sqlite3_step(s);
+        if (code == SQLITE_ROW) value = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        return code == SQLITE_ROW;
+    };
+    int applicationId = 0;
+    int version = 0;
+    int objects = 0;
+    if (!readInt("PRAGMA application_id", applicationId) ||
+        !readInt("PRAGMA user_version", version) ||
+        !readInt("SELECT count(*) FROM sqlite_schema", objects)) {
+        reason = sqlite3_errmsg(db);
+        return IsDamageCode(sqlite3_errcode(db)) ? Verdict::Damaged : Verdict::Failed;
+    }
+
+    if (applicationId == 0 && version == 0 && objects == 0) {
+        if (!Execute("BEGIN IMMEDIATE", reason)) return Verdict::Failed;
+        if (!Execute(CreateSchemaSql().c_str(), reason)) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return Verdict::Failed;
+        }
+        return Execute("COMMIT", reason) ? Verdict::Usable : Verdict::Failed;
+    }
+    if (applicationId != kApplicationId) {
+        reason = "a SQLite database of another application (application id " +
+                 std::to_string(applicationId) + ", " + std::to_string(objects) +
+                 " tables and indexes)";
+        return Verdict::Damaged;
+    }
+    if (version != kSchemaVersion) {
+        reason = "unknown store version " + std::to_string(version);
+        return Verdict::Damaged;
+    }
+
+    // Exactly the one table with the two columns this code binds, key first and primary.
+    std::vector<std::string> columns;
+    bool keyIsPrimary = false;
+    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
+                            &statement, nullptr);
+    while (rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        columns.push_back(ColumnString(statement));
+        if (columns.size() == 1) keyIsPrimary = sqlite3_column_int(statement, 1) == 1;
+    }
+    sqlite3_finalize(statement);
+    if (objects != 1 || columns != std::vector<std::string>{"key", "value"} || !keyIsPrimary) {
+        reason = "unexpected tables (" + std::to_string(objects) +
+                 " tables and indexes; columns of prefs:";
+        for (const std::string& column : columns) reason += " " + column;
+        reason += columns.empty() ? " none)" : ")";
+        return Verdict::Damaged;
+    }
+    return Verdict::Usable;
+}
+
+bool PrefStore::PrepareStatements(std::string& reason) {
+    struct Entry {
+        sqlite3_stmt** statement;
+        const char* sql;
+    };
+    const Entry entries[] = {
+        {&selectStmt, "SELECT value FROM prefs WHERE key = ?1"},
+        {&upsertStmt, "INSERT OR REPLACE INTO prefs(key, value) VALUES (?1, ?2)"},
+        {&deleteStmt, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAllStmt, "DELETE FROM prefs"},
+        // IMMEDIATE takes the write lock up front, so a second process cannot make a later
+        // write of this transaction fail half-way.
+        {&beginStmt, "BEGIN IMMEDIATE"},
+        {&commitStmt, "COMMIT"},
+    };
+    for (const Entry& entry : entries) {
+        if (sqlite3_prepare_v3(db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.statement,
+                               nullptr) != SQLITE_OK) {
+            reason = std::string("preparing \"") + entry.sql + "\": " + sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrefStore::Execute(const char* sql, std::string& reason) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    reason = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
+
+bool PrefStore::MoveAside(const std::string& filePath, const std::string& reason) {
+    std::string base = filePath + ".damaged-" + LocalTimeStamp();
+    // Two damaged files within one second must not overwrite each other.
+    std::string target = base;
+    auto taken = [](const std::string& name) {
+        if (Exists(name)) return true;
+        for (const char* suffix : kSideSuffixes)
+            if (Exists(name + suffix)) return true;
+        return false;
+    };
+    for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
+
+    std::error_code error;
+    fs::rename(filePath, target, error);
+    if (error) {
+        Log::Error("prefs: " + filePath +
+                   " is not a valid preference store and cannot be moved to " + target + ": " +
+                   error.message());
+        return false;
+    }
+    // A WAL may hold the latest commits of the damaged file; it travels with it under the name
+    // SQLite expects, so the copy can still be opened and read.
+    std::string sides;
+    for (const char* suffix : kSideSuffixes) {
+        if (!Exists(filePath + suffix)) continue;
+        fs::rename(filePath + suffix, target + suffix, error);
+        if (error) {
+            Log::Error("prefs: cannot move " + filePath + suffix + " to " + target + suffix + ": " +
+                       error.message());
+            return false;
+        }
+        sides += sides.empty() ? " with its " : " and ";
+        sides += suffix;
+    }
+    Log::Warning("prefs: " + filePath + " is not a valid preference store (" + reason +
+                 "); moved it" + sides + " to " + target + " and started a fresh store");
+    return true;
+}
+
+void PrefStore::Close() {
+    if (!db) return;
+    Save();
+    CloseConnection();
+    path.clear();
+}
+
+void PrefStore::CloseConnection() {
+    for (sqlite3_stmt** statement :
+         {&selectStmt, &upsertStmt, &deleteStmt, &deleteAllStmt, &beginStmt, &commitStmt}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    // All statements are finalised, so this cannot be refused; an unsaved transaction (only
+    // after a failed Save) is rolled back.
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+int PrefStore::GetInt(std::string_view key, int defaultValue) const {
+    if (!Lookup(key)) return defaultValue;
+    ResetOnExit reset(selectStmt);
+    if (sqlite3_column_type(selectStmt, 0) != SQLITE_INTEGER) return defaultValue;
+    sqlite3_int64 value = sqlite3_column_int64(selectStmt, 0);
+    if (value < INT_MIN || value > INT_MAX) return defaultValue;
+    return int(value);
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (!Lookup(key)) return std::string(defaultValue);
+    ResetOnExit reset(selectStmt);
+    if (sqlite3_column_type(selectStmt, 0) != SQLITE_TEXT) return std::string(defaultValue);
+    const unsigned char* text = sqlite3_column_text(selectStmt, 0);
+    int size = sqlite3_column_bytes(selectStmt, 0);
+    return std::string(reinterpret_cast<const char*>(text), size_t(size));
+}
+
+bool PrefStore::HasKey(std::string_view key) const {
+    if (!Lookup(key)) return false;
+    sqlite3_reset(selectStmt);
+    return true;
+}
+
+void PrefStore::SetInt(std::string_view key, int value) {
+    if (!BeginWrite("SetInt", key)) return;
+    BindText(upsertStmt, 1, key);
+    sqlite3_bind_int64(upsertStmt, 2, value);
+    StepWrite(upsertStmt, "SetInt", key);
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    if (!BeginWrite("SetString", key)) return;
+    BindText(upsertStmt, 1, key);
+    BindText(upsertStmt, 2, value);
+    StepWrite(upsertStmt, "SetString", key);
+}
+
+void PrefStore::DeleteKey(std::string_view key) {
+    if (!BeginWrite("DeleteKey", key)) return;
+    BindText(deleteStmt, 1, key);
+    StepWrite(deleteStmt, "DeleteKey", key);
+}
+
+void PrefStore::DeleteAll() {
+    if (!BeginWrite("DeleteAll", {})) return;
+    StepWrite(deleteAllStmt, "DeleteAll", {});
+}
+
+void PrefStore::Save() {
+    // Autocommit means no transaction is open: nothing was written since the last Save.
+    if (!db || sqlite3_get_autocommit(db)) return;
+    ResetOnExit reset(commitStmt);
+    // On failure (say, another process holds a lock) the transaction stays open and the next
+    // Save tries again.
+    if (sqlite3_step(commitStmt) != SQLITE_DONE) LogFailure("Save", {});
+}
+
+bool PrefStore::Lookup(std::string_view key) const {
+    if (!db) return false;
+    BindText(selectStmt, 1, key);
+    int rc = sqlite3_step(selectStmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) LogFailure("read", key);
+    sqlite3_reset(selectStmt);
+    return false;
+}
+
+bool PrefStore::BeginWrite(std::string_view what, std::string_view key) {
+    if (!db) {
+        Log::Warning("prefs: " + std::string(what) + (key.empty() ? "" : " " + Quoted(key)) +
+                     " dropped: the preference store is not open");
+        return false;
+    }
+    if (!sqlite3_get_autocommit(db)) return true;
+    ResetOnExit reset(beginStmt);
+    if (sqlite3_step(beginStmt) == SQLITE_DONE) return true;
+    LogFailure(what, key);
+    return false;
+}
+
+void PrefStore::StepWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    ResetOnExit reset(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(what, key);
+}
+
+void PrefStore::LogFailure(std::string_view what, std::string_view key) const {
+    Log::Error("prefs: " + std::string(what) + (key.empty() ? "" : " " + Quoted(key)) + " in " +
+               path + " failed: " + sqlite3_errmsg(db));
+}
+
+}  // namespace vex

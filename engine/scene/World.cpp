@@ -1,0 +1,356 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace vex {
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World() {
+    if (!currentWorld) currentWorld = this;
+}
+
+World::~World() {
+    Clear();
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World* World::Current() { return currentWorld; }
+void World::SetCurrent(World* world) { currentWorld = world; }
+
+bool World::Guard(Component* component, const char* hook, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        std::string where = component && component->gameObject()
+                                ? component->gameObject()->Path()
+                                : std::string("(no object)");
+        Log::Error(std::string("Exception in ") + (component ? component->TypeName() : "?") + "." +
+                   hook + " on " + where + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unknown exception in ") + (component ? component->TypeName() : "?") +
+                   "." + hook);
+    }
+    return false;
+}
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, name);
+    object->creationOrder_ = nextCreationOrder_++;
+    GameObject* raw = object.get();
+    if (parent) {
+        object->parent_ = parent;
+        object->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    return raw;
+}
+
+void World::Register(Component& c) {
+    c.creationOrder_ = nextCreationOrder_++;
+    c.registryIndex_ = components_.size();
+    components_.push_back(&c);
+}
+
+void World::Activate(Component& c) {
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard(&c, "Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && !c.enableSent_ && c.object_->ActiveInHierarchy() && !c.destroyed_) {
+        c.enableSent_ = true;
+        Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+    }
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStarts_.emplace_back(&c);
+    }
+}
+
+void World::WakeTree(GameObject& root) {
+    if (!root.ActiveInHierarchy() || root.destroyed_) return;
+    // Snapshot: Awake may add components or children, which wake on their own.
+    auto components = root.components_;
+    for (auto& c : components)
+        if (!c->awoken_ || !c->enableSent_) Activate(*c);
+    auto children = root.children_;
+    for (auto& child : children)
+        if (child->parent_ == &root) WakeTree(*child);
+}
+
+void World::MarkSubtree(GameObject& object) {
+    if (object.markedForDestroy_) return;
+    object.markedForDestroy_ = true;
+    for (auto& c : object.components_) Guard(c.get(), "OnMarkedForDestroy", [&] { c->OnMarkedForDestroy(); });
+    for (auto& child : object.children_) MarkSubtree(*child);
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyed_ || object->markedForDestroy_) return;
+    MarkSubtree(*object);
+    pendingDestroys_.emplace_back(object);
+}
+
+void World::Destroy(GameObject* object, double seconds) {
+    if (!object || object->destroyed_) return;
+    if (seconds <= 0) return Destroy(object);
+    delayedDestroys_.push_back({Handle<GameObject>(object), time.scaledSinceStart + seconds});
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    GameObject* owner = component->object_;
+    for (auto& c : owner->components_)
+        if (c.get() == component) {
+            if (std::find(pendingComponentDestroys_.begin(), pendingComponentDestroys_.end(), c) ==
+                pendingComponentDestroys_.end()) {
+                Guard(component, "OnMarkedForDestroy", [&] { component->OnMarkedForDestroy(); });
+                pendingComponentDestroys_.push_back(c);
+            }
+            return;
+        }
+}
+
+void World::DestroyDetached(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    object->Detach();
+    Destroy(object);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    root->keepAlive_ = true;
+}
+
+GameObject* World::FindIn(const std::string& path, bool includeInactive) const {
+    auto usable = [&](const GameObject& o) {
+        return !o.destroyed_ && (includeInactive || o.ActiveInHierarchy());
+    };
+    if (path.find('/') == std::string::npos) {
+        // Depth first over the roots in order.
+        std::function<GameObject*(const GameObject&)> search = [&](const GameObject& o) -> GameObject* {
+            if (usable(o) && o.name == path) return const_cast<GameObject*>(&o);
+            for (const auto& child : o.children_)
+                if (GameObject* found = search(*child)) return found;
+            return nullptr;
+        };
+        for (const auto& root : roots_)
+            if (GameObject* found = search(*root)) return found;
+        return nullptr;
+    }
+    std::vector<std::string> parts;
+    size_t start = path[0] == '/' ? 1 : 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    // Every branch whose names match, so that two siblings of one name do not hide the path.
+    std::function<GameObject*(const GameObject&, size_t)> walk = [&](const GameObject& o,
+                                                                      size_t i) -> GameObject* {
+        if (!usable(o) || o.name != parts[i]) return nullptr;
+        if (i + 1 == parts.size()) return const_cast<GameObject*>(&o);
+        for (const auto& child : o.children_)
+            if (GameObject* found = walk(*child, i + 1)) return found;
+        return nullptr;
+    };
+    for (const auto& root : roots_)
+        if (GameObject* found = walk(*root, 0)) return found;
+    return nullptr;
+}
+
+GameObject* World::Find(const std::string& nameOrPath) const { return FindIn(nameOrPath, false); }
+
+GameObject* World::FindIncludingInactive(const std::string& nameOrPath) const {
+    return FindIn(nameOrPath, true);
+}
+
+void World::SendMessage(GameObject* object, const std::string& method, MessageArg arg) {
+    if (!object || object->destroyed_) return;
+    auto components = object->components_;
+    for (auto& c : components) {
+        if (c->destroyed_) continue;
+        if (const MessageTable::Handler* handler = c->Messages().Find(method))
+            Guard(c.get(), method.c_str(), [&] { (*handler)(*c, arg); });
+    }
+}
+
+void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void World::RunStarts() {
+    if (pendingStarts_.empty()) return;
+    std::vector<Handle<Component>> batch;
+    batch.swap(pendingStarts_);
+    std::erase(batch, nullptr);
+    std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    for (auto& handle : batch) {
+        Component* c = handle.Get();
+        if (!c) continue;
+        if (c->IsActiveAndEnabled()) {
+            c->startQueued_ = false;
+            c->started_ = true;
+            Guard(c, "Start", [&] { c->Start(); });
+        } else {
+            pendingStarts_.emplace_back(c);  // waits for its activation
+        }
+    }
+}
+
+void World::RunUpdates() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+            Guard(c, "Update", [c] { c->Update(); });
+    }
+}
+
+void World::RunScheduled() {
+    scheduler.RunInvokes(time);
+    scheduler.RunRoutines(time);
+}
+
+void World::RunLateUpdates() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+            Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    if (c.enableSent_) {
+        c.enableSent_ = false;
+        Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.destroyed_ = true;
+    ++c.routineEpoch_;
+    scheduler.CancelInvokes(c);
+    if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
+        components_[c.registryIndex_] = nullptr;
+        ++nullComponents_;
+    }
+}
+
+void World::CompactComponents() {
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    nullComponents_ = 0;
+}
+
+void World::Unlink(GameObject& object) {
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        if (it->get() == &object) {
+            siblings.erase(it);
+            break;
+        }
+    object.parent_ = nullptr;
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.destroyed_) return;
+    object.markedForDestroy_ = true;
+    std::shared_ptr<GameObject> keep = object.shared_from_this();
+    // Components first, then children: a parent's OnDestroy still finds its parts.
+    auto components = object.components_;
+    for (auto& c : components) DestroyComponentNow(*c);
+    auto children = object.children_;
+    for (auto& child : children) DestroyNow(*child);
+    object.destroyed_ = true;
+    Unlink(object);
+    object.components_.clear();
+}
+
+void World::ProcessDestroys() {
+    for (auto& delayed : delayedDestroys_)
+        if (GameObject* o = delayed.object.Get(); o && time.scaledSinceStart + Scheduler::kEpsilon >= delayed.due) {
+            Destroy(o);
+            delayed.object.Reset();
+        }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object == nullptr; });
+
+    // OnDestroy may destroy more; loop until nothing is pending.
+    while (!pendingDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+        auto components = std::move(pendingComponentDestroys_);
+        pendingComponentDestroys_.clear();
+        for (auto& c : components) {
+            if (c->destroyed_) continue;
+            GameObject* owner = c->object_;
+            DestroyComponentNow(*c);
+            std::erase(owner->components_, c);
+        }
+        auto objects = std::move(pendingDestroys_);
+        pendingDestroys_.clear();
+        for (auto& handle : objects)
+            if (GameObject* o = handle.Get()) DestroyNow(*o);
+    }
+    if (nullComponents_ > 256 && nullComponents_ * 4 > components_.size()) CompactComponents();
+}
+
+void World::ProcessSceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    // Everything not kept alive goes before the new scene's objects wake.
+    auto roots = roots_;
+    for (auto& root : roots)
+        if (!root->keepAlive_) {
+            MarkSubtree(*root);
+            DestroyNow(*root);
+        }
+    ProcessDestroys();
+    sceneName_ = name;
+    if (sceneBuilder) {
+        try {
+            sceneBuilder(*this, name);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Loading scene ") + name + " failed: " + e.what());
+        }
+    }
+}
+
+void World::SendApplicationPause(bool paused) {
+    std::vector<Handle<Component>> targets(components_.begin(), components_.end());
+    for (auto& h : targets)
+        if (Component* c = h.Get(); c && c->awoken_ && c->object_->ActiveInHierarchy())
+            Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationQuit() {
+    std::vector<Handle<Component>> targets(components_.begin(), components_.end());
+    for (auto& h : targets)
+        if (Component* c = h.Get(); c && c->awoken_ && c->object_->ActiveInHierarchy())
+            Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+void World::Clear() {
+    auto roots = roots_;
+    for (auto& root : roots) {
+        MarkSubtree(*root);
+        DestroyNow(*root);
+    }
+    pendingDestroys_.clear();
+    pendingComponentDestroys_.clear();
+    pendingStarts_.clear();
+    delayedDestroys_.clear();
+    CompactComponents();
+}
+
+}  // namespace vex

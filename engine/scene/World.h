@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace vex {
+
+// The scene tree and the lifecycle of its objects: creation and waking, the pending Starts,
+// the per-frame hook passes, deferred destruction and scene loads. One world is current at a
+// time (the running game, or a test's own).
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+    static void SetCurrent(World* world);
+
+    TimeState time;
+    Scheduler scheduler;
+
+    // --- Creation ---
+    // A new active object, last among its parent's children (or the roots).
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // Wakes every not-yet-woken component of the subtree that is active in the hierarchy, in
+    // tree order (an object's components, then its children), and queues their Starts.
+    void WakeTree(GameObject& root);
+
+    // --- Destruction ---
+    // Marks the object; it is removed at the end of the frame (OnDestroy, handles turn to none).
+    void Destroy(GameObject* object);
+    // The same after `seconds` of scaled time.
+    void Destroy(GameObject* object, double seconds);
+    void Destroy(Component* component);
+    // The widget layer's destroy: off its parent at once, removed at the end of the frame.
+    void DestroyDetached(GameObject* object);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // --- Lookups ---
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
+    // An active object by exact name, or by a slash path from a root ("UI Root/Button_Play").
+    GameObject* Find(const std::string& nameOrPath) const;
+    // Like Find, but inactive objects count too.
+    GameObject* FindIncludingInactive(const std::string& nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_)
+            if (c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    // Every live component in creation order (entries may be null within a frame).
+    const std::vector<Component*>& AllComponents() const { return components_; }
+
+    // Calls the handler named `method` on every component of the object that has one.
+    void SendMessage(GameObject* object, const std::string& method, MessageArg arg = {});
+
+    // --- Scenes ---
+    // Takes effect after the frame's destroys (or at the next ProcessSceneLoad).
+    void LoadScene(const std::string& name);
+    const std::string& SceneName() const { return sceneName_; }
+    bool IsSceneLoadPending() const { return !pendingScene_.empty(); }
+    // Builds a scene's objects; set by the template layer so the world needs no file format.
+    std::function<void(World&, const std::string&)> sceneBuilder;
+
+    // --- The frame's passes, in frame order ---
+    void RunStarts();
+    void RunUpdates();
+    void RunScheduled();
+    void RunLateUpdates();
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    // Destroys every object at once (OnDestroy runs), keep-alive ones included.
+    void Clear();
+
+    // Runs `fn` and catches what it throws, logging the component, the hook and the object's
+    // path; returns false when it threw. The exception boundary of every hook and callback.
+    static bool Guard(Component* component, const char* hook, const std::function<void()>& fn);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& c);
+    void CompactComponents();
+    void Activate(Component& c);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void Unlink(GameObject& object);
+    void MarkSubtree(GameObject& object);
+    GameObject* FindIn(const std::string& nameOrPath, bool includeInactive) const;
+
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    size_t nullComponents_ = 0;
+    std::vector<Handle<Component>> pendingStarts_;
+    std::vector<Handle<GameObject>> pendingDestroys_;
+    std::vector<std::shared_ptr<Component>> pendingComponentDestroys_;
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::string pendingScene_;
+    std::string sceneName_;
+    uint64_t nextCreationOrder_ = 1;
+};
+
+}  // namespace vex

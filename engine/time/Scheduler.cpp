@@ -1,0 +1,140 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+namespace vex {
+
+template <class T>
+void Scheduler::Compact(std::vector<T>& list, size_t& deadCount) {
+    if (deadCount < 64 || deadCount * 2 < list.size()) return;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const T& e) { return e.dead; }),
+               list.end());
+    deadCount = 0;
+}
+
+void Scheduler::AddRoutine(Component& owner, double firstWait, bool realTime,
+                           Component::RoutineStep step, const TimeState& time) {
+    Routine r;
+    r.owner = {owner.weak_from_this(), &owner};
+    r.epoch = owner.RoutineEpoch();
+    r.step = std::move(step);
+    r.start = realTime ? time.unscaledSinceStart : time.scaledSinceStart;
+    r.wait = firstWait;
+    r.realTime = realTime;
+    r.frameScheduled = time.frameCount;
+    routines_.push_back(std::move(r));
+}
+
+bool Scheduler::AddInvoke(Component& owner, const std::string& method, double firstDelay,
+                          double period, const TimeState& time) {
+    const MessageTable::Handler* handler = owner.Messages().Find(method);
+    if (!handler) {
+        Log::Warning("Trying to invoke " + std::string(owner.TypeName()) + "." + method +
+                     ", which it does not have");
+        return false;
+    }
+    Invocation inv;
+    inv.owner = {owner.weak_from_this(), &owner};
+    inv.method = method;
+    inv.handler = handler;
+    inv.due = time.scaledSinceStart + std::max(0.0, firstDelay);
+    inv.period = period;
+    inv.frameScheduled = time.frameCount;
+    invokes_.push_back(std::move(inv));
+    return true;
+}
+
+void Scheduler::CancelInvoke(const Component& owner, const std::string& method) {
+    for (Invocation& inv : invokes_)
+        if (!inv.dead && inv.owner.raw == &owner && inv.method == method) {
+            inv.dead = true;
+            ++deadInvokes_;
+        }
+}
+
+void Scheduler::CancelInvokes(const Component& owner) {
+    for (Invocation& inv : invokes_)
+        if (!inv.dead && inv.owner.raw == &owner) {
+            inv.dead = true;
+            ++deadInvokes_;
+        }
+}
+
+bool Scheduler::IsInvoking(const Component& owner, const std::string& method) const {
+    for (const Invocation& inv : invokes_)
+        if (!inv.dead && inv.owner.raw == &owner && inv.method == method && inv.owner.Alive())
+            return true;
+    return false;
+}
+
+void Scheduler::RunInvokes(const TimeState& time) {
+    const size_t count = invokes_.size();  // calls scheduled by these calls wait for next frame
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes_[i].dead) continue;
+        if (!invokes_[i].owner.Alive()) {
+            invokes_[i].dead = true;
+            ++deadInvokes_;
+            continue;
+        }
+        if (invokes_[i].frameScheduled == time.frameCount) continue;
+        // One call for every period that has elapsed; the schedule advances by the period.
+        while (!invokes_[i].dead && time.scaledSinceStart + kEpsilon >= invokes_[i].due) {
+            Component* owner = invokes_[i].owner.raw;
+            const MessageTable::Handler* handler = invokes_[i].handler;
+            if (invokes_[i].period <= 0) {
+                invokes_[i].dead = true;
+                ++deadInvokes_;
+            } else {
+                invokes_[i].due += invokes_[i].period;
+            }
+            World::Guard(owner, invokes_[i].method.c_str(),
+                         [&] { (*handler)(*owner, MessageArg{}); });
+            if (!invokes_[i].dead && !invokes_[i].owner.Alive()) {
+                invokes_[i].dead = true;
+                ++deadInvokes_;
+            }
+        }
+    }
+    Compact(invokes_, deadInvokes_);
+}
+
+void Scheduler::RunRoutines(const TimeState& time) {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Routine& r = routines_[i];
+        if (r.dead) continue;
+        if (!r.owner.Alive() || r.owner.raw->RoutineEpoch() != r.epoch ||
+            !r.owner.raw->gameObject()->ActiveInHierarchy()) {
+            r.dead = true;
+            ++deadRoutines_;
+            continue;
+        }
+        if (r.frameScheduled == time.frameCount) continue;
+        double now = r.realTime ? time.unscaledSinceStart : time.scaledSinceStart;
+        if (now + kEpsilon < r.start + r.wait) continue;
+
+        Component* owner = r.owner.raw;
+        Component::RoutineStep step = std::move(r.step);
+        std::optional<double> next;
+        bool ok = World::Guard(owner, "routine", [&] { next = step(); });
+        Routine& after = routines_[i];  // the step may have scheduled more and moved the list
+        if (ok && next && after.owner.Alive() && owner->RoutineEpoch() == after.epoch) {
+            after.step = std::move(step);
+            after.start = now;
+            after.wait = *next;
+            after.frameScheduled = time.frameCount;
+        } else {
+            after.dead = true;
+            ++deadRoutines_;
+        }
+    }
+    Compact(routines_, deadRoutines_);
+}
+
+size_t Scheduler::RoutineCount() const { return routines_.size() - deadRoutines_; }
+size_t Scheduler::InvokeCount() const { return invokes_.size() - deadInvokes_; }
+
+}  // namespace vex

@@ -1,0 +1,251 @@
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/EngineFixture.h"
+
+namespace vex::test {
+namespace {
+
+using Lifecycle = EngineTest;
+using ::testing::ElementsAre;
+
+TEST_F(Lifecycle, AwakeAtCreationStartAtNextUpdatePhase) {
+    GameObject* o = world().CreateObject("A");
+    o->AddComponent<Probe>();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Awake"));
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Start", "A:Update", "A:LateUpdate"));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+    GameObject* parent = world().CreateObject("Parent");
+    parent->SetActive(false);
+    GameObject* child = world().CreateObject("Child", parent);
+    child->AddComponent<Probe>();
+    Frames(2);
+    EXPECT_TRUE(TakeTrace().empty());  // no Awake, no Start while the parent is off
+    parent->SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Child:Awake"));
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Child:Start", "Child:Update", "Child:LateUpdate"));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(TakeTrace().empty());  // Awake runs once only
+}
+
+TEST_F(Lifecycle, FrameOrder) {
+    std::vector<std::string>& trace = Trace();
+    engine.AddPhase(Engine::Phase::Physics, [&] { trace.push_back("physics"); });
+    engine.AddPhase(Engine::Phase::Tweens, [&] { trace.push_back("tweens"); });
+    engine.AddPhase(Engine::Phase::Animation, [&] { trace.push_back("animation"); });
+    engine.AddPhase(Engine::Phase::Render, [&] { trace.push_back("render"); });
+    GameObject* o = world().CreateObject("A");
+    Probe* p = o->AddComponent<Probe>();
+    p->InvokeRepeating("Tick", 0, 1);
+    p->StartWait(0, false, [&] { trace.push_back("routine"); });
+    GameObject* doomed = world().CreateObject("B");
+    doomed->AddComponent<Probe>();
+    TakeTrace();
+    Frames(1);
+    world().Destroy(doomed);
+    EXPECT_THAT(TakeTrace(), ElementsAre("physics", "A:Start", "B:Start", "A:Update", "B:Update",
+                                         "A:Tick", "routine", "tweens", "animation",
+                                         "A:LateUpdate", "B:LateUpdate", "render"));
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("physics", "A:Update", "B:Update", "tweens", "animation",
+                                         "A:LateUpdate", "B:LateUpdate", "B:OnDestroy", "render"));
+}
+
+TEST_F(Lifecycle, StartsSortByExecutionOrderThenCreation) {
+    struct Early : Probe {
+        int ExecutionOrder() const override { return -10; }
+    };
+    world().CreateObject("Late")->AddComponent<Probe>();
+    world().CreateObject("Early")->AddComponent<Early>();
+    TakeTrace();
+    Frames(1);
+    auto trace = TakeTrace();
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[0], "Early:Start");
+    EXPECT_EQ(trace[1], "Late:Start");
+}
+
+TEST_F(Lifecycle, DestroyAtEndOfFrameTurnsHandlesToNone) {
+    GameObject* parent = world().CreateObject("Parent");
+    GameObject* child = world().CreateObject("Child", parent);
+    Probe* probe = child->AddComponent<Probe>();
+    Handle<GameObject> parentHandle(parent);
+    Handle<Probe> probeHandle(probe);
+    Frames(1);
+    TakeTrace();
+
+    world().Destroy(parent);
+    EXPECT_TRUE(parentHandle);  // still there until the frame ends
+    EXPECT_TRUE(parent->IsMarkedForDestroy());
+    EXPECT_TRUE(child->IsMarkedForDestroy());
+    world().ProcessDestroys();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Child:OnDestroy"));
+    EXPECT_TRUE(parentHandle == nullptr);
+    EXPECT_TRUE(probeHandle == nullptr);
+    EXPECT_EQ(world().Find("Parent"), nullptr);
+    Frames(1);
+    EXPECT_TRUE(TakeTrace().empty());
+}
+
+TEST_F(Lifecycle, DelayedDestroyCountsScaledTime) {
+    GameObject* o = world().CreateObject("A");
+    Handle<GameObject> h(o);
+    world().Destroy(o, 0.5);
+    Frames(49);
+    EXPECT_TRUE(h);
+    Time::SetTimeScale(0);
+    Frames(100);
+    EXPECT_TRUE(h);  // stands still at time scale 0
+    Time::SetTimeScale(1);
+    Frames(1);
+    EXPECT_TRUE(h == nullptr);
+}
+
+TEST_F(Lifecycle, DetachedDestroyLeavesTheParentAtOnce) {
+    GameObject* parent = world().CreateObject("Grid");
+    GameObject* a = world().CreateObject("A", parent);
+    world().CreateObject("B", parent);
+    world().DestroyDetached(a);
+    EXPECT_EQ(parent->ChildCount(), 1u);
+    EXPECT_EQ(parent->Child(0)->name, "B");
+    Handle<GameObject> h(a);
+    Frames(1);
+    EXPECT_TRUE(h == nullptr);
+}
+
+TEST_F(Lifecycle, DestroyInsideOnDestroyIsHandledTheSameFrame) {
+    struct Chain : Component {
+        Handle<GameObject> next;
+        const char* TypeName() const override { return "Chain"; }
+        void OnDestroy() override { gameObject()->GetWorld().Destroy(next.Get()); }
+    };
+    GameObject* a = world().CreateObject("A");
+    GameObject* b = world().CreateObject("B");
+    a->AddComponent<Chain>()->next = Handle<GameObject>(b);
+    b->AddComponent<Probe>();
+    Handle<GameObject> hb(b);
+    world().Destroy(a);
+    Frames(1);
+    EXPECT_TRUE(hb == nullptr);
+}
+
+TEST_F(Lifecycle, ComponentDestroyKeepsTheObject) {
+    GameObject* o = world().CreateObject("A");
+    Probe* p = o->AddComponent<Probe>();
+    Handle<Probe> h(p);
+    Frames(1);
+    world().Destroy(p);
+    Frames(1);
+    EXPECT_TRUE(h == nullptr);
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(world().Find("A"), o);
+}
+
+TEST_F(Lifecycle, MessagesByMethodName) {
+    GameObject* o = world().CreateObject("A");
+    Probe* p = o->AddComponent<Probe>();
+    o->AddComponent<Counter>();
+    TakeTrace();
+    world().SendMessage(o, "Hit", MessageArg{2.5f});
+    world().SendMessage(o, "Tick");
+    world().SendMessage(o, "NoSuchMethod");  // none is no error
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Hit", "A:Tick"));
+    EXPECT_FLOAT_EQ(p->lastNumber, 2.5f);
+    EXPECT_EQ(o->GetComponent<Counter>()->ticks, 1);
+}
+
+TEST_F(Lifecycle, LookupsByNamePathAndType) {
+    GameObject* root = world().CreateObject("UI Root");
+    GameObject* panel = world().CreateObject("Panel", root);
+    GameObject* button = world().CreateObject("Button_Play", panel);
+    GameObject* hidden = world().CreateObject("Hidden", root);
+    hidden->AddComponent<Counter>();
+    hidden->SetActive(false);
+    button->AddComponent<Counter>();
+
+    EXPECT_EQ(world().Find("Button_Play"), button);
+    EXPECT_EQ(world().Find("UI Root/Panel/Button_Play"), button);
+    EXPECT_EQ(world().Find("/UI Root/Panel"), panel);
+    EXPECT_EQ(world().Find("UI Root/Button_Play"), nullptr);  // a path names every step
+    EXPECT_EQ(world().Find("button_play"), nullptr);          // exact names only
+    EXPECT_EQ(world().Find("Hidden"), nullptr);               // active objects only
+    EXPECT_EQ(world().FindIncludingInactive("Hidden"), hidden);
+    EXPECT_EQ(world().FindObjectOfType<Counter>(), button->GetComponent<Counter>());
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(false).size(), 1u);
+}
+
+TEST_F(Lifecycle, SceneLoadKeepsKeepAliveAndDestroysTheRestBeforeTheNewSceneWakes) {
+    world().sceneBuilder = [](World& w, const std::string& name) {
+        w.CreateObject(name + "Object")->AddComponent<Probe>();
+    };
+    GameObject* kept = world().CreateObject("Kept");
+    kept->AddComponent<Probe>();
+    world().DontDestroyOnLoad(kept);
+    world().CreateObject("Old")->AddComponent<Probe>();
+    Frames(1);
+    TakeTrace();
+
+    world().LoadScene("Next");
+    EXPECT_EQ(world().Find("Old")->name, "Old");  // nothing happens until the frame's end
+    Frames(1);
+    auto trace = TakeTrace();
+    auto at = [&](const std::string& s) { return std::find(trace.begin(), trace.end(), s) - trace.begin(); };
+    EXPECT_LT(at("Old:OnDestroy"), at("NextObject:Awake"));
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Kept:OnDestroy"), 0);
+    EXPECT_EQ(world().SceneName(), "Next");
+    EXPECT_NE(world().Find("Kept"), nullptr);
+    EXPECT_EQ(world().Find("Old"), nullptr);
+    Frames(1);
+    trace = TakeTrace();
+    EXPECT_EQ(trace.front(), "NextObject:Start");
+}
+
+TEST_F(Lifecycle, ApplicationPauseAndQuitReachAwakeComponents) {
+    world().CreateObject("A")->AddComponent<Probe>();
+    TakeTrace();
+    engine.SendApplicationPause(true);
+    engine.SendApplicationPause(false);
+    engine.RequestQuit();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Pause", "A:Resume", "A:Quit"));
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(Lifecycle, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        const char* TypeName() const override { return "Thrower"; }
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject* root = world().CreateObject("Root");
+    world().CreateObject("Bad", root)->AddComponent<Thrower>();
+    world().CreateObject("Good")->AddComponent<Probe>();
+    Log::ClearHistory();
+    TakeTrace();
+    Frames(1);
+    EXPECT_TRUE(Log::Contains("Exception in Thrower.Update on Root/Bad: boom"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("Good:Start", "Good:Update", "Good:LateUpdate"));
+}
+
+TEST_F(Lifecycle, ReparentingKeepsOrWorldPosition) {
+    GameObject* a = world().CreateObject("A");
+    a->transform.SetLocalPosition({10, 0, 0});
+    a->transform.SetLocalScale({2, 2, 1});
+    GameObject* b = world().CreateObject("B");
+    b->transform.SetLocalPosition({4, 4, 0});
+    b->SetParent(a, true);
+    EXPECT_FLOAT_EQ(b->transform.Position().x, 4);
+    EXPECT_FLOAT_EQ(b->transform.LocalPosition().x, -3);
+    GameObject* c = world().CreateObject("C");
+    c->transform.SetLocalPosition({1, 1, 0});
+    c->SetParent(a);
+    EXPECT_FLOAT_EQ(c->transform.Position().x, 12);
+    EXPECT_FLOAT_EQ(c->transform.Position().y, 2);
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -1,0 +1,109 @@
+#include "engine/core/Log.h"
+#include "engine/device/WallClock.h"
+#include "engine/driver/Driver.h"
+#include "engine/EngineFixture.h"
+
+namespace vex::test {
+namespace {
+
+class Scripts : public EngineTest {
+protected:
+    Scripts() : EngineTest(0.05) {
+        GameObject* root = world().CreateObject("UI Root");
+        world().CreateObject("Button_Play", root);
+    }
+    // Runs the script; returns the exit code and keeps what it printed.
+    int Run(const std::string& text) {
+        Driver::Host host;
+        host.engine = [this]() -> Engine& { return engine; };
+        Driver driver(host);
+        ::testing::internal::CaptureStderr();
+        int code = driver.RunText(text, "t.vxs");
+        printed = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+    std::string printed;
+};
+
+TEST_F(Scripts, PassingScriptExitsZero) {
+    Log::ClearHistory();
+    Log::Info("hello from the game");
+    EXPECT_EQ(Run("# a comment\n"
+                  "wait 0.5\n"
+                  "frames 3\n"
+                  "expect \"UI Root/Button_Play\"\n"
+                  "set-pref Gem 12\n"
+                  "set-pref Name \"42\"\n"
+                  "expect-pref Gem 12\n"
+                  "expect-pref Name \"42\"\n"
+                  "expect-log \"hello from\"\n"),
+              0)
+        << printed;
+    EXPECT_EQ(engine.prefs.GetString("Name"), "42");
+    EXPECT_NEAR(world().time.unscaledSinceStart, 0.65, 1e-9);
+}
+
+struct ErrorCase {
+    const char* script;
+    const char* printed;
+};
+// Names the case in test listings instead of its bytes.
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.script; }
+
+
+class ScriptErrors : public Scripts, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ScriptErrors, NameTheLineAndWhatWasFound) {
+    EXPECT_NE(Run(GetParam().script), 0);
+    EXPECT_THAT(printed, ::testing::HasSubstr(GetParam().printed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptErrors,
+    ::testing::Values(
+        ErrorCase{"frames 1\nfly away\n", "t.vxs:2: fly: unknown command"},
+        ErrorCase{"expect Nowhere\n", "t.vxs:1: expect: no active object at \"Nowhere\""},
+        ErrorCase{"tap Button_Play\n", "t.vxs:1: tap: \"Button_Play\" has no collider on screen"},
+        ErrorCase{"set-pref Gem 3\n\nexpect-pref Gem 4\n", "t.vxs:3: expect-pref: found 3"},
+        ErrorCase{"expect-pref Missing 1\n", "no preference \"Missing\""},
+        ErrorCase{"expect-scene Menu\n", "expect-scene: the scene is \"\""},
+        ErrorCase{"expect-log \"never said\"\n", "no log line contains \"never said\""},
+        ErrorCase{"wait soon\n", "not a number: \"soon\""},
+        ErrorCase{"expect \"unclosed\n", "t.vxs:1: unterminated quote"},
+        ErrorCase{"clock 2026-13-01\n", "not a time"},
+        ErrorCase{"set-pref Name Bob\n", "integer, or text in quotes"},
+        ErrorCase{"language fr\n", "unknown language"}));
+
+TEST_F(Scripts, ClockCommandsDriveTheSimulatedWallClock) {
+    EXPECT_EQ(Run("clock \"2026-12-30 23:59:00\"\nwait 1\nclock +120\n"), 0) << printed;
+    EXPECT_EQ(WallClock::Format(WallClock::Now()), "2026-12-31 00:01:01");
+    WallClock::UseRealTime();
+}
+
+TEST_F(Scripts, QuitRunsTheQuitHooksAndStops) {
+    world().CreateObject("A")->AddComponent<Probe>();
+    TakeTrace();
+    EXPECT_EQ(Run("quit\nfly away\n"), 0);
+    EXPECT_THAT(TakeTrace(), ::testing::Contains("A:Quit"));
+}
+
+TEST(WallClockText, ParseAndFormatAreStrictAndRoundTrip) {
+    struct Case {
+        const char* text;
+        bool valid;
+    } cases[] = {{"2026-12-30 05:47:58", true}, {"2024-02-29 00:00:00", true},
+                 {"2023-02-29 00:00:00", false}, {"2026-12-30 24:00:00", false},
+                 {"2026-12-30T05:47:58", false}, {"2026-1-30 05:47:58", false},
+                 {"", false},                    {"1970-01-01 00:00:00", true}};
+    for (const Case& c : cases) {
+        auto t = WallClock::Parse(c.text);
+        EXPECT_EQ(t.has_value(), c.valid) << c.text;
+        if (t) {
+            EXPECT_EQ(WallClock::Format(*t), c.text);
+        }
+    }
+    EXPECT_EQ(*WallClock::Parse("1970-01-02 00:00:01"), 86401);
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -1,0 +1,470 @@
+#include "engine/prefs/PrefStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace vex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs SQL on FILE through a connection of its own, as another program would.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+class PrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vexmoor-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "prefs.db";
+        Log::ClearHistory();
+    }
+    void TearDown() override {
+        PrefStore::SetCurrent(nullptr);
+        std::error_code error;
+        fs::remove_all(dir, error);
+    }
+
+    // Every database file the store moved aside (not their -wal/-shm side files), sorted.
+    std::vector<fs::path> DamagedFiles() const {
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+            std::string name = entry.path().filename().string();
+            bool side = name.ends_with("-wal") || name.ends_with("-shm");
+            if (name.starts_with("prefs.db.damaged-") && !side) found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+// Keys and values that must come back byte for byte, SQL and quoting characters included.
+struct StoredText {
+    std::string key;
+    std::string value;
+};
+const StoredText kTexts[] = {
+    {"name", "Vexmoor"},
+    {"empty value", ""},
+    {"", "empty key"},
+    {"it's", "quote ' and \"double\""},
+    {"x'); DROP TABLE prefs; --", "'); DELETE FROM prefs; --"},
+    {"?1 %s :key @key $key", "?2"},
+    {std::string("nul\0inside", 10), std::string("a\0b", 3)},
+    {"\xe5\x83\xb5\xe5\xb0\xb8", "\xe6\xbc\xa2\xe5\xad\x97 \xf0\x9f\xa7\x9f"},
+};
+struct StoredInt {
+    std::string key;
+    int value;
+};
+const StoredInt kInts[] = {
+    {"Gem", 125}, {"zero", 0}, {"negative", -7}, {"max", INT_MAX}, {"min", INT_MIN},
+};
+
+TEST_F(PrefStoreTest, ValuesSurviveCloseAndReopen) {
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        for (const StoredText& t : kTexts) store.SetString(t.key, t.value);
+        for (const StoredInt& i : kInts) store.SetInt(i.key, i.value);
+        store.Save();
+    }
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    for (const StoredText& t : kTexts) {
+        EXPECT_TRUE(store.HasKey(t.key)) << t.key;
+        EXPECT_EQ(store.GetString(t.key, "default"), t.value) << t.key;
+    }
+    for (const StoredInt& i : kInts) EXPECT_EQ(store.GetInt(i.key, 99), i.value) << i.key;
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_FALSE(Log::Contains("prefs:")) << Log::History().front();
+}
+
+TEST_F(PrefStoreTest, SqlCharactersAreStoredLiterally) {
+    const std::string key = "x'); DROP TABLE prefs; --";
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        store.SetString(key, "v");
+        store.SetString("a' OR '1'='1", "w");
+        store.DeleteKey("' OR 1=1; --");
+    }
+    // The table still holds both rows under their exact bytes.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY key", -1, &statement, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> keys;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a' OR '1'='1", key}));
+}
+
+TEST_F(PrefStoreTest, MissingKeysReturnDefaults) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", -3), -3);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetString("missing", "none"), "none");
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_FALSE(store.HasKey(std::string_view{}));
+}
+
+TEST_F(PrefStoreTest, OneTypePerKey) {
+    struct Case {
+        const char* name;
+        bool firstIsInt;
+        bool secondIsInt;  // what the key holds at the end
+    };
+    const Case cases[] = {
+        {"int only", true, true},
+        {"text only", false, false},
+        {"text over int", true, false},
+        {"int over text", false, true},
+    };
+    PrefStore store;
+    ASSERT_TRUE(store.Open(":memory:"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string key = c.name;
+        // "12" as text must never read as the integer 12.
+        if (c.firstIsInt)
+            store.SetInt(key, 7);
+        else
+            store.SetString(key, "12");
+        if (c.secondIsInt)
+            store.SetInt(key, 12);
+        else
+            store.SetString(key, "12");
+        EXPECT_EQ(store.GetInt(key, -1), c.secondIsInt ? 12 : -1);
+        EXPECT_EQ(store.GetString(key, "default"), c.secondIsInt ? "default" : "12");
+        EXPECT_TRUE(store.HasKey(key));
+    }
+}
+
+TEST_F(PrefStoreTest, DeleteKeyAndDeleteAll) {
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        store.SetInt("a", 1);
+        store.SetString("b", "two");
+        store.SetInt("c", 3);
+        store.DeleteKey("a");
+        store.DeleteKey("never written");
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("a", 5), 5);
+        EXPECT_TRUE(store.HasKey("b"));
+        store.Save();
+    }
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetString("b"), "two");
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_FALSE(store.HasKey("c"));
+        store.SetInt("after", 4);
+        store.Save();
+    }
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_FALSE(store.HasKey("c"));
+    EXPECT_EQ(store.GetInt("after"), 4);
+}
+
+TEST_F(PrefStoreTest, ReadsSeeUnsavedWritesAndSaveMakesThemVisibleToOthers) {
+    PrefStore writer;
+    ASSERT_TRUE(writer.Open(file.string()));
+    writer.SetInt("Gem", 10);
+    EXPECT_EQ(writer.GetInt("Gem"), 10);
+
+    PrefStore reader;
+    ASSERT_TRUE(reader.Open(file.string()));
+    EXPECT_FALSE(reader.HasKey("Gem"));  // still in the writer's open transaction
+
+    writer.Save();
+    EXPECT_EQ(reader.GetInt("Gem"), 10);
+    writer.Save();  // nothing pending
+    EXPECT_EQ(writer.GetInt("Gem"), 10);
+}
+
+TEST_F(PrefStoreTest, CloseSavesPendingWrites) {
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        store.SetString("lastTimeInGame", "2024-01-02 03:04:05");
+        store.Close();
+        EXPECT_FALSE(store.IsOpen());
+    }
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    EXPECT_EQ(store.GetString("lastTimeInGame"), "2024-01-02 03:04:05");
+}
+
+TEST_F(PrefStoreTest, SavedWritesSurviveAKilledProcess) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefStore store;
+        if (!store.Open(file.string())) _exit(1);
+        store.SetInt("saved", 1);
+        store.Save();
+        store.SetInt("unsaved", 2);
+        kill(getpid(), SIGKILL);  // no destructor, no Close, no checkpoint
+        _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    EXPECT_EQ(store.GetInt("saved"), 1);
+    EXPECT_FALSE(store.HasKey("unsaved"));
+    EXPECT_TRUE(DamagedFiles().empty());
+}
+
+// A store file with enough rows to span many pages, for the corruption cases.
+void WriteLargeStore(const fs::path& file) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    for (int i = 0; i < 300; ++i)
+        store.SetString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+}
+
+TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](const fs::path& f) {
+             std::string bytes;
+             for (int i = 0; i < 5000; ++i) bytes += char((i * 7919) % 251);
+             WriteFile(f, bytes);
+         }},
+        {"short text file", [](const fs::path& f) { WriteFile(f, "not a database\n"); }},
+        {"another program's database",
+         [](const fs::path& f) {
+             RunSql(f,
+                    "CREATE TABLE scores(player TEXT, points INTEGER);"
+                    "INSERT INTO scores VALUES('x', 1);");
+         }},
+        {"empty database of another application",
+         [](const fs::path& f) {
+             RunSql(f, "PRAGMA application_id = 42; PRAGMA user_version = 3;");
+         }},
+        {"store with a wrong table",
+         [](const fs::path& f) {
+             WriteLargeStore(f);
+             RunSql(f, "DROP TABLE prefs; CREATE TABLE prefs(name TEXT, data BLOB);");
+         }},
+        {"store of an unknown version",
+         [](const fs::path& f) {
+             WriteLargeStore(f);
+             RunSql(f, "PRAGMA user_version = 9;");
+         }},
+        {"truncated store",
+         [](const fs::path& f) {
+             WriteLargeStore(f);
+             fs::resize_file(f, fs::file_size(f) / 2 + 100);
+         }},
+        {"store with an overwritten page",
+         [](const fs::path& f) {
+             WriteLargeStore(f);
+             std::string bytes = ReadFile(f);
+             ASSERT_GT(bytes.size(), 3 * 4096u);
+             for (size_t i = 2 * 4096 + 8; i < 2 * 4096 + 600; ++i) bytes[i] = char(0xA5);
+             WriteFile(f, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(file);
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::string original = ReadFile(file);
+        Log::ClearHistory();
+
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        std::vector<fs::path> moved = DamagedFiles();
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadFile(moved[0]), original);
+        ASSERT_EQ(Log::History().size(), 1u);
+        const std::string& line = Log::History()[0];
+        EXPECT_NE(line.find(file.string() + " is not a valid preference store"), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(moved[0].string()), std::string::npos) << line;
+
+        EXPECT_FALSE(store.HasKey("key1"));
+        store.SetInt("Gem", 3);
+        store.Close();
+        ASSERT_TRUE(store.Open(file.string()));
+        EXPECT_EQ(store.GetInt("Gem"), 3);
+        EXPECT_EQ(DamagedFiles().size(), 1u);
+    }
+}
+
+TEST_F(PrefStoreTest, SideFilesTravelWithTheDamagedFile) {
+    WriteFile(file, std::string(8192, 'x'));
+    WriteFile(file.string() + "-wal", "wal bytes");
+    WriteFile(file.string() + "-shm", "shm bytes");
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    std::vector<fs::path> moved = DamagedFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ReadFile(moved[0]), std::string(8192, 'x'));
+    EXPECT_EQ(ReadFile(moved[0].string() + "-wal"), "wal bytes");
+    EXPECT_EQ(ReadFile(moved[0].string() + "-shm"), "shm bytes");
+    EXPECT_TRUE(Log::Contains("-wal"));
+    store.SetInt("fresh", 1);
+    EXPECT_EQ(store.GetInt("fresh"), 1);
+}
+
+TEST_F(PrefStoreTest, UncheckpointedWalOfAForeignDatabaseIsKeptWithIt) {
+    {
+        // Another program's database whose only row still sits in its WAL.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA journal_mode = WAL; CREATE TABLE scores(points INTEGER);"
+                               "INSERT INTO scores VALUES (77);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    std::vector<fs::path> moved = DamagedFiles();
+    ASSERT_FALSE(moved.empty());
+    ASSERT_TRUE(fs::exists(moved[0].string() + "-wal"));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(moved[0].c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT points FROM scores", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 77);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
+    for (const char* bytes : {"first garbage file", "second garbage file"}) {
+        fs::remove(file);  // the fresh store of the first round
+        WriteFile(file, bytes);
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+    }
+    std::vector<fs::path> moved = DamagedFiles();
+    ASSERT_EQ(moved.size(), 2u);
+    std::vector<std::string> contents = {ReadFile(moved[0]), ReadFile(moved[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first garbage file", "second garbage file"}));
+}
+
+TEST_F(PrefStoreTest, EmptyOrMissingFilesStartAFreshStoreWithoutMovingAnything) {
+    WriteFile(file, "");
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    store.SetInt("a", 1);
+    store.Close();
+    ASSERT_TRUE(store.Open((dir / "nested" / "deeper" / "prefs.db").string()));
+    store.SetInt("b", 2);
+    store.Close();
+    EXPECT_TRUE(fs::exists(dir / "nested" / "deeper" / "prefs.db"));
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_TRUE(Log::History().empty());
+}
+
+TEST_F(PrefStoreTest, UnopenablePathFailsWithoutMovingIt) {
+    fs::create_directories(file);  // a folder where the file should be
+    PrefStore store;
+    EXPECT_FALSE(store.Open(file.string()));
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_TRUE(Log::Contains("cannot open the preference store " + file.string()));
+}
+
+TEST_F(PrefStoreTest, ClosedStoreReturnsDefaultsAndDropsWrites) {
+    PrefStore store;
+    EXPECT_FALSE(store.IsOpen());
+    store.SetInt("Gem", 5);
+    store.SetString("name", "x");
+    store.DeleteKey("Gem");
+    store.DeleteAll();
+    store.Save();
+    EXPECT_EQ(store.GetInt("Gem", 8), 8);
+    EXPECT_EQ(store.GetString("name", "d"), "d");
+    EXPECT_FALSE(store.HasKey("Gem"));
+    EXPECT_TRUE(Log::Contains("SetInt \"Gem\" dropped"));
+}
+
+TEST_F(PrefStoreTest, CurrentFallsBackToAnInMemoryStore) {
+    PrefStore& fallback = PrefStore::Current();
+    EXPECT_TRUE(fallback.IsOpen());
+    fallback.SetInt("fallback key", 1);
+    EXPECT_EQ(PrefStore::Current().GetInt("fallback key"), 1);
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        PrefStore::SetCurrent(&store);
+        EXPECT_EQ(&PrefStore::Current(), &store);
+        EXPECT_FALSE(PrefStore::Current().HasKey("fallback key"));
+    }
+    // The named store is gone: Current() must not dangle.
+    EXPECT_EQ(&PrefStore::Current(), &fallback);
+    fallback.DeleteAll();
+    fallback.Save();
+}
+
+}  // namespace
+}  // namespace vex

@@ -1,0 +1,130 @@
+#include "engine/resources/Resources.h"
+#include "engine/templates/Template.h"
+#include "engine/EngineFixture.h"
+
+namespace vex::test {
+namespace {
+
+// Holds a reference to another object of the same template.
+class Linker : public Component {
+public:
+    Handle<GameObject> target;
+    Handle<Counter> counter;
+    Vec3 offset;
+    std::vector<std::string> names;
+    MethodRef onClick;
+    static void Fields(FieldTable<Linker>& t) {
+        t.Field("target", &Linker::target)
+            .Field("counter", &Linker::counter)
+            .Field("offset", &Linker::offset)
+            .Field("names", &Linker::names)
+            .Field("onClick", &Linker::onClick);
+    }
+    const char* TypeName() const override { return "Linker"; }
+};
+
+class Templates : public EngineTest {
+protected:
+    Templates() { ComponentRegistry::Register<Linker>("Linker"); }
+};
+
+TEST_F(Templates, FieldsTransformsAndReferences) {
+    auto t = Template::Parse(R"(<Object name="Root" tag="Enemy" layer="Gameplay">
+  <Transform position="1 2 3" rotation="90" scale="2 2 1"/>
+  <Probe label="root" counter="7"/>
+  <Linker target="Child/Grandchild" counter="Child" offset="0.5 -1" names="a;b c;d"
+          onClick="Child:Tick"/>
+  <Object name="Child">
+    <Counter/>
+    <Object name="Grandchild" active="false"/>
+  </Object>
+</Object>)", "fixture.xml");
+    GameObject* root = t->Instantiate(world());
+    EXPECT_EQ(root->tag, "Enemy");
+    EXPECT_EQ(root->layer, Layers::Gameplay);
+    EXPECT_EQ(root->transform.LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(root->transform.LocalRotation(), 90);
+    Probe* p = root->GetComponent<Probe>();
+    EXPECT_EQ(p->label, "root");
+    EXPECT_EQ(p->counter, 7);
+    Linker* l = root->GetComponent<Linker>();
+    EXPECT_EQ(l->target.Get()->name, "Grandchild");
+    EXPECT_FALSE(l->target.Get()->ActiveSelf());
+    EXPECT_EQ(l->counter.Get(), root->Child(0)->GetComponent<Counter>());
+    EXPECT_EQ(l->offset, Vec3(0.5f, -1, 0));
+    EXPECT_EQ(l->names, (std::vector<std::string>{"a", "b c", "d"}));
+    l->onClick.Invoke(nullptr);
+    EXPECT_EQ(l->counter.Get()->ticks, 1);
+}
+
+TEST_F(Templates, OmittedFieldsKeepTheirDefaults) {
+    auto t = Template::Parse(R"(<Object name="A"><Probe/></Object>)", "defaults.xml");
+    Probe* p = t->Instantiate(world())->GetComponent<Probe>();
+    EXPECT_EQ(p->counter, 0);
+    EXPECT_EQ(p->label, "");
+}
+
+TEST_F(Templates, WakesInDocumentOrderAfterTheTreeIsComplete) {
+    auto t = Template::Parse(R"(<Scene>
+  <Object name="First"><Probe/><Object name="FirstChild"><Probe/></Object></Object>
+  <Object name="Off" active="false"><Probe/></Object>
+  <Object name="Second"><Probe/></Object>
+</Scene>)", "scene.xml");
+    t->InstantiateAll(world());
+    EXPECT_THAT(TakeTrace(), ::testing::ElementsAre("First:Awake", "FirstChild:Awake", "Second:Awake"));
+}
+
+struct BadCase {
+    const char* text;
+    const char* message;  // what the error must contain, line included
+};
+// Names the case in test listings instead of its bytes.
+inline void PrintTo(const BadCase& c, std::ostream* os) { *os << c.text; }
+
+
+class MalformedTemplates : public Templates, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(MalformedTemplates, AreErrorsNamingFileAndLine) {
+    try {
+        auto t = Template::Parse(GetParam().text, "bad.xml");
+        t->Instantiate(world());
+        FAIL() << "no error for " << GetParam().text;
+    } catch (const LoadError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().message));
+    }
+    EXPECT_TRUE(world().Roots().empty() || world().Roots().front()->IsMarkedForDestroy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedTemplates,
+    ::testing::Values(
+        BadCase{"<Object name=\"A\">\n  <Probe colour=\"red\"/>\n</Object>", "bad.xml:2: unknown field \"colour\" on <Probe>"},
+        BadCase{"<Object name=\"A\">\n\n  <Nope/>\n</Object>", "bad.xml:3: unknown component type <Nope>"},
+        BadCase{"<Object name=\"A\">\n  <Probe counter=\"12abc\"/>\n</Object>", "bad.xml:2: not a whole number: \"12abc\""},
+        BadCase{"<Object name=\"A\">\n  <Transform position=\"1,5 2\"/>\n</Object>", "bad.xml:2:"},
+        BadCase{"<Object name=\"A\" layer=\"Sky\"/>", "bad.xml:1: unknown layer \"Sky\""},
+        BadCase{"<Object name=\"A\" colour=\"x\"/>", "bad.xml:1: unknown attribute \"colour\""},
+        BadCase{"<Object name=\"A\">\n  <Probe>\n</Object>", "bad.xml:3:"},
+        BadCase{"<Thing/>", "bad.xml:1: the root element must be <Object> or <Scene>"},
+        BadCase{"<Object name=\"A\">\n  <Linker target=\"Missing\"/>\n</Object>", "bad.xml:2: no object at path \"Missing\""}));
+
+TEST_F(Templates, MissingTemplateIsNoneAndInstantiatingNoneIsAnError) {
+    EXPECT_EQ(Template::Load("Prefabs/Does/Not/Exist"), nullptr);
+    EXPECT_THROW(Instantiate(world(), nullptr), std::runtime_error);
+}
+
+TEST(ResourcePaths, UnsafePathsAreRefused) {
+    struct Case {
+        const char* path;
+        bool safe;
+    } cases[] = {
+        {"Prefabs/UI/Transition", true}, {"Textures/UI/", true}, {"../etc/passwd", false},
+        {"Prefabs/../../x", false},      {"/etc/passwd", false}, {"Prefabs\\UI", false},
+        {"Prefabs//UI", false},          {"./Prefabs", false},   {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Resources::IsSafePath(c.path), c.safe) << c.path;
+    EXPECT_EQ(Resources::Resolve("../CMakeLists", {".txt"}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -1,0 +1,98 @@
+#include "CharacterSheet.h"
+
+#include "Icons.h"
+#include "Palette.h"
+#include "UiKit.h"
+
+namespace vex::art {
+
+bool WriteFrames(const std::string& dir, const Figure& figure, const std::vector<Pose>& poses,
+                 const SheetLayout& layout, const FrameOverlay& overlay) {
+    bool ok = true;
+    Affine placement = layout.Placement();
+    for (size_t i = 0; i < poses.size(); ++i) {
+        Canvas c(layout.width, layout.height);
+        figure.Render(c, poses[i], placement);
+        if (overlay) overlay(c, poses[i], static_cast<int>(i), placement);
+        ok = c.SavePng(dir + "/" + std::to_string(i) + ".png") && ok;
+    }
+    return ok;
+}
+
+namespace {
+
+Canvas Portrait(const Figure& figure, const Pose& pose, const CardStyle& style, int w, int h,
+                Vec2 centre) {
+    Canvas c(w, h);
+    Affine place = Affine::Translate(centre) *
+                   Affine::ScaleBy(style.faceLeft ? -style.scale : style.scale, style.scale) *
+                   Affine::Translate(style.focus * -1.0f);
+    figure.Render(c, pose, place);
+    return c;
+}
+
+}  // namespace
+
+bool WriteCard(const std::string& file, const Figure& figure, const Pose& pose,
+               const CardStyle& style, bool locked) {
+    const int w = 128, h = 168;
+    Canvas c(w, h);
+    Ink ink(c);
+    Color frame = locked ? style.frame.Grey().Darker(0.2f) : style.frame;
+    Path outer;
+    outer.AddRoundRect(4, 4, 120, 160, 16);
+    ink.Shape(outer, {frame, frame.Darker(0.25f), 3.5f, 4, 2, 0.35f});
+    Path window;
+    window.AddRoundRect(11, 11, 106, 146, 10);
+    Color back = locked ? Color::Hex(0x55575e) : style.back;
+    Color backDark = locked ? Color::Hex(0x393b41) : style.backDark;
+    ink.Flat(Stroke(window, 3.0f), kOutline, 0.9f);
+    ui::Gradient(ink, window, back, backDark, 11, 157);
+    // Sun-ray backdrop behind the portrait.
+    for (int i = 0; i < 12; i += 2) {
+        float a0 = Radians(30.0f * static_cast<float>(i)), a1 = Radians(30.0f * static_cast<float>(i + 1));
+        Vec2 o{64, 84};
+        Path ray;
+        ray.AddPolygon({o, o + Vec2{std::cos(a0), std::sin(a0)} * 140.0f,
+                        o + Vec2{std::cos(a1), std::sin(a1)} * 140.0f});
+        c.Fill(Mask::Fill(ray, w, h).Intersect(Mask::Fill(window, w, h)), Color{1, 1, 1, 1}, 0.08f);
+    }
+    Canvas portrait = Portrait(figure, pose, style, w, h, {64, 96});
+    if (locked) {
+        portrait.Recolor(Color::Hex(0x22232a));
+        portrait.MultiplyAlpha(0.85f);
+    }
+    portrait.ClipTo(Mask::Fill(window, w, h));
+    c.Draw(portrait, Affine{});
+    ui::InnerBevel(ink, window, 6);
+    if (locked) {
+        Ink li(c, 1.0f);
+        icons::Lock(li, {64, 88}, 60);
+    }
+    return c.SavePng(file);
+}
+
+bool WriteIcon(const std::string& file, const Figure& figure, const Pose& pose,
+               const CardStyle& style, Color trim, bool upgraded) {
+    const int s = 96;
+    Canvas c(s, s);
+    Ink ink(c);
+    Path ring;
+    ring.AddCircle({48, 48}, 43);
+    ink.Shape(ring, {trim, trim.Darker(0.3f), 3.5f, 4, 2, 0.4f});
+    Path inner;
+    inner.AddCircle({48, 48}, 35);
+    ink.Flat(Stroke(inner, 3.0f), kOutline, 0.9f);
+    ui::Gradient(ink, inner, style.back, style.backDark, 13, 83);
+    Canvas portrait = Portrait(figure, pose, style, s, s, {48, 58});
+    portrait.ClipTo(Mask::Fill(inner, s, s));
+    c.Draw(portrait, Affine{});
+    ui::InnerBevel(ink, inner, 5);
+    if (upgraded) {
+        Ink li(c, 1.0f);
+        icons::Star(li, {78, 78}, 30);
+    }
+    return c.SavePng(file);
+}
+
+}  // namespace vex::art

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Figure.h"
+
+namespace vex::art {
+
+// Canvas shared by every frame of a kind, so frames swap by name without moving: the feet sit at
+// `anchor` (canvas pixels) in every action.
+struct SheetLayout {
+    int width = 240;
+    int height = 150;
+    Vec2 anchor{120, 140};
+    bool faceLeft = false;  // mirror the figure (its light stays top-left)
+    float scale = 1.0f;     // figure design pixels to canvas pixels
+
+    Affine Placement() const {
+        return Affine::Translate(anchor) * Affine::ScaleBy(faceLeft ? -scale : scale, scale);
+    }
+};
+
+// Draws extras over a frame (muzzle flashes): canvas, pose, frame index, figure placement.
+using FrameOverlay = std::function<void(Canvas&, const Pose&, int, const Affine&)>;
+
+// Writes <dir>/0.png, 1.png, ... for the poses; false if any file failed.
+bool WriteFrames(const std::string& dir, const Figure& figure, const std::vector<Pose>& poses,
+                 const SheetLayout& layout, const FrameOverlay& overlay = {});
+
+// Look of a card or icon frame.
+struct CardStyle {
+    Color frame;
+    Color back;
+    Color backDark;
+    bool faceLeft = false;
+    // Figure point (design px) shown at the portrait window's centre, and the portrait scale.
+    Vec2 focus{0, -60};
+    float scale = 1.3f;
+};
+
+// 128 x 168 card: framed portrait; `locked` greys it to a silhouette under a lock.
+bool WriteCard(const std::string& file, const Figure& figure, const Pose& pose,
+               const CardStyle& style, bool locked);
+// 96 x 96 round badge with a head-and-shoulders portrait; `trim` colours the ring.
+bool WriteIcon(const std::string& file, const Figure& figure, const Pose& pose,
+               const CardStyle& style, Color trim, bool upgraded);
+
+}  // namespace vex::art

@@ -42,6 +42,9 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
 
 Engine::~Engine() {
     world.Clear();
+    phases_.clear();
+    // Modules go in reverse order of installation, after every component that used them.
+    while (!modules_.empty()) modules_.pop_back();
     prefs.Close();
     if (&PrefStore::Current() == &prefs) PrefStore::SetCurrent(nullptr);
     if (currentEngine == this) currentEngine = nullptr;

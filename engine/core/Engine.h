@@ -16,6 +16,13 @@ namespace vex {
 
 class GameObject;
 
+// A per-engine service (physics world, tween list, renderer): made by its Install function,
+// owned by the engine, destroyed after the world is cleared.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+};
+
 // The device language the game starts with.
 enum class DeviceLanguage { English, ChineseSimplified, ChineseTraditional };
 std::optional<DeviceLanguage> ParseLanguage(const std::string& text);  // en | zh-Hans | zh-Hant
@@ -48,6 +55,20 @@ public:
     // A module's work at one phase of every frame, in the order added.
     void AddPhase(Phase phase, std::function<void()> work);
 
+    // Takes ownership of a module; one of each type.
+    template <class T>
+    T* AddModule(std::unique_ptr<T> module) {
+        T* raw = module.get();
+        modules_.push_back(std::move(module));
+        return raw;
+    }
+    template <class T>
+    T* GetModule() const {
+        for (const auto& m : modules_)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+
     // One frame with the backend's frame time.
     void Frame();
     // One frame of `unscaledSeconds`.
@@ -70,6 +91,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     std::vector<std::pair<Phase, std::function<void()>>> phases_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
     bool quit_ = false;
 };
 

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Random.h"
 #include "engine/device/WallClock.h"
 #include "engine/driver/Driver.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/resources/Resources.h"
@@ -132,6 +134,8 @@ std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hook
     engine->language = o.language.empty() ? LanguageFromLocale(SystemLocale())
                                           : *ParseLanguage(o.language);
     engine->world.sceneBuilder = BuildSceneFromFile;
+    PhysicsModule::Install(*engine);
+    AudioModule::Install(*engine);
     engine->screenshot = SaveBlankFrame;
     if (hooks.onEngineCreated) hooks.onEngineCreated(*engine);
     return engine;

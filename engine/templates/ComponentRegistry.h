@@ -71,8 +71,10 @@ bool ParseInt(const std::string& v, int& out);
 template <class T>
 class FieldTable {
 public:
-    template <class M>
-    FieldTable& Field(const char* name, M T::*member) {
+    // `member` may belong to T or to one of its bases.
+    template <class M, class Owner>
+    FieldTable& Field(const char* name, M Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>, "the field must be a member of T or its base");
         fields_.push_back({name, [member](Component& c, const std::string& v, FieldContext& ctx) {
                                Assign(static_cast<T&>(c).*member, v, ctx);
                            }});

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace vex {
+
+// The engine's physics: one PhysicsWorld whose colliders follow their objects. At frame
+// step 3 it moves every collider to its transform, steps the world by the scaled frame time
+// (nothing steps at time scale 0), writes real dynamic bodies back to their transforms and
+// then delivers the step's contacts: each side's object gets trigger enter (when either side
+// is a trigger) or collision enter with the other side's object; objects already marked for
+// destruction get none.
+class PhysicsModule : public EngineModule {
+public:
+    static PhysicsModule& Install(Engine& engine);
+    // The current engine's module, or none when physics is not installed.
+    static PhysicsModule* Current();
+
+    PhysicsWorld world;
+    // Tie-break for queries: a higher draw order wins (set by the renderer).
+    std::function<int(GameObject&)> drawOrderOf;
+
+    void Step(double dt);
+    void Register(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+    Collider2D* ColliderOf(ColliderId id) const;
+    static Pose PoseOf(const GameObject& object);
+
+private:
+    void Deliver(GameObject* receiver, GameObject* other, bool trigger);
+
+    std::vector<Handle<Collider2D>> colliders_;
+};
+
+}  // namespace vex

@@ -1,0 +1,175 @@
+#include "engine/render/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <strings.h>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace vex {
+
+namespace {
+
+// What fontconfig is asked for each name the game uses. The language decides coverage (a
+// match that lacks it is refused); the family picks the face within a CJK collection, where
+// one file holds the SC, TC, JP and KR faces with their regional glyph forms.
+struct SystemFont {
+    std::string_view name;
+    const char* family;
+    const char* language;
+    int weight;
+};
+
+constexpr std::array<SystemFont, 3> SystemFonts{{
+    {FontLibrary::SimplifiedChineseFont, "Noto Sans CJK SC", "zh-cn", FC_WEIGHT_BOLD},
+    {FontLibrary::TraditionalChineseFont, "Noto Sans CJK TC", "zh-tw", FC_WEIGHT_BOLD},
+    {FontLibrary::EnglishFont, "DejaVu Sans", "en", FC_WEIGHT_BOLD},
+}};
+
+const SystemFont* FindSystemFont(std::string_view name) {
+    for (const SystemFont& font : SystemFonts) {
+        if (font.name == name) return &font;
+    }
+    return nullptr;
+}
+
+std::optional<FontFace> MatchSystemFont(FcConfig* config, const SystemFont& want) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(want.family));
+    FcLangSet* languages = FcLangSetCreate();
+    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(want.language));
+    FcPatternAddLangSet(pattern, FC_LANG, languages);
+    FcLangSetDestroy(languages);
+    FcPatternAddInteger(pattern, FC_WEIGHT, want.weight);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) {
+        Log::Error(std::string("Font ") + std::string(want.name) +
+                   ": fontconfig matches no installed font");
+        return std::nullopt;
+    }
+
+    std::optional<FontFace> face;
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    int index = 0;
+    FcLangSet* covered = nullptr;
+    bool hasCoverage =
+        FcPatternGetLangSet(match, FC_LANG, 0, &covered) == FcResultMatch &&
+        FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(want.language)) == FcLangEqual;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) {
+        Log::Error(std::string("Font ") + std::string(want.name) +
+                   ": fontconfig's match names no file");
+    } else if (!hasCoverage) {
+        Log::Error(std::string("Font ") + std::string(want.name) + ": no installed font covers " +
+                   want.language + " (closest is " + reinterpret_cast<const char*>(file) +
+                   "); install fonts-noto-cjk and fonts-dejavu-core");
+    } else {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetString(match, FC_FAMILY, 0, &family);
+        face = FontFace{
+            reinterpret_cast<const char*>(file), index,
+            std::string("fontconfig ") + (family ? reinterpret_cast<const char*>(family) : "?")};
+        if (family == nullptr ||
+            strcasecmp(reinterpret_cast<const char*>(family), want.family) != 0) {
+            Log::Info(std::string("Font ") + std::string(want.name) + ": " + want.family +
+                      " is not installed; using " + face->origin + " (" + face->path + ")");
+        }
+    }
+    FcPatternDestroy(match);
+    return face;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(ResourceResolver resolver) : resolver(std::move(resolver)) {
+    // SDL_ttf counts its initialisations, so several libraries and fonts can share it.
+    ttfReady = TTF_Init() == 0;
+    if (!ttfReady) Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    fonts.clear();
+    if (fontConfig) FcConfigDestroy(fontConfig);
+    if (ttfReady) TTF_Quit();
+}
+
+std::optional<FontFace> FontLibrary::FindInResources(std::string_view name) const {
+    if (!resolver) return std::nullopt;
+    for (const char* extension : {".ttf", ".otf", ".ttc"}) {
+        std::string resource = std::string(name) + extension;
+        std::optional<std::string> path = resolver(resource);
+        std::error_code error;
+        if (path && std::filesystem::is_regular_file(*path, error)) {
+            return FontFace{*path, 0, "resource " + resource};
+        }
+    }
+    return std::nullopt;
+}
+
+const FontFace* FontLibrary::Resolve(std::string_view name) {
+    if (auto known = faces.find(name); known != faces.end()) {
+        return known->second ? &*known->second : nullptr;
+    }
+
+    std::optional<FontFace> face = FindInResources(name);
+    if (!face) {
+        if (const SystemFont* system = FindSystemFont(name)) {
+            if (fontConfig == nullptr) fontConfig = FcInitLoadConfigAndFonts();
+            if (fontConfig == nullptr) {
+                Log::Error("Font " + std::string(name) + ": fontconfig cannot load its setup");
+            } else {
+                face = MatchSystemFont(fontConfig, *system);
+            }
+        } else {
+            Log::Warning(std::string("Font ") + std::string(name) + " is unknown; using " +
+                         std::string(EnglishFont));
+            if (const FontFace* english = Resolve(EnglishFont)) face = *english;
+        }
+    }
+    if (face) {
+        Log::Info(std::string("Font ") + std::string(name) + " is " + face->path + " face " +
+                  std::to_string(face->index) + " (" + face->origin + ")");
+    }
+    auto [entry, inserted] = faces.emplace(std::string(name), std::move(face));
+    return entry->second ? &*entry->second : nullptr;
+}
+
+std::shared_ptr<TTF_Font> FontLibrary::Open(std::string_view name, int pixelSize, int outline) {
+    if (!ttfReady || pixelSize < 1) return nullptr;
+    const FontFace* face = Resolve(name);
+    if (face == nullptr) return nullptr;
+    pixelSize = std::min(pixelSize, MaxPixelSize);
+    outline = std::clamp(outline, 0, pixelSize);
+
+    auto key = std::make_tuple(face->path, face->index, pixelSize, outline);
+    if (auto cached = fonts.find(key); cached != fonts.end()) return cached->second;
+
+    // SDL_ttf's sizes are points at 72 dpi, which makes them pixels.
+    std::shared_ptr<TTF_Font> font;
+    if (TTF_Font* raw = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->index)) {
+        TTF_SetFontHinting(raw, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(raw, outline);
+        // The font keeps SDL_ttf alive until it is closed, even past the library.
+        TTF_Init();
+        font.reset(raw, [](TTF_Font* f) {
+            TTF_CloseFont(f);
+            TTF_Quit();
+        });
+    } else {
+        Log::Error(std::string("Font ") + std::string(name) + ": cannot open " + face->path +
+                   " face " + std::to_string(face->index) + ": " + TTF_GetError());
+    }
+    fonts.emplace(std::move(key), font);
+    return font;
+}
+
+}  // namespace vex

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <SDL_ttf.h>
+
+struct _FcConfig;
+
+namespace vex {
+
+// One face in a font file. Collections (.ttc) hold several faces; `index` picks one.
+struct FontFace {
+    std::string path;
+    long index = 0;
+    // Where the face came from, for log lines: "resource Fonts/CN.ttf" or the fontconfig family.
+    std::string origin;
+};
+
+// Maps the game's font resource names ("Fonts/CN", "Fonts/TW", "Fonts/Millennia1") to font files
+// and opens them at a pixel size. A file in a resource root (Fonts/<name>.ttf, .otf or .ttc)
+// wins; otherwise fontconfig picks an installed font that covers the name's language. Unknown
+// names fall back to the English font with one warning per name.
+//
+// Holds a reference on SDL_ttf from construction to destruction, and every font it hands out
+// holds one of its own, so fonts may outlive the library. Needs no video subsystem.
+// Single-threaded.
+class FontLibrary {
+public:
+    // Maps a resource path ("Fonts/CN.ttf") to an existing file, or nullopt when no resource
+    // root has it.
+    using ResourceResolver = std::function<std::optional<std::string>(std::string_view)>;
+
+    static constexpr std::string_view SimplifiedChineseFont = "Fonts/CN";
+    static constexpr std::string_view TraditionalChineseFont = "Fonts/TW";
+    static constexpr std::string_view EnglishFont = "Fonts/Millennia1";
+
+    // Largest pixel size Open accepts; bigger requests are clamped (a label that asks for more
+    // is a data error, and the surfaces would be huge).
+    static constexpr int MaxPixelSize = 512;
+
+    explicit FontLibrary(ResourceResolver resolver = {});
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face NAME resolves to, looked up once and remembered. Null only when neither the
+    // name nor the English fallback finds any font (an error is logged once).
+    const FontFace* Resolve(std::string_view name);
+
+    // NAME's face at PIXELSIZE (the em size in pixels), with glyphs stroked OUTLINE pixels wide
+    // when OUTLINE > 0. Cached by face, size and outline, so equal requests share one font.
+    // Null when the name cannot be resolved, the file cannot be opened (logged once) or
+    // PIXELSIZE < 1. The font's settings (style, outline, hinting) must not be changed: other
+    // users share it.
+    std::shared_ptr<TTF_Font> Open(std::string_view name, int pixelSize, int outline = 0);
+
+private:
+    std::optional<FontFace> FindInResources(std::string_view name) const;
+
+    ResourceResolver resolver;
+    bool ttfReady = false;
+    // A fontconfig configuration of our own, loaded on the first system lookup and destroyed
+    // with the library, so nothing of fontconfig's stays behind (its process-wide default
+    // would, until exit).
+    _FcConfig* fontConfig = nullptr;
+    std::map<std::string, std::optional<FontFace>, std::less<>> faces;
+    // A null entry remembers a file that failed to open, so the error is logged once.
+    std::map<std::tuple<std::string, long, int, int>, std::shared_ptr<TTF_Font>> fonts;
+};
+
+}  // namespace vex

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "engine/platform/Launcher.h"
+#include "foundation/FoundationComponents.h"
 
 int main(int argc, char** argv) {
     vex::LaunchOptions options;
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     }
     vex::GameHooks hooks;
     hooks.firstScene = "Boot";
+    hooks.registerComponents = RegisterFoundationComponents;
     return vex::Launch(options, hooks);
 }

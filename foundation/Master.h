@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Template.h"
+
+class AudioController;
+class IAPController;
+class SocialController;
+class TouchController;
+class EffectController;
+class UnitDataController;
+class EnemyDataController;
+class SkillDataController;
+class ProductDataController;
+class QuestDataController;
+class StatsController;
+class GameplayController;
+class UIController;
+class UIControllerGameplay;
+class UIControllerMenu;
+class BackgroundController;
+class LaneController;
+class LevelDataController;
+class LevelController;
+class TutorialController;
+class PushNotificationController;
+
+namespace vex {
+class SpriteRenderer;
+}
+
+// The service hub: one slot per controller, filled by the controllers themselves when their
+// objects are created (a slot whose object was destroyed counts as empty), the run's few
+// flags, and the helpers every subsystem shares. The first hub stays for the whole run and is
+// the owner of waits that have no owner of their own.
+class Master : public vex::Component {
+public:
+    enum class Platform { Android = 0, iOS = 1 };
+
+    // --- Slots ---
+    static vex::Handle<Master> instance;
+    static vex::Handle<AudioController> Audio;
+    static vex::Handle<IAPController> IAP;
+    static vex::Handle<SocialController> Social;
+    static vex::Handle<TouchController> Touch;
+    static vex::Handle<EffectController> Effect;
+    static vex::Handle<UnitDataController> UnitData;
+    static vex::Handle<EnemyDataController> EnemyData;
+    static vex::Handle<SkillDataController> SkillData;
+    static vex::Handle<ProductDataController> ProductData;
+    static vex::Handle<QuestDataController> QuestData;
+    static vex::Handle<StatsController> Stats;
+    static vex::Handle<GameplayController> Gameplay;
+    static vex::Handle<UIController> UI;
+    static vex::Handle<UIControllerGameplay> UIGameplay;
+    static vex::Handle<UIControllerMenu> UIMenu;
+    static vex::Handle<BackgroundController> Background;
+    static vex::Handle<LaneController> Lane;
+    static vex::Handle<LevelDataController> LevelData;
+    static vex::Handle<LevelController> Level;
+    static vex::Handle<TutorialController> Tutorial;
+    static vex::Handle<PushNotificationController> PushNotification;
+
+    // --- Run flags ---
+    static bool isGameStart;
+    static bool isLevelComplete;
+    static int defaultPanelMenu;
+
+    // --- Instance fields (template data) ---
+    int timesLevelCompleteToShowRatingDialog = 5;
+    Platform platform = Platform::Android;
+    std::string linkGooglePlay;
+    std::string linkAppStore;
+    std::string linkGooglePlayDeveloperStore;
+    std::string linkAppsStoreDeveloperStore;
+
+    static void Fields(vex::FieldTable<Master>& t);
+    const char* TypeName() const override { return "Master"; }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Stores `self` in `slot` when the slot is empty; true when it did.
+    template <class T>
+    static bool Register(vex::Handle<T>& slot, T* self) {
+        if (slot != nullptr) return false;
+        slot = vex::Handle<T>(self);
+        return true;
+    }
+
+    // The first object named exactly `name`: `parent` itself, then its descendants depth
+    // first (a child before its own children), inactive ones included; none when no match.
+    static vex::GameObject* GetChildByName(vex::GameObject* parent, const std::string& name);
+
+    // Runs `action` once after `seconds` (scaled time unless `realTime`), as a timed routine of
+    // `owner`, or of the hub when the owner is none or destroyed; dropped when there is no hub
+    // either. The action never runs once its owner is destroyed, deactivated or stops its
+    // routines.
+    static void WaitAndDo(float seconds, std::function<void()> action, vex::Component* owner,
+                          bool realTime);
+
+    // Compound growth by `percent` per step in single precision, rounded to one decimal with
+    // halves to even. Bit-exact: upgrades, prices and rewards depend on it.
+    static float IncreaseValues(float value, int steps, float percent);
+
+    static std::shared_ptr<const vex::Template> GetUnitPrefabByID(const std::string& id);
+    static std::shared_ptr<const vex::Template> GetEnemyPrefabByID(const std::string& id);
+    static std::shared_ptr<const vex::Template> GetSkillPrefabByID(const std::string& id);
+    static std::shared_ptr<const vex::Template> GetGameObjectInPrefabs(const std::string& path);
+
+    // "snd_click" at 0.3 through `Audio`: the first step of nearly every button handler.
+    static void PlaySoundButtonClick();
+};
+
+// Keeps its object alive across scene loads; registers nothing.
+class DontDestroyOnLoad : public vex::Component {
+public:
+    static void Fields(vex::FieldTable<DontDestroyOnLoad>&) {}
+    const char* TypeName() const override { return "DontDestroyOnLoad"; }
+    void Awake() override;
+};

@@ -1,7 +1,13 @@
-# Runs one driver script headless in a fresh data folder; fails when the game exits non-zero.
+# Runs one driver script in a fresh data folder, headless or (WINDOW) in a real window under
+# Xvfb; fails when the game exits non-zero.
 file(REMOVE_RECURSE ${DATA_DIR})
+if(WINDOW)
+  set(command ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${BINARY})
+else()
+  set(command ${BINARY} --headless)
+endif()
 execute_process(
-  COMMAND ${BINARY} --headless --data-dir ${DATA_DIR} ${ARGS} --script ${SCRIPT}
+  COMMAND ${command} --data-dir ${DATA_DIR} ${ARGS} --script ${SCRIPT}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} failed (exit ${result})")

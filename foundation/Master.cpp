@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/FrameFolder.h"
 #include "engine/scene/World.h"
 #include "foundation/AudioController.h"
 
@@ -116,6 +117,46 @@ std::shared_ptr<const vex::Template> Master::GetGameObjectInPrefabs(const std::s
 
 void Master::PlaySoundButtonClick() {
     if (AudioController* audio = Audio.Get()) audio->PlaySound("snd_click", 0.3f);
+}
+
+void Master::PlayAnimation(vex::SpriteRenderer* target, const std::string& folder, int startFrame,
+                           int endFrame, float frameTime, bool isLoop,
+                           std::function<void()> onComplete, vex::Component* owner) {
+    if (owner && !owner->IsDestroyed()) owner->StopAllRoutines();
+    AnimationStep step;
+    step.target = vex::Handle<vex::SpriteRenderer>(target);
+    step.frames = std::make_shared<const std::vector<vex::Sprite>>(vex::FrameFolder::Load(folder));
+    step.startFrame = startFrame;
+    step.nextFrame = startFrame;
+    step.endFrame = endFrame;
+    step.isLoop = isLoop;
+    step.onComplete = std::move(onComplete);
+    step.frameTime = frameTime;
+    step.owner = vex::Handle<vex::Component>(owner);
+    vex::Component* runner = step.owner.Get();
+    WaitAndDo(frameTime, [step] { RunAnimationStep(step); }, runner, false);
+}
+
+void Master::RunAnimationStep(AnimationStep step) {
+    vex::SpriteRenderer* target = step.target.Get();
+    if (!target) return;
+    const int count = int(step.frames->size());
+    if (step.nextFrame > step.endFrame || step.nextFrame >= count) {
+        if (!step.isLoop) {
+            if (step.onComplete) step.onComplete();
+            return;
+        }
+        step.nextFrame = step.startFrame;
+    }
+    // A start frame past the folder's frames (or below 0) shows nothing rather than reading
+    // outside the frames.
+    if (step.nextFrame <= step.endFrame && step.nextFrame >= 0 && step.nextFrame < count) {
+        target->SetSprite((*step.frames)[size_t(step.nextFrame)]);
+        ++step.nextFrame;
+    } else if (step.isLoop) {
+        step.nextFrame = step.endFrame + 1;  // try the loop again next time, harmlessly
+    }
+    WaitAndDo(step.frameTime, [step] { RunAnimationStep(step); }, step.owner.Get(), false);
 }
 
 void DontDestroyOnLoad::Awake() { gameObject()->GetWorld().DontDestroyOnLoad(gameObject()); }

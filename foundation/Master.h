@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -32,9 +33,8 @@ class LevelController;
 class TutorialController;
 class PushNotificationController;
 
-namespace vex {
-class SpriteRenderer;
-}
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 // The service hub: one slot per controller, filled by the controllers themselves when their
 // objects are created (a slot whose object was destroyed counts as empty), the run's few
@@ -117,6 +117,30 @@ public:
 
     // "snd_click" at 0.3 through `Audio`: the first step of nearly every button handler.
     static void PlaySoundButtonClick();
+
+    // Plays the sprites of a texture folder (ordered by their names read as whole numbers) on
+    // `target`, frames startFrame..endFrame one per frameTime of scaled time, the first one
+    // frameTime after the call; loops, or runs onComplete one frameTime after the last frame.
+    // Stops every timed routine of `owner` first. Throws when a sprite name is not a number.
+    static void PlayAnimation(vex::SpriteRenderer* target, const std::string& folder, int startFrame,
+                              int endFrame, float frameTime, bool isLoop,
+                              std::function<void()> onComplete, vex::Component* owner);
+
+    // The state of one frame animation, made anew for every frame.
+    struct AnimationStep {
+        vex::Handle<vex::SpriteRenderer> target;
+        std::shared_ptr<const std::vector<vex::Sprite>> frames;
+        int startFrame = 0;
+        int nextFrame = 0;
+        int endFrame = 0;
+        bool isLoop = false;
+        std::function<void()> onComplete;
+        float frameTime = 0;
+        vex::Handle<vex::Component> owner;
+    };
+
+private:
+    static void RunAnimationStep(AnimationStep step);
 };
 
 // Keeps its object alive across scene loads; registers nothing.

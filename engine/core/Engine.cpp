@@ -62,8 +62,8 @@ void Engine::RunPhase(Phase phase) {
 }
 
 void Engine::Frame() {
-    Input::BeginFrame();
     backend_->PollEvents(*this);
+    Input::BeginFrame();
     Frame(backend_->FrameSeconds());
 }
 

@@ -21,7 +21,9 @@ public:
     static bool KeyDown(const std::string& name);
 
     // --- Feeding (backends, the driver) ---
-    static void BeginFrame();  // clears this-frame edges; the pointer keeps its position
+    // Edges (down, up, keys) fed between two frames are what the next frame reads; the
+    // position and the held state change as they are fed.
+    static void BeginFrame();
     static void FeedPointerDown(Vec2 design);
     static void FeedPointerMove(Vec2 design);
     static void FeedPointerUp(Vec2 design);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,10 +17,14 @@
 #include "engine/driver/Driver.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/RenderModule.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/tween/TweenModule.h"
 
 namespace vex {
 
@@ -94,17 +99,25 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
     return true;
 }
 
-namespace {
-
-// Until something draws, a frame is the background colour.
-bool SaveBlankFrame(const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0x2a, 0x1f, 0x1a, 0xff));
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+void InstallEngineModules(Engine& engine) {
+    PhysicsModule::Install(engine);
+    // After physics: clicks test colliders where this frame's transforms put them.
+    UIEventSystem::Install(engine);
+    AudioModule::Install(engine);
+    RenderModule::Install(engine);
+    TweenModule::Install(engine);
+    AnimationModule::Install(engine);
+    // Ties in physics queries go to what is drawn on top.
+    PhysicsModule::Current()->drawOrderOf = [](GameObject& object) {
+        const Drawable* d = object.GetComponent<Drawable>();
+        if (!d) return 0;
+        DrawOrder order = d->Order();
+        return order.kind == DrawKind::Sprite ? order.sortingOrder
+                                              : order.panelDepth * 10000 + order.widgetDepth;
+    };
 }
+
+namespace {
 
 std::string SystemLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -134,9 +147,7 @@ std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hook
     engine->language = o.language.empty() ? LanguageFromLocale(SystemLocale())
                                           : *ParseLanguage(o.language);
     engine->world.sceneBuilder = BuildSceneFromFile;
-    PhysicsModule::Install(*engine);
-    AudioModule::Install(*engine);
-    engine->screenshot = SaveBlankFrame;
+    InstallEngineModules(*engine);
     if (hooks.onEngineCreated) hooks.onEngineCreated(*engine);
     return engine;
 }

@@ -33,6 +33,9 @@ struct GameHooks {
     std::function<void(Engine&)> onEngineCreated;
 };
 
+// Physics, clicks, audio, rendering, tweens and animation, in the order the frame needs them.
+void InstallEngineModules(Engine& engine);
+
 // False with `error` set on a bad command line.
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error);
 std::string LaunchUsage();

@@ -120,7 +120,9 @@ GameObject* Template::Build(World& world, const pugi::xml_node& node, GameObject
     GameObject* object = world.CreateObject(node.attribute("name").value(), parent);
     if (!ctx.root) ctx.root = object;
     object->tag = node.attribute("tag").value();
-    object->layer = Layers::FromName(node.attribute("layer").value());
+    // A child that names no layer takes its parent's, so a UI tree says "UI" once at its top.
+    if (node.attribute("layer")) object->layer = Layers::FromName(node.attribute("layer").value());
+    else if (parent) object->layer = parent->layer;
     // Inactive objects are created inactive, so nothing under them wakes.
     if (std::string_view(node.attribute("active").value()) == "false") object->SetActive(false);
     for (pugi::xml_node child : node.children()) {

@@ -1,0 +1,89 @@
+#include "engine/render/RenderModule.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace vex {
+
+RenderModule::Software::~Software() {
+    canvas.reset();  // its GPU copies belong to the renderer
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+bool RenderModule::Software::Open() {
+    if (canvas) return true;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::DesignWidth, Screen::DesignHeight, 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+        return false;
+    }
+    canvas = std::make_unique<Canvas>(renderer);
+    return true;
+}
+
+void RenderModule::Install(Engine& engine) {
+    auto module = std::make_shared<RenderModule>(engine);
+    // The phase owns the module, so it goes with the engine's phases, before the backend and
+    // its window renderer. The screenshot only borrows it.
+    engine.AddPhase(Engine::Phase::Render, [module] { module->RenderFrame(); });
+    std::weak_ptr<RenderModule> weak = module;
+    engine.screenshot = [weak](const std::string& path) {
+        auto alive = weak.lock();
+        return alive && alive->Screenshot(path);
+    };
+}
+
+RenderModule::RenderModule(Engine& engine) : engine_(engine) {
+    if (!engine.IsHeadless())
+        if (auto* sdl = dynamic_cast<SdlBackend*>(&engine.GetBackend())) window_ = sdl->Renderer();
+    if (window_) canvas_ = std::make_unique<Canvas>(window_);
+    Screen::SetSize(engine.GetBackend().Width(), engine.GetBackend().Height());
+}
+
+RenderModule::~RenderModule() = default;
+
+void RenderModule::RenderFrame() {
+    Screen::SetSize(engine_.GetBackend().Width(), engine_.GetBackend().Height());
+    if (canvas_) Renderer::Render(engine_.world, *canvas_);
+}
+
+bool RenderModule::Screenshot(const std::string& path) {
+    // Both backends save the design-size software frame, so a screenshot is the same picture
+    // whatever the window's size or renderer.
+    if (!software_.Open()) return false;
+    Renderer::Render(engine_.world, *software_.canvas);
+    if (IMG_SavePNG(software_.surface, path.c_str()) != 0) {
+        Log::Error("Cannot save the screenshot " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool RenderModule::SaveSoftwareFrame(World& world, const std::string& path) {
+    Software software;
+    if (!software.Open()) return false;
+    Renderer::Render(world, *software.canvas);
+    if (IMG_SavePNG(software.surface, path.c_str()) != 0) {
+        Log::Error("Cannot save " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<Vec2> RenderModule::WorldToDesign(GameObject& object, Vec3 world) {
+    std::vector<Camera*> cameras = Renderer::SortedCameras(object.GetWorld());
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+        if ((*it)->Sees(object.layer)) return (*it)->WorldToScreenPoint(world);
+    return std::nullopt;
+}
+
+}  // namespace vex

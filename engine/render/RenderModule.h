@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Canvas.h"
+
+namespace vex {
+
+class Engine;
+class GameObject;
+
+// The engine's render phase. Windowed, each frame is drawn to the SdlBackend's renderer and
+// shown by the backend. Headless, nothing is drawn until a screenshot is asked for; then the
+// current world is drawn into a 1280×720 software surface.
+//
+// Install sets engine.screenshot (a PNG of the current frame in both backends). It leaves
+// engine.screenPointOf alone: the physics adapter knows the colliders and can call
+// WorldToDesign for the camera part.
+class RenderModule {
+public:
+    // Adds the render phase and the screenshot to `engine`. The module lives as long as the
+    // engine's phases do.
+    static void Install(Engine& engine);
+
+    // Where a world point of `object` shows on screen, in design pixels: through the
+    // highest-depth active camera that sees the object's layer. None when no camera sees it.
+    static std::optional<Vec2> WorldToDesign(GameObject& object, Vec3 world);
+
+    // Draws the world into a new software surface of the design size and saves it as PNG.
+    static bool SaveSoftwareFrame(World& world, const std::string& path);
+
+    explicit RenderModule(Engine& engine);
+    ~RenderModule();
+    RenderModule(const RenderModule&) = delete;
+    RenderModule& operator=(const RenderModule&) = delete;
+
+    void RenderFrame();
+    bool Screenshot(const std::string& path);
+
+private:
+    // A software renderer over a design-size surface, made on the first screenshot and kept.
+    struct Software {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        std::unique_ptr<Canvas> canvas;
+        ~Software();
+        bool Open();
+    };
+
+    Engine& engine_;
+    SDL_Renderer* window_ = nullptr;  // the backend's; not owned
+    std::unique_ptr<Canvas> canvas_;  // over window_
+    Software software_;
+};
+
+}  // namespace vex

@@ -1,0 +1,60 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+
+#include "engine/render/TextureCache.h"
+
+namespace vex {
+
+namespace {
+
+uint64_t nextTextureId = 1;
+
+// Made surfaces → their texture, while that texture lives (it holds the surface, so a live
+// entry's key cannot be reused by another surface).
+std::unordered_map<SDL_Surface*, std::weak_ptr<Texture>>& MadeTextures() {
+    static std::unordered_map<SDL_Surface*, std::weak_ptr<Texture>> made;
+    return made;
+}
+
+}  // namespace
+
+Texture::Texture(std::shared_ptr<SDL_Surface> surface, std::string path)
+    : surface_(std::move(surface)), path_(std::move(path)), id_(nextTextureId++) {
+    if (surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+    return TextureCache::Get(path);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(const std::shared_ptr<SDL_Surface>& surface) {
+    if (!surface) return nullptr;
+    auto& made = MadeTextures();
+    if (auto it = made.find(surface.get()); it != made.end())
+        if (auto alive = it->second.lock()) return alive;
+    // Forget the dead now and then so the map stays the size of what is shown.
+    static size_t purgeAt = 64;
+    if (made.size() >= purgeAt) {
+        std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+        purgeAt = std::max<size_t>(64, made.size() * 2);
+    }
+    auto texture = std::make_shared<Texture>(surface, "");
+    made[surface.get()] = texture;
+    return texture;
+}
+
+std::string Texture::Name() const {
+    size_t slash = path_.find_last_of('/');
+    std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
+}  // namespace vex

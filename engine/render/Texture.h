@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace vex {
+
+// A picture to draw: pixels decoded once on the CPU, uploaded lazily to each renderer that
+// draws it (each Canvas keeps its own GPU copy, so one Texture works in the window and in the
+// headless software renderer alike, and needs no renderer to exist when it is loaded).
+// Immutable after creation; always held through shared_ptr.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // Takes the surface as it is (its pixel format is kept; SDL converts on upload).
+    Texture(std::shared_ptr<SDL_Surface> surface, std::string path);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // By resource path without extension ("Textures/UI/gem_icon"): the first .png or .svg in
+    // the resource roots, decoded with SDL_image and cached per path in TextureCache. None when
+    // no file exists or it cannot be decoded (one warning per path; the none is cached too).
+    // A trailing ".png" or ".svg" in `path` is ignored.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+
+    // A texture over a surface the program made (TextRenderer output). While the returned
+    // texture lives, the same surface yields the same texture, so a label that gets the same
+    // cached surface every frame uploads it once. None for a null surface.
+    static std::shared_ptr<Texture> FromSurface(const std::shared_ptr<SDL_Surface>& surface);
+
+    // Size in pixels.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The resource path it was loaded from ("" for a made surface).
+    const std::string& Path() const { return path_; }
+    // The file name without folder and extension ("Textures/Skills/0" → "0").
+    std::string Name() const;
+    // The decoded pixels; read-only.
+    SDL_Surface* Surface() const { return surface_.get(); }
+    // Unique per texture for the life of the process; renderers key their GPU copies by it.
+    uint64_t Id() const { return id_; }
+
+private:
+    std::shared_ptr<SDL_Surface> surface_;
+    std::string path_;
+    int width_ = 0;
+    int height_ = 0;
+    uint64_t id_ = 0;
+};
+
+}  // namespace vex

@@ -1,0 +1,103 @@
+#include "engine/ui/UILabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/UIFields.h"
+#include "engine/ui/UITextRenderer.h"
+
+namespace vex {
+namespace {
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+}  // namespace
+
+void UILabel::Fields(FieldTable<UILabel>& t) {
+    UIWidget::WidgetFields(t);
+    t.Field("text", &UILabel::text_)
+        .Field("font", &UILabel::font)
+        .Field("fontSize", &UILabel::fontSize)
+        .Field("maxWidth", &UILabel::maxWidth)
+        .Field("outline", &UILabel::outline)
+        .Field("outlineColor", &UILabel::outlineColor);
+    UIFields::Enum(
+        t, "alignment", &UILabel::alignment,
+        {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}});
+    UIFields::Enum(
+        t, "overflow", &UILabel::overflow,
+        {{"None", Overflow::None}, {"Wrap", Overflow::Wrap}, {"Shrink", Overflow::Shrink}});
+}
+
+void UILabel::SetText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    dirty_ = true;
+}
+
+void UILabel::SetFont(const std::string& fontName) {
+    font = fontName;
+    dirty_ = true;
+}
+
+void UILabel::SetFontSize(int pixels) {
+    fontSize = pixels;
+    dirty_ = true;
+}
+
+TextStyle UILabel::StyleAt(float pixelsPerUnit) const {
+    TextStyle style;
+    style.font = font;
+    float px = static_cast<float>(fontSize) * scale_ * pixelsPerUnit;
+    style.pixelSize = std::clamp(static_cast<int>(std::lround(px)), 1, FontLibrary::MaxPixelSize);
+    // Without an outline the text renders white and the draw tints it, so a colour tween
+    // reuses one surface; an outline must keep its own colour, so then the text carries its own.
+    style.color =
+        outline > 0 ? ToSdl(Color{color.r, color.g, color.b, 1}) : SDL_Color{255, 255, 255, 255};
+    style.align = alignment;
+    if (overflow == Overflow::Wrap && maxWidth > 0)
+        style.maxWidth = static_cast<int>(std::floor(maxWidth * pixelsPerUnit));
+    style.outlineWidth = static_cast<int>(std::lround(static_cast<float>(outline) * pixelsPerUnit));
+    style.outlineColor = ToSdl(outlineColor);
+    return style;
+}
+
+void UILabel::UpdateLayout() {
+    dirty_ = false;
+    scale_ = 1;
+    TextSize measured = UITextRenderer::Shared().MeasureText(text_, StyleAt(1));
+    textSize_ = {static_cast<float>(measured.width), static_cast<float>(measured.height)};
+    if (overflow == Overflow::Shrink && maxWidth > 0 && textSize_.x > maxWidth) {
+        scale_ = maxWidth / textSize_.x;
+        textSize_ = textSize_ * scale_;
+    }
+    bool boxed = overflow != Overflow::None && maxWidth > 0;
+    size = {boxed ? maxWidth : textSize_.x, textSize_.y};
+}
+
+void UILabel::DrawWidget(Canvas& canvas, Color tint) {
+    if (dirty_) UpdateLayout();
+    if (text_.empty() || textSize_.x <= 0) return;
+    Affine2 matrix = transform().WorldMatrix();
+    float density = std::max(canvas.OutputScale(matrix), 0.01f);
+    auto surface = UITextRenderer::Shared().Render(text_, StyleAt(density));
+    if (!surface) return;
+    Vec2 quad{static_cast<float>(surface->w) / density, static_cast<float>(surface->h) / density};
+    // The block sits in the widget's box by alignment, vertically centred.
+    Vec2 lo = LocalMin(), hi = LocalMax();
+    float x = alignment == TextAlign::Left    ? lo.x
+              : alignment == TextAlign::Right ? hi.x - quad.x
+                                              : (lo.x + hi.x - quad.x) * 0.5f;
+    float y = (lo.y + hi.y - quad.y) * 0.5f;
+    DrawStyle style;
+    style.tint = outline > 0 ? Color{1, 1, 1, tint.a} : tint;
+    canvas.DrawSurface(surface, matrix * Affine2::FromTRS(Vec3(x, y, 0), 0, Vec3(1, 1, 1)), quad,
+                       Vec2(0, 0), style);
+}
+
+}  // namespace vex

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/UIWidget.h"
+
+namespace vex {
+
+// A widget showing UTF-8 text (CJK included). Sizes are design pixels; the text is rendered at
+// the window's pixel density, so it stays sharp when the window is larger than the design.
+//
+// The widget's size follows the text: its width is maxWidth when the text wraps or shrinks
+// into a box, else the text's own width; its height is the text's. Lines are aligned within
+// that width; the whole block hangs from the pivot. Shrink scales the text down (never up) so
+// its widest line fits maxWidth.
+//
+// Template fields: text, font (a font resource name, "Fonts/Millennia1"), fontSize, color,
+// alignment ("Left" | "Center" | "Right"), overflow ("None" | "Wrap" | "Shrink"), maxWidth,
+// outline (stroke width in design px, 0 for none), outlineColor, and the widget's.
+class UILabel : public UIWidget {
+public:
+    enum class Overflow { None, Wrap, Shrink };
+
+    std::string font = "Fonts/Millennia1";
+    int fontSize = 24;
+    TextAlign alignment = TextAlign::Center;
+    Overflow overflow = Overflow::None;
+    float maxWidth = 0;
+    int outline = 0;
+    Color outlineColor{0, 0, 0, 1};
+
+    static void Fields(FieldTable<UILabel>& t);
+    const char* TypeName() const override { return "UILabel"; }
+    const std::string* ShownText() const override { return &text_; }
+    std::string DumpInfo() const override { return "\"" + text_ + "\""; }
+
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+    void SetFont(const std::string& fontName);
+    void SetFontSize(int pixels);
+
+    // Lays the text out now (it is otherwise done at the next draw) and updates the size.
+    void UpdateLayout();
+    // The text's scale under Shrink (1 when it fits or does not shrink).
+    float PrintedScale() const { return scale_; }
+
+protected:
+    void DrawWidget(Canvas& canvas, Color tint) override;
+
+private:
+    TextStyle StyleAt(float pixelsPerUnit) const;
+
+    std::string text_;
+    Vec2 textSize_;  // design px, after the shrink
+    float scale_ = 1;
+    bool dirty_ = true;
+};
+
+}  // namespace vex

@@ -1,0 +1,544 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/EngineFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Template.h"
+
+namespace vex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+
+// A filled square standing in for a widget: the renderer only needs its order key.
+class Swatch : public Drawable {
+public:
+    Color color;
+    DrawOrder order{DrawKind::Widget, 0, 0, 0};
+    static void Fields(FieldTable<Swatch>&) {}
+    void Draw(Canvas& canvas) override {
+        canvas.DrawRect(transform().WorldMatrix(), {20, 20}, {0.5f, 0.5f}, color);
+    }
+    DrawOrder Order() const override { return order; }
+};
+
+// A software renderer over a surface of the given output size (the design size by default).
+class SoftwareTarget {
+public:
+    explicit SoftwareTarget(int w = 1280, int h = 720)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(std::make_unique<Canvas>(renderer)) {}
+    ~SoftwareTarget() {
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Color At(int x, int y) const {
+        Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(p, surface->format, &r, &g, &b);
+        return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+    }
+    int CountNonBlack(SDL_Rect area) const {
+        int n = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x)
+                if (!(At(x, y) == kBlack)) ++n;
+        return n;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Canvas> canvas;
+};
+
+class Render : public EngineTest {
+protected:
+    Render() : savedRoots(Resources::Roots()) {
+        ComponentRegistry::Register<Swatch>("Swatch");
+        dir = fs::temp_directory_path() / ("vex-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "Textures");
+        Resources::SetRoots({dir.string()});
+        TextureCache::Clear();
+        Log::SetEcho(false);
+        Log::ClearHistory();
+        MakePng("Textures/red", 4, 4, [](int, int) { return kRed; });
+        MakePng("Textures/green", 4, 4, [](int, int) { return kGreen; });
+        MakePng("Textures/blue", 4, 4, [](int, int) { return kBlue; });
+        MakePng("Textures/white", 4, 4, [](int, int) { return kWhite; });
+        // Left half red, right half green.
+        MakePng("Textures/halves", 4, 4, [](int x, int) { return x < 2 ? kRed : kGreen; });
+    }
+    ~Render() override {
+        TextureCache::Clear();
+        Resources::SetRoots(savedRoots);
+        Log::SetEcho(true);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    void MakePng(const std::string& name, int w, int h, std::function<Color(int, int)> fill) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Color c = fill(x, y);
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                    SDL_MapRGBA(s->format, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255),
+                                Uint8(c.a * 255));
+            }
+        ASSERT_EQ(IMG_SavePNG(s, (dir / (name + ".png")).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+
+    // Orthographic size 360: one world unit is one design pixel, world (0, 0) at (640, 360).
+    Camera* AddCamera(float depth, uint32_t mask, CameraClear clear = CameraClear::SolidColor) {
+        auto* c = world().CreateObject("Camera")->AddComponent<Camera>();
+        c->orthographicSize = 360;
+        c->depth = depth;
+        c->cullingMask = mask;
+        c->clearFlags = clear;
+        c->backgroundColor = kBlack;
+        return c;
+    }
+    // A 4×4 texture drawn 20 world units wide at the origin.
+    SpriteRenderer* AddSprite(const std::string& texture, int order, GameObject* parent = nullptr) {
+        auto* s = world().CreateObject(texture, parent)->AddComponent<SpriteRenderer>();
+        s->SetSprite("Textures/" + texture);
+        s->sortingOrder = order;
+        s->pixelsPerUnit = 0.2f;
+        return s;
+    }
+
+    fs::path dir;
+    std::vector<std::string> savedRoots;
+};
+
+::testing::AssertionResult SameColor(Color a, Color b) {
+    auto near = [](float x, float y) { return std::abs(x - y) < 0.02f; };
+    if (near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.r << ", " << a.g << ", " << a.b << ") vs ("
+                                         << b.r << ", " << b.g << ", " << b.b << ")";
+}
+
+// One scene per case; the colour seen at the origin says which drawable drew last.
+TEST_F(Render, DrawOrder) {
+    struct Item {
+        const char* texture;  // a sprite, or null for a widget swatch
+        Color color;          // the swatch's
+        int sortingOrder = 0, panelDepth = 0, widgetDepth = 0;
+        int parent = -1;  // index of an earlier item, or a root
+        int layer = Layers::Default;
+        bool active = true, enabled = true;
+    };
+    struct Cam {
+        float depth;
+        uint32_t mask;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Cam> cameras;
+        std::vector<Item> items;
+        // Items are created in this order (indices), so tree order can differ from creation.
+        std::vector<int> creation;
+        Color expected;
+    };
+    const uint32_t all = 0xffffffffu, defaultOnly = 1u << Layers::Default;
+    const uint32_t gameplayOnly = 1u << Layers::Gameplay;
+    std::vector<Case> cases = {
+        {"higher sorting order on top", {{0, all}}, {{"red", {}, 1}, {"green", {}, 0}}, {}, kRed},
+        {"negative sorting order under",
+         {{0, all}},
+         {{"red", {}, -1}, {"green", {}, 0}},
+         {},
+         kGreen},
+        {"equal orders: later in tree on top",
+         {{0, all}},
+         {{"red", {}, 0}, {"green", {}, 0}},
+         {},
+         kGreen},
+        // Tree A, A/child, B; created A, B, A/child: tree order puts B last.
+        {"ties by tree order, not creation",
+         {{0, all}},
+         {{"green", {}, 0}, {"blue", {}, 0, 0, 0, 0}, {"red", {}, 0}},
+         {0, 2, 1},
+         kRed},
+        {"higher camera depth draws later",
+         {{1, gameplayOnly}, {0, defaultOnly}},
+         {{"red", {}, -100, 0, 0, -1, Layers::Gameplay}, {"green", {}, 100}},
+         {},
+         kRed},
+        {"culling mask hides a layer",
+         {{0, defaultOnly}},
+         {{"green", {}, 0}, {"red", {}, 5, 0, 0, -1, Layers::Gameplay}},
+         {},
+         kGreen},
+        {"inactive object not drawn",
+         {{0, all}},
+         {{"green", {}, 0}, {"red", {}, 5, 0, 0, -1, Layers::Default, false}},
+         {},
+         kGreen},
+        {"disabled renderer not drawn",
+         {{0, all}},
+         {{"green", {}, 0}, {"red", {}, 5, 0, 0, -1, Layers::Default, true, false}},
+         {},
+         kGreen},
+        {"child of an inactive parent not drawn",
+         {{0, all}},
+         {{"green", {}, 0},
+          {"blue", {}, 1, 0, 0, -1, Layers::Default, false},
+          {"red", {}, 2, 0, 0, 1}},
+         {},
+         kGreen},
+        {"widgets after sprites",
+         {{0, all}},
+         {{nullptr, kBlue, 0, -5, -5}, {"red", {}, 1000}},
+         {},
+         kBlue},
+        {"panel depth before widget depth",
+         {{0, all}},
+         {{nullptr, kBlue, 0, 2, 0}, {nullptr, kRed, 0, 1, 9}},
+         {},
+         kBlue},
+        {"widget depth within a panel",
+         {{0, all}},
+         {{nullptr, kBlue, 0, 1, 3}, {nullptr, kRed, 0, 1, 2}},
+         {},
+         kBlue},
+        {"no camera sees it: background", {{0, gameplayOnly}}, {{"red", {}, 0}}, {}, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().Clear();
+        for (const Cam& cam : c.cameras)
+            AddCamera(cam.depth, cam.mask,
+                      cam.depth > 0 ? CameraClear::Depth : CameraClear::SolidColor);
+        std::vector<int> creation = c.creation;
+        if (creation.empty())
+            for (size_t i = 0; i < c.items.size(); ++i) creation.push_back(int(i));
+        std::vector<GameObject*> objects(c.items.size());
+        for (int i : creation) {
+            const Item& it = c.items[size_t(i)];
+            GameObject* parent = it.parent >= 0 ? objects[size_t(it.parent)] : nullptr;
+            Component* drawable;
+            if (it.texture) {
+                drawable = AddSprite(it.texture, it.sortingOrder, parent);
+            } else {
+                auto* s = world().CreateObject("Widget", parent)->AddComponent<Swatch>();
+                s->color = it.color;
+                s->order = {DrawKind::Widget, 0, it.panelDepth, it.widgetDepth};
+                drawable = s;
+            }
+            objects[size_t(i)] = drawable->gameObject();
+            drawable->gameObject()->layer = it.layer;
+            drawable->SetEnabled(it.enabled);
+        }
+        for (size_t i = 0; i < c.items.size(); ++i) objects[i]->SetActive(c.items[i].active);
+        SoftwareTarget target;
+        Renderer::Render(world(), *target.canvas);
+        EXPECT_TRUE(SameColor(target.At(640, 360), c.expected));
+    }
+}
+
+TEST_F(Render, CameraDepthTiesGoByTreeOrder) {
+    Camera* first = AddCamera(0, 1);
+    Camera* second = AddCamera(0, 1);
+    Camera* low = AddCamera(-1, 1);
+    EXPECT_EQ(Renderer::SortedCameras(world()), (std::vector<Camera*>{low, first, second}));
+}
+
+TEST_F(Render, ScreenAndWorldRoundTripThroughTheLetterbox) {
+    auto* cam = world().CreateObject("Camera")->AddComponent<Camera>();
+    cam->orthographicSize = 1;
+    cam->transform().SetPosition({3, -2, -10});
+    // Design (0, 0) is the top-left corner: 16/9 units left, 1 unit up from the camera.
+    Vec3 corner = cam->ScreenToWorldPoint({0, 0});
+    EXPECT_NEAR(corner.x, 3 - 16.0f / 9, 1e-5);
+    EXPECT_NEAR(corner.y, -1, 1e-5);
+    EXPECT_FLOAT_EQ(corner.z, -10);
+    Ray ray = cam->ScreenPointToRay({640, 360});
+    EXPECT_NEAR(ray.origin.x, 3, 1e-5);
+    EXPECT_NEAR(ray.origin.y, -2, 1e-5);
+    EXPECT_EQ(ray.direction, Vec3(0, 0, 1));
+
+    // A square window: the design screen is 1000×562.5 with bars of 218.75 above and below.
+    Letterbox box = Letterbox::Fit(1000, 1000);
+    for (Vec2 window : {Vec2{0, 218.75f}, Vec2{500, 500}, Vec2{999, 700}}) {
+        Vec2 design = box.WindowToDesign(window);
+        Vec3 w = cam->ScreenToWorldPoint(design);
+        Vec2 back = cam->WorldToScreenPoint(w);
+        EXPECT_NEAR(back.x * box.scale + box.offsetX, window.x, 1e-3);
+        EXPECT_NEAR(back.y * box.scale + box.offsetY, window.y, 1e-3);
+    }
+
+    // What the canvas draws lands where the same mapping says, and the bars stay black.
+    cam->orthographicSize = 360;
+    cam->transform().SetPosition({0, 0, -10});
+    cam->backgroundColor = kBlue;
+    AddSprite("red", 0)->transform().SetPosition({200, 100, 0});
+    SoftwareTarget target(1000, 1000);
+    Renderer::Render(world(), *target.canvas);
+    Vec2 design = cam->WorldToScreenPoint({200, 100, 0});
+    EXPECT_EQ(design, Vec2(840, 260));
+    Vec2 out{840 * box.scale, 260 * box.scale + box.offsetY};
+    EXPECT_TRUE(SameColor(target.At(int(out.x), int(out.y)), kRed));
+    EXPECT_TRUE(SameColor(target.At(int(out.x) + 9, int(out.y)), kBlue));
+    EXPECT_TRUE(SameColor(target.At(500, 500), kBlue));
+    EXPECT_TRUE(SameColor(target.At(500, 100), kBlack));
+    EXPECT_TRUE(SameColor(target.At(500, 900), kBlack));
+    EXPECT_EQ(RenderModule::WorldToDesign(*cam->gameObject(), {200, 100, 0}), Vec2(840, 260));
+}
+
+TEST_F(Render, ViewportPlacesAndClipsTheCamera) {
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    cam->viewport = {0.5f, 0, 0.5f, 1};  // the right half
+    cam->backgroundColor = kBlue;
+    EXPECT_EQ(cam->WorldToScreenPoint({0, 0, 0}), Vec2(960, 360));
+    AddSprite("red", 0)->transform().SetLocalScale({100, 1, 1});  // far wider than the screen
+    SoftwareTarget target;
+    Renderer::Render(world(), *target.canvas);
+    EXPECT_TRUE(SameColor(target.At(960, 360), kRed));
+    EXPECT_TRUE(SameColor(target.At(660, 360), kRed));
+    EXPECT_TRUE(SameColor(target.At(600, 360), kBlack));
+    EXPECT_TRUE(SameColor(target.At(900, 100), kBlue));
+}
+
+TEST_F(Render, MissingTextureIsNoneAndWarnsOnce) {
+    EXPECT_EQ(Texture::Load("Textures/nothing"), nullptr);
+    EXPECT_EQ(Texture::Load("Textures/nothing"), nullptr);
+    int warnings = 0;
+    for (const std::string& line : Log::History())
+        if (line.find("Textures/nothing") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    Sprite sprite = Sprite::Load("Textures/nothing");
+    EXPECT_FALSE(sprite);
+    EXPECT_EQ(sprite.name, "nothing");
+
+    // From template data too: the renderer exists, the load goes on, nothing draws.
+    RegisterEngineComponents();
+    GameObject* o = Template::Parse(R"(<Object name="S"><SpriteRenderer sprite="Textures/gone"
+        sortingOrder="3" color="#ff000080" flipX="true" pixelsPerUnit="50"/></Object>)",
+                                    "s.xml")
+                        ->Instantiate(world());
+    auto* r = o->GetComponent<SpriteRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->sprite());
+    EXPECT_EQ(r->Size(), Vec2(0, 0));
+    EXPECT_EQ(r->sortingOrder, 3);
+    EXPECT_TRUE(r->flipX);
+    EXPECT_FLOAT_EQ(r->pixelsPerUnit, 50);
+    EXPECT_NEAR(r->color.a, 128 / 255.0f, 1e-3);
+}
+
+TEST_F(Render, PngAndSvgLoadAndAreCachedPerPath) {
+    std::ofstream(dir / "Textures/shape.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6">)"
+           R"(<rect width="8" height="6" fill="#0000ff"/></svg>)";
+    auto svg = Texture::Load("Textures/shape");
+    ASSERT_NE(svg, nullptr);
+    EXPECT_EQ(svg->Width(), 8);
+    EXPECT_EQ(svg->Height(), 6);
+    EXPECT_EQ(svg->Name(), "shape");
+    auto png = Texture::Load("Textures/halves");
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->Width(), 4);
+    EXPECT_EQ(Texture::Load("Textures/halves.png"), png);
+
+    // The sprite size follows the pixel size at 100 pixels per unit by default.
+    auto* r = world().CreateObject("S")->AddComponent<SpriteRenderer>();
+    r->SetSprite("Textures/shape");
+    EXPECT_EQ(r->sprite().name, "shape");
+    EXPECT_NEAR(r->Size().x, 0.08f, 1e-6);
+    EXPECT_NEAR(r->Size().y, 0.06f, 1e-6);
+    r->pixelsPerUnit = 0.1f;
+    AddCamera(0, 0xffffffffu);
+    SoftwareTarget target;
+    Renderer::Render(world(), *target.canvas);
+    EXPECT_TRUE(SameColor(target.At(640, 360), kBlue));
+    EXPECT_TRUE(SameColor(target.At(640 - 38, 360 - 28), kBlue));
+    EXPECT_TRUE(SameColor(target.At(640 - 42, 360), kBlack));
+}
+
+// Where the left (red) half of the halves texture ends up.
+TEST_F(Render, FlipsMirrorAndRotationTurns) {
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        Vec3 scale;
+        float rotation;
+        Vec2 redAt, greenAt;  // output pixels, 10 px from the centre
+    };
+    const Case cases[] = {
+        {"plain", false, false, {1, 1, 1}, 0, {630, 360}, {650, 360}},
+        {"flipX", true, false, {1, 1, 1}, 0, {650, 360}, {630, 360}},
+        {"flipY keeps columns", false, true, {1, 1, 1}, 0, {630, 360}, {650, 360}},
+        {"negative scale mirrors", false, false, {-1, 1, 1}, 0, {650, 360}, {630, 360}},
+        {"both cancel", true, false, {-1, 1, 1}, 0, {630, 360}, {650, 360}},
+        {"90° counter-clockwise: left goes down",
+         false,
+         false,
+         {1, 1, 1},
+         90,
+         {640, 370},
+         {640, 350}},
+    };
+    AddCamera(0, 0xffffffffu);
+    SpriteRenderer* s = AddSprite("halves", 0);
+    s->transform().SetLocalScale({2, 2, 1});  // 40×40 px
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->flipX = c.flipX;
+        s->flipY = c.flipY;
+        s->transform().SetLocalScale(c.scale * 2);
+        s->transform().SetLocalRotation(c.rotation);
+        SoftwareTarget target;
+        Renderer::Render(world(), *target.canvas);
+        EXPECT_TRUE(SameColor(target.At(int(c.redAt.x), int(c.redAt.y)), kRed));
+        EXPECT_TRUE(SameColor(target.At(int(c.greenAt.x), int(c.greenAt.y)), kGreen));
+    }
+}
+
+// A 100×100 white quad at the design centre, partly filled: pixel counts and where they lie.
+TEST_F(Render, FillAmount) {
+    struct Case {
+        FillMode mode;
+        bool invert;
+        float amount;
+        int pixels;     // of 10000
+        Vec2 filledAt;  // output pixel that must be drawn (when any is)
+        Vec2 emptyAt;   // and one that must not (when not all is)
+    };
+    const Vec2 none{-1, -1};
+    const Case cases[] = {
+        {FillMode::Horizontal, false, 0, 0, none, {640, 360}},
+        {FillMode::Horizontal, false, 0.25f, 2500, {595, 360}, {620, 360}},
+        {FillMode::Horizontal, false, 0.5f, 5000, {620, 360}, {660, 360}},
+        {FillMode::Horizontal, true, 0.25f, 2500, {685, 360}, {660, 360}},
+        {FillMode::Horizontal, false, 1, 10000, {689, 409}, none},
+        {FillMode::Vertical, false, 0.25f, 2500, {640, 405}, {640, 380}},
+        {FillMode::Vertical, false, 0.5f, 5000, {640, 380}, {640, 340}},
+        {FillMode::Vertical, true, 0.25f, 2500, {640, 315}, {640, 340}},
+        {FillMode::Vertical, false, 1, 10000, {640, 311}, none},
+        {FillMode::Radial360, false, 0, 0, none, {660, 340}},
+        {FillMode::Radial360, false, 0.25f, 2500, {670, 330}, {610, 330}},
+        {FillMode::Radial360, false, 0.5f, 5000, {660, 390}, {620, 360}},
+        {FillMode::Radial360, true, 0.25f, 2500, {610, 330}, {670, 330}},
+        {FillMode::Radial360, false, 0.75f, 7500, {610, 390}, {610, 330}},
+        {FillMode::Radial360, false, 1, 10000, {610, 330}, none},
+    };
+    AddCamera(0, 0xffffffffu);
+    auto white = Texture::Load("Textures/white");
+    ASSERT_NE(white, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.mode) << (c.invert ? " inverted " : " ") << c.amount);
+        SoftwareTarget target;
+        Canvas& canvas = *target.canvas;
+        canvas.BeginFrame();
+        canvas.SetCamera(Renderer::SortedCameras(world())[0]);
+        DrawStyle style;
+        style.fillMode = c.mode;
+        style.fillInvert = c.invert;
+        style.fillAmount = c.amount;
+        canvas.DrawTexture(*white, nullptr, Affine2{}, {100, 100}, {0.5f, 0.5f}, style);
+        canvas.EndFrame();
+        EXPECT_NEAR(target.CountNonBlack({560, 280, 160, 160}), c.pixels, 120);
+        if (c.filledAt.x >= 0) {
+            EXPECT_TRUE(SameColor(target.At(int(c.filledAt.x), int(c.filledAt.y)), kWhite));
+        }
+        if (c.emptyAt.x >= 0) {
+            EXPECT_TRUE(SameColor(target.At(int(c.emptyAt.x), int(c.emptyAt.y)), kBlack));
+        }
+    }
+}
+
+TEST_F(Render, ClipRectanglesClipAndNest) {
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    SoftwareTarget target;
+    Canvas& canvas = *target.canvas;
+    canvas.BeginFrame();
+    canvas.SetCamera(cam);
+    const SDL_Rect area{540, 260, 200, 200};
+    // World y is up: this clip covers design rows 310..360.
+    canvas.PushClip(Vec2{-50, 0}, Vec2{50, 50});
+    canvas.DrawRect(Affine2{}, {200, 200}, {0.5f, 0.5f}, kRed);
+    EXPECT_EQ(target.CountNonBlack(area), 100 * 50);
+    EXPECT_TRUE(SameColor(target.At(600, 330), kRed));
+    EXPECT_TRUE(SameColor(target.At(600, 370), kBlack));
+    // Nested: the intersection; under a scaled matrix the local corners are mapped first.
+    Affine2 doubled = Affine2::FromTRS({0, 0, 0}, 0, {2, 2, 1});
+    canvas.PushClip(doubled, {0, -100}, {100, 100});
+    canvas.DrawRect(Affine2{}, {200, 200}, {0.5f, 0.5f}, kGreen);
+    EXPECT_TRUE(SameColor(target.At(620, 330), kRed));
+    EXPECT_TRUE(SameColor(target.At(660, 330), kGreen));
+    canvas.PopClip();
+    canvas.PopClip();
+    canvas.DrawRect(Affine2{}, {10, 10}, {0.5f, 0.5f}, kBlue);
+    EXPECT_TRUE(SameColor(target.At(640, 362), kBlue));
+    // A clip outside the screen draws nothing at all.
+    canvas.PushClip(Vec2{5000, 5000}, Vec2{6000, 6000});
+    canvas.DrawRect(Affine2{}, {2000, 2000}, {0.5f, 0.5f}, kWhite);
+    canvas.PopClip();
+    EXPECT_TRUE(SameColor(target.At(100, 100), kBlack));
+    canvas.EndFrame();
+}
+
+TEST_F(Render, SurfacesBecomeTexturesOnce) {
+    std::shared_ptr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    auto texture = Texture::FromSurface(surface);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(Texture::FromSurface(surface), texture);
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(Texture::FromSurface(nullptr), nullptr);
+
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    SoftwareTarget target;
+    target.canvas->BeginFrame();
+    target.canvas->SetCamera(cam);
+    target.canvas->DrawSurface(surface, Affine2{}, {20, 20}, {0.5f, 0.5f});
+    target.canvas->EndFrame();
+    EXPECT_TRUE(SameColor(target.At(640, 360), kGreen));
+}
+
+TEST_F(Render, ScreenshotOfAHeadlessEngine) {
+    RenderModule::Install(engine);
+    AddCamera(0, 0xffffffffu)->backgroundColor = kBlue;
+    AddSprite("red", 0);
+    Frames(1);
+    std::string file = (dir / "shot.png").string();
+    ASSERT_TRUE(engine.screenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(rgba->w, 1280);
+    EXPECT_EQ(rgba->h, 720);
+    auto at = [&](int x, int y) {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x], rgba->format, &r,
+                   &g, &b);
+        return Color{r / 255.0f, g / 255.0f, b / 255.0f, 1};
+    };
+    EXPECT_TRUE(SameColor(at(640, 360), kRed));
+    EXPECT_TRUE(SameColor(at(10, 10), kBlue));
+    SDL_FreeSurface(rgba);
+    EXPECT_FALSE(engine.screenshot((dir / "no-such-folder/shot.png").string()));
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/EngineFixture.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/UIEventSystem.h"
+
+namespace vex::test {
+
+// A headless engine with physics and the widget event system, every engine component
+// registered, on a 1/60 s step.
+class UITest : public EngineTest {
+protected:
+    UITest()
+        : EngineTest(1.0 / 60),
+          physics(PhysicsModule::Install(engine)),
+          events(UIEventSystem::Install(engine)) {
+        RegisterEngineComponents();
+    }
+    ~UITest() override { Input::Reset(); }
+
+    GameObject* Build(const std::string& xml) {
+        return Template::Parse(xml, "fixture.xml")->Instantiate(world());
+    }
+    // As the driver does: the pointer is fed, then a frame runs.
+    void Down(Vec2 design) {
+        Input::FeedPointerDown(design);
+        Frames(1);
+    }
+    void Move(Vec2 design) {
+        Input::FeedPointerMove(design);
+        Frames(1);
+    }
+    void Up(Vec2 design) {
+        Input::FeedPointerUp(design);
+        Frames(1);
+    }
+    void Tap(Vec2 design) {
+        Down(design);
+        Up(design);
+    }
+
+    PhysicsModule& physics;
+    UIEventSystem& events;
+};
+
+}  // namespace vex::test

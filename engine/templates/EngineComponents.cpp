@@ -4,6 +4,7 @@
 #include "engine/driver/DriverProbe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
     RegisterUIComponents();
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<TweenPlayer>("TweenPlayer");
     ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");

@@ -13,6 +13,7 @@ protected:
         world().CreateObject("Master")->AddComponent<Master>();
         files.Pngs("Textures/Anim", {"0", "1", "2", "3", "4", "5"});
         renderer = world().CreateObject("Actor")->AddComponent<SpriteRenderer>();
+        watched = Handle<SpriteRenderer>(renderer);
     }
     ~Animation() override { Master::instance.Reset(); }
     // The name of the frame on screen after each of `frames` frames ("" for none).
@@ -20,12 +21,14 @@ protected:
         std::vector<std::string> shown;
         for (int i = 0; i < frames; ++i) {
             engine.Frame();
-            shown.push_back(renderer->sprite() ? renderer->sprite().name : "");
+            SpriteRenderer* r = watched.Get();
+            shown.push_back(r && r->sprite() ? r->sprite().name : "");
         }
         return shown;
     }
     TempResources files;
     SpriteRenderer* renderer = nullptr;
+    Handle<SpriteRenderer> watched;
 };
 
 TEST_F(Animation, ShowsOneFramePerFrameTimeThenCompletes) {

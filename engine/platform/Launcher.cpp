@@ -152,12 +152,25 @@ std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hook
     return engine;
 }
 
+// The empty screen a template is shown on: a field camera and a UI root with its camera.
+constexpr const char* kShowcaseStage = R"(<Scene>
+  <Object name="Field Camera">
+    <Camera orthographicSize="3.6" cullingMask="Default;Gameplay" clearFlags="1" backgroundColor="#39443a"/>
+  </Object>
+  <Object name="UI Root" layer="UI">
+    <UIRoot/>
+    <Object name="Camera"><Camera orthographicSize="1" depth="10" cullingMask="UI" clearFlags="3"/></Object>
+  </Object>
+</Scene>)";
+
 void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& hooks) {
     if (!o.showTemplate.empty()) {
-        // One template alone on an empty screen, to look at it.
         auto tmpl = Template::Load(o.showTemplate);
         if (!tmpl) throw LoadError("no template at " + o.showTemplate);
-        Instantiate(engine.world, tmpl);
+        Template::Parse(kShowcaseStage, "show-template stage")->InstantiateAll(engine.world);
+        GameObject* shown = Instantiate(engine.world, tmpl);
+        // A widget tree goes under the UI root, where design pixels are its units.
+        if (shown->layer == Layers::UI) shown->SetParent(engine.world.Find("UI Root"));
         return;
     }
     engine.world.LoadScene(o.scene.empty() ? hooks.firstScene : o.scene);

@@ -1,0 +1,117 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Launcher.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UITexture.h"
+
+namespace {
+
+// Walks left along its lane like a zombie, wrapping at the edge.
+class Walker : public vex::Component {
+public:
+    float speed = 0.5f;
+    const char* TypeName() const override { return "Walker"; }
+    void Update() override {
+        vex::Vec3 p = transform().LocalPosition();
+        p.x -= speed * vex::Time::DeltaTime();
+        if (p.x < -6.5f) p.x = 6.5f;
+        transform().SetLocalPosition(p);
+    }
+};
+
+// A battle-sized frame: 500 sprites, 100 widgets under a UI root, 300 moving colliders in five
+// lanes, with every engine module installed. Of the sprites, 60 are characters on their full
+// 240×150 frame canvas (a crowded battle) and the rest effect-sized (bullets, coins, sparks);
+// the software renderer's cost follows the pixels drawn far more than the sprite count.
+struct BattleFrame {
+    vex::Engine engine{std::make_unique<vex::HeadlessBackend>(1.0 / 60.0)};
+    BattleFrame() {
+        engine.prefs.Open(":memory:");
+        vex::InstallEngineModules(engine);
+        vex::World& w = engine.world;
+        auto* field = w.CreateObject("Field Camera")->AddComponent<vex::Camera>();
+        field->orthographicSize = 3.6f;
+        field->cullingMask = 1u << vex::Layers::Default;
+        const char* art[] = {"Textures/Characters/Enemies/Enemy_01/Walk/0",
+                             "Textures/Characters/Units/Unit_01/Normal/Idle/0",
+                             "Textures/Effects/star"};
+        for (int i = 0; i < 500; ++i) {
+            vex::GameObject* o = w.CreateObject("Sprite " + std::to_string(i));
+            auto* s = o->AddComponent<vex::SpriteRenderer>();
+            s->SetSprite(i < 60 ? art[i % 2] : art[2]);
+            s->sortingOrder = -1000 - i % 5;
+            o->transform.SetLocalPosition({-6.0f + float(i * 37 % 1200) / 100, -3.0f + float(i % 5), 0});
+            if (i < 300) {
+                o->AddComponent<vex::BoxCollider2D>()->SetSize({0.6f, 1.0f});
+                o->AddComponent<Walker>()->speed = 0.3f + float(i % 7) * 0.1f;
+            }
+        }
+        vex::GameObject* root = w.CreateObject("UI Root");
+        root->layer = vex::Layers::UI;
+        root->AddComponent<vex::UIRoot>();
+        vex::GameObject* camObject = w.CreateObject("Camera", root);
+        camObject->layer = vex::Layers::UI;
+        auto* ui = camObject->AddComponent<vex::Camera>();
+        ui->orthographicSize = 1;
+        ui->depth = 10;
+        ui->cullingMask = 1u << vex::Layers::UI;
+        vex::GameObject* panel = w.CreateObject("HUD", root);
+        panel->layer = vex::Layers::UI;
+        panel->AddComponent<vex::UIPanel>();
+        for (int i = 0; i < 100; ++i) {
+            vex::GameObject* o = w.CreateObject("Widget " + std::to_string(i), panel);
+            o->layer = vex::Layers::UI;
+            o->transform.SetLocalPosition({-600.0f + float(i % 20) * 60, 320.0f - float(i / 20) * 40, 0});
+            if (i % 2 == 0) {
+                auto* t = o->AddComponent<vex::UITexture>();
+                t->SetTexture("Textures/UI/gem_icon");
+                t->size = {36, 36};
+            } else {
+                o->AddComponent<vex::UILabel>()->SetText(std::to_string(i * 15));
+            }
+        }
+        engine.Frame();
+    }
+};
+
+// Update plus physics (and the rest of the frame's CPU work); headless, so nothing draws.
+void BM_BattleFrameUpdateAndPhysics(benchmark::State& state) {
+    BattleFrame frame;
+    for (auto _ : state) frame.engine.Frame();
+}
+BENCHMARK(BM_BattleFrameUpdateAndPhysics)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame drawn by the software renderer at 1280×720.
+void BM_BattleFrameSoftwareRender(benchmark::State& state) {
+    BattleFrame frame;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        vex::Canvas canvas(renderer);
+        vex::Renderer::Render(frame.engine.world, canvas);
+        for (auto _ : state) {
+            vex::Renderer::Render(frame.engine.world, canvas);
+            benchmark::DoNotOptimize(surface->pixels);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BattleFrameSoftwareRender)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

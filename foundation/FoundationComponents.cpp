@@ -1,10 +1,41 @@
 #include "foundation/FoundationComponents.h"
 
 #include "foundation/AudioController.h"
+#include "foundation/Language.h"
 #include "foundation/Master.h"
+#include "foundation/FreeRewardController.h"
+#include "foundation/IAPController.h"
+#include "foundation/RewardController.h"
+#include "foundation/SocialController.h"
+#include "foundation/data/ProductDataController.h"
+#include "foundation/data/SkillDataController.h"
+#include "foundation/data/UnitDataController.h"
+#include "foundation/PushNotificationController.h"
+#include "foundation/StatsController.h"
+#include "foundation/ads/AdControl.h"
+#include "foundation/data/EnemyDataController.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/data/QuestDataController.h"
 
 void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<Master>("Master");
     vex::ComponentRegistry::Register<DontDestroyOnLoad>("DontDestroyOnLoad");
+    vex::ComponentRegistry::Register<StatsController>("StatsController");
+    vex::ComponentRegistry::Register<PushNotificationController>("PushNotificationController");
+    vex::ComponentRegistry::Register<AdControl>("AdControl");
+    vex::ComponentRegistry::Register<EnemyDataController>("EnemyDataController");
+    vex::ComponentRegistry::Register<LevelDataController>("LevelDataController");
+    vex::ComponentRegistry::Register<QuestDataController>("QuestDataController");
     vex::ComponentRegistry::Register<AudioController>("AudioController");
+    vex::ComponentRegistry::Register<Language>("Language");
+    vex::ComponentRegistry::Register<LanguageMultiLine>("LanguageMultiLine");
+    vex::ComponentRegistry::Register<LanguageFont>("LanguageFont");
+    vex::ComponentRegistry::Register<LanguageImage>("LanguageImage");
+    vex::ComponentRegistry::Register<UnitDataController>("UnitDataController");
+    vex::ComponentRegistry::Register<SkillDataController>("SkillDataController");
+    vex::ComponentRegistry::Register<ProductDataController>("ProductDataController");
+    vex::ComponentRegistry::Register<RewardController>("RewardController");
+    vex::ComponentRegistry::Register<FreeRewardController>("FreeRewardController");
+    vex::ComponentRegistry::Register<IAPController>("IAPController");
+    vex::ComponentRegistry::Register<SocialController>("SocialController");
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "foundation/ads/AdControl.h"
+
+// The language group of the run, as the advert controller holds it (the device language when
+// no advert controller exists, so a scene without one still shows text).
+AdControl::LanguageGroup CurrentLanguageGroup();
+
+// The font resources of the three groups.
+inline constexpr const char* kFontCN = "Fonts/CN";
+inline constexpr const char* kFontTW = "Fonts/TW";
+inline constexpr const char* kFontEN = "Fonts/Millennia1";
+
+// Localises the label of its own object once, before its first frame: text, font size and
+// font of the current language group. Later writes by other code win.
+class Language : public vex::Component {
+public:
+    std::string descriptionCN;
+    std::string descriptionTW;
+    std::string descriptionEN;
+    int FontSizeCN = 24;
+    int FontSizeEN = 24;
+
+    template <class T>
+    static void Fields(vex::FieldTable<T>& t) {
+        t.Field("descriptionCN", &Language::descriptionCN)
+            .Field("descriptionTW", &Language::descriptionTW)
+            .Field("descriptionEN", &Language::descriptionEN)
+            .Field("FontSizeCN", &Language::FontSizeCN)
+            .Field("FontSizeEN", &Language::FontSizeEN);
+    }
+    const char* TypeName() const override { return "Language"; }
+    void Start() override;
+
+private:
+    std::string fontCN = kFontCN, fontTW = kFontTW, fontEN = kFontEN;
+};
+
+// The same for texts of several lines.
+class LanguageMultiLine : public Language {
+public:
+    const char* TypeName() const override { return "LanguageMultiLine"; }
+};
+
+// Only the font size and the font of its label.
+class LanguageFont : public vex::Component {
+public:
+    int FontSizeCN = 24;
+    int FontSizeEN = 24;
+    static void Fields(vex::FieldTable<LanguageFont>& t) {
+        t.Field("FontSizeCN", &LanguageFont::FontSizeCN).Field("FontSizeEN", &LanguageFont::FontSizeEN);
+    }
+    const char* TypeName() const override { return "LanguageFont"; }
+    void Start() override;
+
+private:
+    std::string fontCN = kFontCN, fontTW = kFontTW, fontEN = kFontEN;
+};
+
+// The picture of its texture widget by group; an empty field leaves no picture.
+class LanguageImage : public vex::Component {
+public:
+    std::string textureCN;
+    std::string textureTW;
+    std::string textureEN;
+    static void Fields(vex::FieldTable<LanguageImage>& t) {
+        t.Field("textureCN", &LanguageImage::textureCN)
+            .Field("textureTW", &LanguageImage::textureTW)
+            .Field("textureEN", &LanguageImage::textureEN);
+    }
+    const char* TypeName() const override { return "LanguageImage"; }
+    void Start() override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "foundation/data/ProductData.h"
+
+// The product table, loaded once and kept for the run. Nothing in the game looks a product up
+// in it: the shop tiles carry their own records.
+//
+// Wakes: keeps its object alive across scene loads and registers in Master::ProductData; a
+// later copy destroys its own object. The first one then loads the table.
+class ProductDataController : public vex::Component {
+public:
+    static constexpr const char* ResourcePath = "Data/Products/ProductsData";
+
+    // The last successful load (never null) and its list; a load empties both first.
+    std::shared_ptr<ProductsCollection> productDataCollection =
+        std::make_shared<ProductsCollection>();
+    std::vector<std::shared_ptr<ProductData>> listProductData;
+
+    static void Fields(vex::FieldTable<ProductDataController>&) {}
+    const char* TypeName() const override { return "ProductDataController"; }
+    void Awake() override;
+
+    // Throws vex::LoadError ("file:line: ...") on a missing or malformed file; the list is then
+    // empty.
+    void LoadProductData();
+};

@@ -40,7 +40,7 @@ public:
 // the software renderer's cost follows the pixels drawn far more than the sprite count.
 struct BattleFrame {
     vex::Engine engine{std::make_unique<vex::HeadlessBackend>(1.0 / 60.0)};
-    BattleFrame() {
+    explicit BattleFrame(int characters = 60, int widgets = 100) {
         engine.prefs.Open(":memory:");
         vex::InstallEngineModules(engine);
         vex::World& w = engine.world;
@@ -53,7 +53,7 @@ struct BattleFrame {
         for (int i = 0; i < 500; ++i) {
             vex::GameObject* o = w.CreateObject("Sprite " + std::to_string(i));
             auto* s = o->AddComponent<vex::SpriteRenderer>();
-            s->SetSprite(i < 60 ? art[i % 2] : art[2]);
+            s->SetSprite(i < characters ? art[i % 2] : art[2]);
             s->sortingOrder = -1000 - i % 5;
             o->transform.SetLocalPosition({-6.0f + float(i * 37 % 1200) / 100, -3.0f + float(i % 5), 0});
             if (i < 300) {
@@ -73,7 +73,7 @@ struct BattleFrame {
         vex::GameObject* panel = w.CreateObject("HUD", root);
         panel->layer = vex::Layers::UI;
         panel->AddComponent<vex::UIPanel>();
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < widgets; ++i) {
             vex::GameObject* o = w.CreateObject("Widget " + std::to_string(i), panel);
             o->layer = vex::Layers::UI;
             o->transform.SetLocalPosition({-600.0f + float(i % 20) * 60, 320.0f - float(i / 20) * 40, 0});
@@ -96,9 +96,10 @@ void BM_BattleFrameUpdateAndPhysics(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameUpdateAndPhysics)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same frame drawn by the software renderer at 1280×720.
+// The same frame drawn by the software renderer at 1280×720; the arguments are the number of
+// full-size characters among the sprites and the number of widgets.
 void BM_BattleFrameSoftwareRender(benchmark::State& state) {
-    BattleFrame frame;
+    BattleFrame frame(int(state.range(0)), int(state.range(1)));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
@@ -112,6 +113,6 @@ void BM_BattleFrameSoftwareRender(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_BattleFrameSoftwareRender)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameSoftwareRender)->Args({60, 100})->Args({0, 100})->Args({60, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/render/Canvas.h"
 
+#include <tuple>
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -177,10 +180,27 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
     SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(gpu, tint.a);
     SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    // Only the part that holds visible pixels is drawn, at the place it has in the whole quad
+    // (mirrored with the flips); the rotation keeps turning about the whole quad's centre.
+    SDL_Rect opaque = Intersect(part, texture.OpaqueBounds());
+    if (opaque.w <= 0 || opaque.h <= 0) return;
+    SDL_FPoint pivotInDst{w / 2, h / 2};
+    if (opaque.x != part.x || opaque.y != part.y || opaque.w != part.w || opaque.h != part.h) {
+        float x0 = float(opaque.x - part.x) / float(part.w);
+        float x1 = float(opaque.x + opaque.w - part.x) / float(part.w);
+        float y0 = float(opaque.y - part.y) / float(part.h);
+        float y1 = float(opaque.y + opaque.h - part.y) / float(part.h);
+        if (flip & SDL_FLIP_HORIZONTAL) std::tie(x0, x1) = std::pair(1 - x1, 1 - x0);
+        if (flip & SDL_FLIP_VERTICAL) std::tie(y0, y1) = std::pair(1 - y1, 1 - y0);
+        SDL_FRect trimmed{dst.x + x0 * w, dst.y + y0 * h, (x1 - x0) * w, (y1 - y0) * h};
+        pivotInDst = {dst.x + w / 2 - trimmed.x, dst.y + h / 2 - trimmed.y};
+        dst = trimmed;
+        part = opaque;
+    }
     if (angle == 0 && flip == 0)
         SDL_RenderCopyF(renderer_, gpu, &part, &dst);
     else
-        SDL_RenderCopyExF(renderer_, gpu, &part, &dst, angle, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(renderer_, gpu, &part, &dst, angle, &pivotInDst, SDL_RendererFlip(flip));
     ++drawCount_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/render/TextureCache.h"
@@ -47,6 +48,32 @@ std::shared_ptr<Texture> Texture::FromSurface(const std::shared_ptr<SDL_Surface>
     auto texture = std::make_shared<Texture>(surface, "");
     made[surface.get()] = texture;
     return texture;
+}
+
+SDL_Rect Texture::OpaqueBounds() const {
+    if (opaqueBounds_) return *opaqueBounds_;
+    SDL_Rect whole{0, 0, width_, height_};
+    SDL_Surface* s = surface_.get();
+    if (!s || !s->format->Amask || s->format->BytesPerPixel != 4 || width_ <= 0 || height_ <= 0) {
+        opaqueBounds_ = whole;
+        return whole;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const Uint32 amask = s->format->Amask;
+    int minX = width_, minY = height_, maxX = -1, maxY = -1;
+    for (int y = 0; y < height_; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width_; ++x)
+            if (row[x] & amask) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = y;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    opaqueBounds_ = maxX < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
+    return *opaqueBounds_;
 }
 
 std::string Texture::Name() const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +43,11 @@ public:
     std::string Name() const;
     // The decoded pixels; read-only.
     SDL_Surface* Surface() const { return surface_.get(); }
+    // The smallest rectangle (pixels, origin top-left) holding every pixel that is not fully
+    // transparent; the whole texture when it has no alpha. Drawing only this part skips the
+    // empty margins of character frames, which share one large canvas per action. Computed
+    // once, on first use.
+    SDL_Rect OpaqueBounds() const;
     // Unique per texture for the life of the process; renderers key their GPU copies by it.
     uint64_t Id() const { return id_; }
 
@@ -48,6 +56,7 @@ private:
     std::string path_;
     int width_ = 0;
     int height_ = 0;
+    mutable std::optional<SDL_Rect> opaqueBounds_;
     uint64_t id_ = 0;
 };
 

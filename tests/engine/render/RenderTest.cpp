@@ -411,6 +411,39 @@ TEST_F(Render, FlipsMirrorAndRotationTurns) {
     }
 }
 
+// Only the visible part of a texture is drawn, yet it lands where it lies in the whole picture,
+// through flips and turns: an 8×4 texture, red in its top-left 2×2 texels, clear elsewhere, is
+// drawn 40×20 px at the centre.
+TEST_F(Render, EmptyMarginsAreSkippedWithoutMovingThePicture) {
+    MakePng("Textures/corner", 8, 4, [](int x, int y) {
+        return x < 2 && y < 2 ? kRed : Color{0, 0, 0, 0};
+    });
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        float rotation;
+        Vec2 redAt;  // the centre of the 10×10 px red corner
+    } cases[] = {
+        {"plain", false, false, 0, {625, 355}},
+        {"flipX", true, false, 0, {655, 355}},
+        {"flipY", false, true, 0, {625, 365}},
+        {"half turn", false, false, 180, {655, 365}},
+        {"quarter turn counter-clockwise", false, false, 90, {635, 375}},
+    };
+    AddCamera(0, 0xffffffffu);
+    SpriteRenderer* s = AddSprite("corner", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->flipX = c.flipX;
+        s->flipY = c.flipY;
+        s->transform().SetLocalRotation(c.rotation);
+        SoftwareTarget target;
+        Renderer::Render(world(), *target.canvas);
+        EXPECT_TRUE(SameColor(target.At(int(c.redAt.x), int(c.redAt.y)), kRed));
+        EXPECT_EQ(target.CountNonBlack({600, 320, 80, 80}), 100);  // the corner and nothing else
+    }
+}
+
 // A 100×100 white quad at the design centre, partly filled: pixel counts and where they lie.
 TEST_F(Render, FillAmount) {
     struct Case {

@@ -1,6 +1,11 @@
 #include "foundation/FoundationComponents.h"
 
 #include "foundation/AudioController.h"
+#include "foundation/EffectController.h"
+#include "foundation/ExpendPanel.h"
+#include "foundation/MoveObject.h"
+#include "foundation/ScreenCaptureWide.h"
+#include "foundation/TouchController.h"
 #include "foundation/Language.h"
 #include "foundation/Master.h"
 #include "foundation/FreeRewardController.h"
@@ -16,6 +21,12 @@
 #include "foundation/data/EnemyDataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/QuestDataController.h"
+#include "foundation/BackgroundController.h"
+#include "foundation/ButtonController.h"
+#include "foundation/DialogFrame.h"
+#include "foundation/ShellDemoDialog.h"
+#include "foundation/Transition.h"
+#include "foundation/UIControllerShellDemo.h"
 
 void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<Master>("Master");
@@ -27,6 +38,11 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<LevelDataController>("LevelDataController");
     vex::ComponentRegistry::Register<QuestDataController>("QuestDataController");
     vex::ComponentRegistry::Register<AudioController>("AudioController");
+    vex::ComponentRegistry::Register<TouchController>("TouchController");
+    vex::ComponentRegistry::Register<EffectController>("EffectController");
+    vex::ComponentRegistry::Register<MoveObject>("MoveObject");
+    vex::ComponentRegistry::Register<ExpendPanel>("ExpendPanel");
+    vex::ComponentRegistry::Register<ScreenCaptureWide>("ScreenCaptureWide");
     vex::ComponentRegistry::Register<Language>("Language");
     vex::ComponentRegistry::Register<LanguageMultiLine>("LanguageMultiLine");
     vex::ComponentRegistry::Register<LanguageFont>("LanguageFont");
@@ -38,4 +54,10 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<FreeRewardController>("FreeRewardController");
     vex::ComponentRegistry::Register<IAPController>("IAPController");
     vex::ComponentRegistry::Register<SocialController>("SocialController");
+    vex::ComponentRegistry::Register<Transition>("Transition");
+    vex::ComponentRegistry::Register<BackgroundController>("BackgroundController");
+    vex::ComponentRegistry::Register<ButtonController>("ButtonController");
+    vex::ComponentRegistry::Register<DialogFrame>("DialogFrame");
+    vex::ComponentRegistry::Register<UIControllerShellDemo>("UIControllerShellDemo");
+    vex::ComponentRegistry::Register<ShellDemoDialog>("ShellDemoDialog");
 }

@@ -5,6 +5,8 @@
 #include "engine/anim/FrameFolder.h"
 #include "engine/scene/World.h"
 #include "foundation/AudioController.h"
+#include "foundation/StatsController.h"
+#include "foundation/UIController.h"
 
 vex::Handle<Master> Master::instance;
 vex::Handle<AudioController> Master::Audio;
@@ -157,6 +159,21 @@ void Master::RunAnimationStep(AnimationStep step) {
         step.nextFrame = step.endFrame + 1;  // try the loop again next time, harmlessly
     }
     WaitAndDo(step.frameTime, [step] { RunAnimationStep(step); }, step.owner.Get(), false);
+}
+
+void Master::CheckShowRatingDialog(std::function<void()> onDone) {
+    StatsController* stats = Stats.Get();
+    UIController* ui = UI.Get();
+    if (!stats || !ui || stats->isClickedRating ||
+        stats->TimesLevelComplete() % timesLevelCompleteToShowRatingDialog != 0) {
+        if (onDone) onDone();
+        return;
+    }
+    // A rating dialog that cannot open must not stall the result dialog's chain.
+    if (!ui->ShowDialog("RatingDialog", 0.3f, {}, nullptr, onDone,
+                        DialogController::ShowFrom::FromTop, true, false, true) &&
+        onDone)
+        onDone();
 }
 
 void DontDestroyOnLoad::Awake() { gameObject()->GetWorld().DontDestroyOnLoad(gameObject()); }

@@ -118,6 +118,12 @@ public:
     // "snd_click" at 0.3 through `Audio`: the first step of nearly every button handler.
     static void PlaySoundButtonClick();
 
+    // After a won level: opens "RatingDialog" (with `onDone` as its close action) when the
+    // number of won levels is a multiple of timesLevelCompleteToShowRatingDialog and the player
+    // has not rated; otherwise runs `onDone` at once. Without a wallet or a screen controller
+    // there is nothing to ask with, and `onDone` runs at once too.
+    void CheckShowRatingDialog(std::function<void()> onDone);
+
     // Plays the sprites of a texture folder (ordered by their names read as whole numbers) on
     // `target`, frames startFrame..endFrame one per frameTime of scaled time, the first one
     // frameTime after the call; loops, or runs onComplete one frameTime after the last frame.

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/RenderRoot.h"
 #include "engine/scene/World.h"
 
 namespace vex {
@@ -19,53 +20,60 @@ bool DrawsBefore(const DrawOrder& a, const DrawOrder& b) {
     return a.widgetDepth < b.widgetDepth;
 }
 
-void Walk(GameObject& object, std::vector<Camera*>& cameras, std::vector<Drawable*>& drawables) {
+template <class Scan>
+void Walk(GameObject& object, const GameObject* root, Scan& scan) {
     if (!object.ActiveInHierarchy() || object.IsMarkedForDestroy()) return;
+    for (const auto& c : object.Components())
+        if (!c->IsDestroyed() && dynamic_cast<const RenderRoot*>(c.get())) root = &object;
     for (const auto& c : object.Components()) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
         if (auto* d = dynamic_cast<Drawable*>(c.get()))
-            drawables.push_back(d);
+            scan.drawables.emplace_back(d, root);
         else if (auto* cam = dynamic_cast<Camera*>(c.get()))
-            cameras.push_back(cam);
+            scan.cameras.emplace_back(cam, root);
     }
-    for (const auto& child : object.Children()) Walk(*child, cameras, drawables);
+    for (const auto& child : object.Children()) Walk(*child, root, scan);
 }
 
 }  // namespace
 
 void Renderer::Collect(World& world, Scan& scan) {
-    for (const auto& root : world.Roots()) Walk(*root, scan.cameras, scan.drawables);
+    for (const auto& root : world.Roots()) Walk(*root, nullptr, scan);
     SortCameras(scan.cameras);
 }
 
-void Renderer::SortCameras(std::vector<Camera*>& cameras) {
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+void Renderer::SortCameras(std::vector<std::pair<Camera*, const GameObject*>>& cameras) {
+    std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) {
+        return a.first->depth < b.first->depth;
+    });
 }
 
-void Renderer::Select(const std::vector<Drawable*>& all, const Camera& camera,
-                      std::vector<Drawable*>& out) {
-    out.clear();
-    for (Drawable* d : all)
-        if (camera.Sees(d->gameObject()->layer)) out.push_back(d);
+bool Renderer::Draws(const Camera& camera, const GameObject* cameraRoot, const Drawable& drawable,
+                     const GameObject* drawableRoot) {
+    return camera.Sees(drawable.gameObject()->layer) && (!cameraRoot || cameraRoot == drawableRoot);
 }
 
 std::vector<Camera*> Renderer::SortedCameras(World& world) {
     Scan scan;
     Collect(world, scan);
-    return scan.cameras;
+    std::vector<Camera*> out;
+    for (const auto& [camera, root] : scan.cameras) out.push_back(camera);
+    return out;
 }
 
 std::vector<Drawable*> Renderer::SortedDrawables(World& world, const Camera& camera) {
     Scan scan;
     Collect(world, scan);
-    std::vector<Drawable*> out;
-    Select(scan.drawables, camera, out);
+    const GameObject* cameraRoot = nullptr;
+    for (const auto& [c, root] : scan.cameras)
+        if (c == &camera) cameraRoot = root;
     std::vector<std::pair<DrawOrder, Drawable*>> keyed;
-    for (Drawable* d : out) keyed.emplace_back(d->Order(), d);
+    for (const auto& [d, root] : scan.drawables)
+        if (Draws(camera, cameraRoot, *d, root)) keyed.emplace_back(d->Order(), d);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
-    for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
+    std::vector<Drawable*> out;
+    for (const auto& [order, d] : keyed) out.push_back(d);
     return out;
 }
 
@@ -73,17 +81,23 @@ void Renderer::Render(World& world, Canvas& canvas) {
     Scan scan;
     Collect(world, scan);
     // Keys are read once per frame; the sort is stable over tree order, which breaks ties.
-    std::vector<std::pair<DrawOrder, Drawable*>> keyed;
+    struct Keyed {
+        DrawOrder order;
+        Drawable* drawable;
+        const GameObject* root;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(scan.drawables.size());
-    for (Drawable* d : scan.drawables) keyed.emplace_back(d->Order(), d);
+    for (const auto& [d, root] : scan.drawables) keyed.push_back({d->Order(), d, root});
     std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+                     [](const Keyed& a, const Keyed& b) { return DrawsBefore(a.order, b.order); });
 
     canvas.BeginFrame();
-    for (Camera* camera : scan.cameras) {
+    for (const auto& [camera, cameraRoot] : scan.cameras) {
         canvas.SetCamera(camera);
-        for (auto& [order, d] : keyed) {
-            if (!camera->Sees(d->gameObject()->layer)) continue;
+        for (const Keyed& k : keyed) {
+            Drawable* d = k.drawable;
+            if (!Draws(*camera, cameraRoot, *d, k.root)) continue;
             size_t clipDepth = canvas.ClipDepth();
             World::Guard(d, "Draw", [&canvas, d = d] { d->Draw(canvas); });
             canvas.PopClipsTo(clipDepth);

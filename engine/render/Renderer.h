@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace vex {
@@ -7,6 +8,7 @@ namespace vex {
 class Camera;
 class Canvas;
 class Drawable;
+class GameObject;
 class World;
 
 // One frame of a world onto a canvas, in the engine's draw order:
@@ -15,6 +17,7 @@ class World;
 //   first every Sprite drawable by sortingOrder, then every Widget drawable by
 //   (panelDepth, widgetDepth); equal keys in tree order (depth first, an object before its
 //   children, children in sibling order).
+// A camera inside a render root (RenderRoot.h) draws only the drawables of that same root.
 class Renderer {
 public:
     // BeginFrame, each camera's pass, EndFrame.
@@ -25,14 +28,16 @@ public:
     static std::vector<Drawable*> SortedDrawables(World& world, const Camera& camera);
 
 private:
+    // Cameras and drawables with the nearest render root above each (none outside every root).
     struct Scan {
-        std::vector<Camera*> cameras;
-        std::vector<Drawable*> drawables;  // tree order
+        std::vector<std::pair<Camera*, const GameObject*>> cameras;
+        std::vector<std::pair<Drawable*, const GameObject*>> drawables;  // tree order
     };
+    // Its culling mask, and a camera inside a render root only draws inside that root.
+    static bool Draws(const Camera& camera, const GameObject* cameraRoot, const Drawable& drawable,
+                      const GameObject* drawableRoot);
     static void Collect(World& world, Scan& scan);
-    static void SortCameras(std::vector<Camera*>& cameras);
-    static void Select(const std::vector<Drawable*>& all, const Camera& camera,
-                       std::vector<Drawable*>& out);
+    static void SortCameras(std::vector<std::pair<Camera*, const GameObject*>>& cameras);
 };
 
 }  // namespace vex

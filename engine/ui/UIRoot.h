@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderRoot.h"
 #include "engine/templates/ComponentRegistry.h"
 
 namespace vex {
@@ -10,7 +11,7 @@ namespace vex {
 // everything below is laid out in design pixels.
 //
 // Template field: designHeight (720).
-class UIRoot : public Component {
+class UIRoot : public Component, public RenderRoot {
 public:
     float designHeight = 720;
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/RenderRoot.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -35,6 +36,9 @@ public:
     }
     DrawOrder Order() const override { return order; }
 };
+
+// The top of a tree with its own cameras, as a widget root is.
+class TestRoot : public Component, public RenderRoot {};
 
 // A software renderer over a surface of the given output size (the design size by default).
 class SoftwareTarget {
@@ -251,6 +255,29 @@ TEST_F(Render, DrawOrder) {
         Renderer::Render(world(), *target.canvas);
         EXPECT_TRUE(SameColor(target.At(640, 360), c.expected));
     }
+}
+
+TEST_F(Render, ACameraInsideARootDrawsOnlyThatRoot) {
+    // Two roots on one layer, each with its own camera, and a camera outside both.
+    auto makeRoot = [&](const char* name) {
+        GameObject* root = world().CreateObject(name);
+        root->AddComponent<TestRoot>();
+        auto* cam = world().CreateObject("Camera", root)->AddComponent<Camera>();
+        cam->orthographicSize = 360;
+        cam->clearFlags = CameraClear::Depth;
+        auto* swatch = world().CreateObject("Swatch", root)->AddComponent<Swatch>();
+        return std::pair{cam, swatch};
+    };
+    auto [screenCamera, screenSwatch] = makeRoot("Screen Root");
+    auto [dialogCamera, dialogSwatch] = makeRoot("Dialog Root");
+    Camera* outside = AddCamera(-1, 0xffffffffu);
+    auto names = [&](const Camera& c) {
+        std::vector<Drawable*> seen = Renderer::SortedDrawables(world(), c);
+        return seen;
+    };
+    EXPECT_EQ(names(*screenCamera), std::vector<Drawable*>{screenSwatch});
+    EXPECT_EQ(names(*dialogCamera), std::vector<Drawable*>{dialogSwatch});
+    EXPECT_EQ(names(*outside), (std::vector<Drawable*>{screenSwatch, dialogSwatch}));
 }
 
 TEST_F(Render, CameraDepthTiesGoByTreeOrder) {

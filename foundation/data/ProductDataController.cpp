@@ -16,8 +16,6 @@ void ProductDataController::Awake() {
 }
 
 void ProductDataController::LoadProductData() {
-    productDataCollection->listProductData.clear();
-    listProductData.clear();
     auto collection = std::make_shared<ProductsCollection>();
     TableReader reader = TableReader::Open(ResourcePath, "ProductsCollection");
     reader.ReadRoot([&](TableReader::Element& root) {

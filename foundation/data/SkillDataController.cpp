@@ -39,8 +39,6 @@ std::string SkillDataController::UpgradeKey(const std::string& skillID) {
 }
 
 void SkillDataController::LoadSkillData() {
-    skillDataCollection->listSkillsData.clear();
-    listSkillsData.clear();
     auto collection = std::make_shared<SkillDataCollection>();
     TableReader reader = TableReader::Open(ResourcePath, "SkillDataCollection");
     reader.ReadRoot([&](TableReader::Element& root) {
@@ -53,14 +51,15 @@ void SkillDataController::LoadSkillData() {
             collection->listSkillsData.push_back(std::move(s));
         });
     });
+    // Checked before the swap, so a table too short keeps the records the controller had.
+    if (collection->listSkillsData.size() < 3)
+        throw std::out_of_range(std::string(ResourcePath) + ".xml: " +
+                                std::to_string(collection->listSkillsData.size()) +
+                                " skills; the mine, the freeze and the air strike come first");
     skillDataCollection = collection;
     listSkillsData = collection->listSkillsData;
     vex::Log::Info("Loaded " + std::to_string(listSkillsData.size()) + " skills from " +
                    reader.FileName());
-    if (listSkillsData.size() < 3)
-        throw std::out_of_range(std::string(ResourcePath) +
-                                ".xml: " + std::to_string(listSkillsData.size()) +
-                                " skills; the mine, the freeze and the air strike come first");
     TakeRecord(skill_01_data, "01", *listSkillsData[0]);
     TakeRecord(skill_02_data, "02", *listSkillsData[1]);
     TakeRecord(skill_03_data, "03", *listSkillsData[2]);

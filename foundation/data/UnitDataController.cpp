@@ -48,8 +48,6 @@ std::string UnitDataController::UpgradeKey(const std::string& unitID, const std:
 
 void UnitDataController::LoadUnitData() {
     // The previous root loses its records too: whoever kept a record keeps that object only.
-    unitDataCollection->listUnitData.clear();
-    listUnitData.clear();
     auto collection = std::make_shared<UnitDataCollection>();
     TableReader reader = TableReader::Open(ResourcePath, "UnitDataCollection");
     reader.ReadRoot([&](TableReader::Element& root) {

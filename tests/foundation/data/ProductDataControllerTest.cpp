@@ -35,7 +35,7 @@ TEST_F(Products, LoadsInTableOrderAndMissingMembersKeepDefaults) {
           "<ProductsCollection><Products><Product><Value>1.5</Value></Product></Products>"
           "</ProductsCollection>");
     EXPECT_THROW(table->LoadProductData(), LoadError);
-    EXPECT_TRUE(table->listProductData.empty());
+    EXPECT_EQ(table->listProductData.size(), 2u);  // a failed reload keeps what it had
 }
 
 }  // namespace

@@ -126,9 +126,10 @@ TEST_F(Skills, UnlockAnnouncement) {
 
 TEST_F(Skills, MalformedTablesFail) {
     SkillDataController* table = MakeTable();
+    auto before = table->listSkillsData;
     WriteTable(SkillXml("01", "Mine", 15, 5) + SkillXml("02", "Freeze", 25, 9));
     EXPECT_THROW(table->LoadSkillData(), std::out_of_range);
-    EXPECT_EQ(table->listSkillsData.size(), 2u);  // taken before the test
+    EXPECT_EQ(table->listSkillsData, before);  // a table too short keeps what it had
     WriteTable(SkillXml("01", "Mine", 15, 5) + SkillXml("01", "Freeze", 25, 9) +
                SkillXml("03", "Air Strike", 40, 9));
     table->LoadSkillData();

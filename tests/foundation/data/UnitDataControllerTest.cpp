@@ -188,12 +188,13 @@ TEST_F(Units, LoadRules) {
     EXPECT_EQ(table->listUnitData[0]->UnitNameCN, "");
     EXPECT_EQ(table->listUnitUpgradeData.size(), 1u);
     auto kept = table->GetUnitDataByID("01");
-    // A failed reload leaves the list empty, also in the previous root.
+    // A failed reload keeps the records it had, like every table.
     Write(UnitDataController::ResourcePath, "<UnitData><Units/></UnitData>");
     EXPECT_THROW(table->LoadUnitData(), LoadError);
-    EXPECT_TRUE(table->listUnitData.empty());
-    EXPECT_TRUE(table->unitDataCollection->listUnitData.empty());
-    EXPECT_EQ(kept->UnitName, "A");  // a kept record stays valid
+    ASSERT_EQ(table->listUnitData.size(), 1u);
+    EXPECT_EQ(table->listUnitData[0], kept);
+    EXPECT_EQ(table->unitDataCollection->listUnitData.size(), 1u);
+    EXPECT_EQ(kept->UnitName, "A");
     WriteTable("<Unit><UnitID>01</UnitID><Price>x5</Price></Unit>");
     EXPECT_THROW(table->LoadUnitData(), LoadError);
     WriteTable("");

@@ -206,6 +206,7 @@ TEST_F(QuestTable, SceneOrderLetsTheLevelTableLoadFirst) {
 
 TEST_F(QuestTable, TheBootSceneOrdersTheTablesAndLoadsTheGamesData) {
     Resources::SetRoots(previousRoots_);
+    RegisterEngineComponents();  // the boot scene also shows a screen
     store().SetInt("LastLevel", 2);
     store().SetInt("StarAtLevel_1", 3);
     store().SetInt("StarAtLevel_2", 1);

@@ -18,6 +18,7 @@
 #include "foundation/PushNotificationController.h"
 #include "foundation/StatsController.h"
 #include "foundation/ads/AdControl.h"
+#include "foundation/ads/AdPlaceholderView.h"
 #include "foundation/data/EnemyDataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/QuestDataController.h"
@@ -34,6 +35,7 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<StatsController>("StatsController");
     vex::ComponentRegistry::Register<PushNotificationController>("PushNotificationController");
     vex::ComponentRegistry::Register<AdControl>("AdControl");
+    vex::ComponentRegistry::Register<AdPlaceholderView>("AdPlaceholderView");
     vex::ComponentRegistry::Register<EnemyDataController>("EnemyDataController");
     vex::ComponentRegistry::Register<LevelDataController>("LevelDataController");
     vex::ComponentRegistry::Register<QuestDataController>("QuestDataController");

@@ -19,6 +19,7 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/RenderModule.h"
 #include "engine/resources/Resources.h"
@@ -169,8 +170,10 @@ void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& ho
         if (!tmpl) throw LoadError("no template at " + o.showTemplate);
         Template::Parse(kShowcaseStage, "show-template stage")->InstantiateAll(engine.world);
         GameObject* shown = Instantiate(engine.world, tmpl);
-        // A widget tree goes under the UI root, where design pixels are its units.
-        if (shown->layer == Layers::UI) shown->SetParent(engine.world.Find("UI Root"));
+        // A widget tree goes under the UI root, where design pixels are its units, unless it
+        // is a root with its own camera.
+        if (shown->layer == Layers::UI && !shown->GetComponent<UIRoot>())
+            shown->SetParent(engine.world.Find("UI Root"));
         return;
     }
     engine.world.LoadScene(o.scene.empty() ? hooks.firstScene : o.scene);

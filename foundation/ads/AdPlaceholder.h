@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 // The stand-in service's full-screen advert: shown for a few seconds of real time, then closed
-// by itself, or earlier through its close button (Close). For now it is a log line and a timer;
-// the picture and the button come with the widget screens.
+// by itself, or earlier through its close button (Close). On screen it is the template
+// "Prefabs/UI/AdPlaceholder" (above every screen and dialog, swallowing touches behind it);
+// without that template it is a log line and a timer.
 class AdPlaceholder : public std::enable_shared_from_this<AdPlaceholder> {
 public:
     // `onClosed(watchedToEnd)` runs once, on the engine's thread: true when the time ran out,
@@ -30,6 +32,7 @@ private:
     void Finish(bool watchedToEnd);
 
     std::string kind;
+    vex::Handle<vex::GameObject> view;  // what is on screen; kept across scene loads
     bool open = false;
     std::function<void(bool)> onClosed;
 };

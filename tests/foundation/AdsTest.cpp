@@ -10,6 +10,7 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/ads/AdPlaceholder.h"
 #include "foundation/ads/LocalAdService.h"
+#include "engine/ui/UILabel.h"
 
 namespace vex::test {
 namespace {
@@ -199,6 +200,28 @@ TEST(AdLanguage, DeviceLanguageMapsToThreeGroups) {
     EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("zh_TW.UTF-8")), AdControl::LanguageGroup::TW);
     EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("ja_JP.UTF-8")), AdControl::LanguageGroup::EN);
     EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("fr_FR")), AdControl::LanguageGroup::EN);
+}
+
+// The placeholder on screen: above everything, counting down, its close button ending the
+// video early (no reward) and taking the picture away.
+TEST_F(Ads, ThePlaceholderShowsACountdownAndItsCloseButtonEndsItEarly) {
+    RegisterEngineComponents();
+    Seconds(0.5);
+    ads->rewardType = "Gem";
+    ads->showRewardedAd();
+    Seconds(0.2);
+    GameObject* view = world().Find("AdPlaceholder");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(world().Find("AdPlaceholder/BlockTouch"), nullptr);  // touches behind are blocked
+    const std::string* countdown =
+        world().Find("AdPlaceholder/Card/Countdown")->GetComponent<UILabel>()->ShownText();
+    EXPECT_EQ(*countdown, "Closes in 3 s");
+    Seconds(1);
+    EXPECT_EQ(*countdown, "Closes in 2 s");
+    world().SendMessage(view, "Close_OnClick");
+    Seconds(0.2);
+    EXPECT_EQ(world().Find("AdPlaceholder"), nullptr);
+    EXPECT_EQ(wallet->Gem(), 0);
 }
 
 }  // namespace

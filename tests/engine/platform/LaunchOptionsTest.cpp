@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Launcher.h"
+
+namespace vex::test {
+namespace {
+
+bool Parse(std::vector<std::string> args, LaunchOptions& options, std::string& error) {
+    args.insert(args.begin(), "vexmoor");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return ParseLaunchOptions(int(argv.size()), argv.data(), options, error);
+}
+
+TEST(LaunchOptions, EveryFlagIsRead) {
+    LaunchOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--script", "a.vxs", "--data-dir", "/tmp/d", "--language",
+                       "zh-Hant", "--clock", "2026-12-30 08:00:00", "--seed", "42", "--fixed-dt",
+                       "0.02", "--scene", "Gallery", "--frames-limit", "10", "--resources", "r",
+                       "--show-template", "Prefabs/X"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.script, "a.vxs");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.language, "zh-Hant");
+    EXPECT_EQ(o.clock, "2026-12-30 08:00:00");
+    EXPECT_TRUE(o.seedSet);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
+    EXPECT_EQ(o.scene, "Gallery");
+    EXPECT_EQ(o.framesLimit, 10);
+    EXPECT_EQ(o.resources, "r");
+    EXPECT_EQ(o.showTemplate, "Prefabs/X");
+}
+
+TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--fly"}, "unknown option --fly"},
+        {{"--script"}, "--script needs a value"},
+        {{"--language", "fr"}, "--language takes en, zh-Hans or zh-Hant"},
+        {{"--clock", "tomorrow"}, "--clock takes"},
+        {{"--seed", "-3x"}, "--seed takes a whole number"},
+        {{"--fixed-dt", "0"}, "--fixed-dt takes seconds"},
+        {{"--fixed-dt", "2"}, "--fixed-dt takes seconds"},
+        {{"--frames-limit", "-1"}, "--frames-limit takes a whole number"},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, o, error)) << c.args[0];
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -40,13 +40,12 @@ void Component::StopAllRoutines() { ++routineEpoch_; }
 
 void Component::Invoke(const std::string& method, double delay) {
     World& world = object_->GetWorld();
-    world.scheduler.AddInvoke(*this, method, delay, 0, world.time);
+    world.scheduler.AddInvoke(*this, method, delay, 0, false, world.time);
 }
 
 void Component::InvokeRepeating(const std::string& method, double firstDelay, double period) {
     World& world = object_->GetWorld();
-    // A period of zero would call forever within one frame; a frame apart is the least.
-    world.scheduler.AddInvoke(*this, method, firstDelay, period > 0 ? period : 1e-6, world.time);
+    world.scheduler.AddInvoke(*this, method, firstDelay, period, true, world.time);
 }
 
 void Component::CancelInvoke(const std::string& method) {

@@ -29,7 +29,7 @@ void Scheduler::AddRoutine(Component& owner, double firstWait, bool realTime,
 }
 
 bool Scheduler::AddInvoke(Component& owner, const std::string& method, double firstDelay,
-                          double period, const TimeState& time) {
+                          double period, bool repeat, const TimeState& time) {
     const MessageTable::Handler* handler = owner.Messages().Find(method);
     if (!handler) {
         Log::Warning("Trying to invoke " + std::string(owner.TypeName()) + "." + method +
@@ -42,6 +42,7 @@ bool Scheduler::AddInvoke(Component& owner, const std::string& method, double fi
     inv.handler = handler;
     inv.due = time.scaledSinceStart + std::max(0.0, firstDelay);
     inv.period = period;
+    inv.repeat = repeat;
     inv.frameScheduled = time.frameCount;
     invokes_.push_back(std::move(inv));
     return true;
@@ -84,14 +85,20 @@ void Scheduler::RunInvokes(const TimeState& time) {
         while (!invokes_[i].dead && time.scaledSinceStart + kEpsilon >= invokes_[i].due) {
             Component* owner = invokes_[i].owner.raw;
             const MessageTable::Handler* handler = invokes_[i].handler;
-            if (invokes_[i].period <= 0) {
+            bool oncePerFrame = invokes_[i].repeat && invokes_[i].period <= 0;
+            if (!invokes_[i].repeat) {
                 invokes_[i].dead = true;
                 ++deadInvokes_;
+            } else if (oncePerFrame) {
+                // Due again as soon as any scaled time has passed: once a frame, never at
+                // time scale 0.
+                invokes_[i].due = time.scaledSinceStart + 2 * kEpsilon;
             } else {
                 invokes_[i].due += invokes_[i].period;
             }
             World::Guard(owner, invokes_[i].method.c_str(),
                          [&] { (*handler)(*owner, MessageArg{}); });
+            if (oncePerFrame) break;
             if (!invokes_[i].dead && !invokes_[i].owner.Alive()) {
                 invokes_[i].dead = true;
                 ++deadInvokes_;

@@ -24,8 +24,10 @@ public:
     void AddRoutine(Component& owner, double firstWait, bool realTime, Component::RoutineStep step,
                     const TimeState& time);
     // Returns false when the owner has no handler of that name (the call is not scheduled).
+    // `repeat` false: one call. A repeating call with a period of 0 or less is called once per
+    // frame in which scaled time passes.
     bool AddInvoke(Component& owner, const std::string& method, double firstDelay, double period,
-                   const TimeState& time);
+                   bool repeat, const TimeState& time);
     void CancelInvoke(const Component& owner, const std::string& method);
     void CancelInvokes(const Component& owner);
     bool IsInvoking(const Component& owner, const std::string& method) const;
@@ -55,7 +57,8 @@ private:
         Owner owner;
         std::string method;
         const MessageTable::Handler* handler = nullptr;
-        double due = 0, period = 0;  // period <= 0: once
+        double due = 0, period = 0;
+        bool repeat = false;
         uint64_t frameScheduled = 0;
         bool dead = false;
     };

@@ -148,6 +148,19 @@ TEST_F(Scheduling, CancelAllAndAnUnknownMethod) {
     EXPECT_EQ(c->ticks, 2);
 }
 
+TEST_F(Scheduling, AZeroPeriodCallsOnceAFrameAndNeverAtTimeScaleZero) {
+    Counter* c = MakeCounter();
+    c->InvokeRepeating("Tick", 0, 0);
+    Frames(3);
+    EXPECT_EQ(c->ticks, 3);
+    engine.Frame(2.0);  // a long frame is still one call
+    EXPECT_EQ(c->ticks, 4);
+    Time::SetTimeScale(0);
+    Frames(3);
+    EXPECT_EQ(c->ticks, 4);
+    Time::SetTimeScale(1);
+}
+
 TEST_F(Scheduling, OneShotInvokeFiresOnce) {
     Counter* c = MakeCounter();
     c->Invoke("Tick", 0.25);

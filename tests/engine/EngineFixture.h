@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/templates/ComponentRegistry.h"
 
@@ -80,6 +81,19 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame();
+    }
+    // The pointer as the driver moves it: fed, then one frame runs (design pixels).
+    void Down(Vec2 design) {
+        Input::FeedPointerDown(design);
+        Frames(1);
+    }
+    void Move(Vec2 design) {
+        Input::FeedPointerMove(design);
+        Frames(1);
+    }
+    void Up(Vec2 design) {
+        Input::FeedPointerUp(design);
+        Frames(1);
     }
     std::vector<std::string> TakeTrace() {
         auto t = Trace();

@@ -26,19 +26,6 @@ protected:
     GameObject* Build(const std::string& xml) {
         return Template::Parse(xml, "fixture.xml")->Instantiate(world());
     }
-    // As the driver does: the pointer is fed, then a frame runs.
-    void Down(Vec2 design) {
-        Input::FeedPointerDown(design);
-        Frames(1);
-    }
-    void Move(Vec2 design) {
-        Input::FeedPointerMove(design);
-        Frames(1);
-    }
-    void Up(Vec2 design) {
-        Input::FeedPointerUp(design);
-        Frames(1);
-    }
     void Tap(Vec2 design) {
         Down(design);
         Up(design);

@@ -83,14 +83,6 @@ protected:
     }
     // Design pixels of the world point (x, y) under the battle camera.
     static Vec2 At(float x, float y) { return {640 + 100 * x, 360 - 100 * y}; }
-    void Down(Vec2 p) {
-        Input::FeedPointerDown(p);
-        Frames(1);
-    }
-    void Up(Vec2 p) {
-        Input::FeedPointerUp(p);
-        Frames(1);
-    }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const auto& h : touch->listGameObjectsAtMousePosition)

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "engine/platform/Launcher.h"
-#include "foundation/FoundationComponents.h"
+#include "foundation/hub/FoundationComponents.h"
 
 int main(int argc, char** argv) {
     vex::LaunchOptions options;

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "foundation/Master.h"
-#include "foundation/StatsController.h"
+#include "foundation/hub/Master.h"
+#include "foundation/wallet/StatsController.h"
 #include "foundation/ads/LocalAdService.h"
 
 vex::Handle<AdControl> AdControl::control;

@@ -4,7 +4,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/Master.h"
+#include "foundation/hub/Master.h"
 #include "foundation/ads/AdPlaceholder.h"
 
 namespace {

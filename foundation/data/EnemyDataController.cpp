@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
-#include "foundation/Master.h"
+#include "foundation/hub/Master.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/TableReader.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "foundation/Master.h"
+#include "foundation/hub/Master.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/data/TableReader.h"
 

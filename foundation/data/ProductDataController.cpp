@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "foundation/Master.h"
+#include "foundation/hub/Master.h"
 #include "foundation/data/TableReader.h"
 
 void ProductDataController::Awake() {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
-#include "foundation/Master.h"
-#include "foundation/StatsController.h"
+#include "foundation/hub/Master.h"
+#include "foundation/wallet/StatsController.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/data/UnitDataController.h"
 

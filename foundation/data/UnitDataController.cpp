@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "foundation/Master.h"
-#include "foundation/StatsController.h"
+#include "foundation/hub/Master.h"
+#include "foundation/wallet/StatsController.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/TableReader.h"
 

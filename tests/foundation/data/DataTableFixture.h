@@ -8,8 +8,8 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/resources/Resources.h"
-#include "foundation/FoundationComponents.h"
-#include "foundation/Master.h"
+#include "foundation/hub/FoundationComponents.h"
+#include "foundation/hub/Master.h"
 
 namespace vex::test {
 

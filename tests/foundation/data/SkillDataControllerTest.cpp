@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "engine/prefs/PrefStore.h"
-#include "foundation/StatsController.h"
+#include "foundation/wallet/StatsController.h"
 #include "foundation/data/DataTableFixture.h"
 #include "foundation/data/SkillDataController.h"
 #include "foundation/data/UnitDataController.h"

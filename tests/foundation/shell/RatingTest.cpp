@@ -5,10 +5,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/templates/Template.h"
 #include "engine/tween/TweenModule.h"
-#include "foundation/FoundationComponents.h"
-#include "foundation/Master.h"
-#include "foundation/StatsController.h"
-#include "foundation/UIController.h"
+#include "demo/DemoComponents.h"
+#include "foundation/hub/FoundationComponents.h"
+#include "foundation/hub/Master.h"
+#include "foundation/wallet/StatsController.h"
+#include "foundation/shell/UIController.h"
 
 namespace vex::test {
 namespace {
@@ -32,15 +33,19 @@ protected:
     Rating() : EngineTest(0.05), saved(Resources::Roots()) {
         dir = fs::temp_directory_path() / ("vex-rating-" + std::to_string(::getpid()));
         fs::create_directories(dir / "Prefabs/UI/Dialogs");
+        std::vector<std::string> roots{dir.string(), DemoResourceRoot()};
+        roots.insert(roots.end(), saved.begin(), saved.end());
+        Resources::SetRoots(roots);
         std::ofstream(dir / "Prefabs/UI/Dialogs/RatingDialog.xml")
             << *Resources::LoadText("Prefabs/UI/Dialogs/ShellDemoDialog");
-        std::vector<std::string> roots{dir.string()};
+        roots = {dir.string(), DemoResourceRoot()};
         roots.insert(roots.end(), saved.begin(), saved.end());
         Resources::SetRoots(roots);
         Template::ClearCache();
         TweenModule::Install(engine);
         RegisterEngineComponents();
         RegisterFoundationComponents();
+        RegisterDemoComponents();
         UIController::ResetDialogStack();
         Master::instance.Reset();
         Master::Stats.Reset();

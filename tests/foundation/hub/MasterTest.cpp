@@ -1,0 +1,108 @@
+#include "engine/EngineFixture.h"
+#include "engine/core/Log.h"
+#include "foundation/hub/FoundationComponents.h"
+#include "foundation/hub/Master.h"
+
+namespace vex::test {
+namespace {
+
+TEST(IncreaseValues, MatchesTheWorkedExamplesToTheBit) {
+    struct Case {
+        float value;
+        int steps;
+        float percent;
+        float expected;
+    } cases[] = {
+        {3, 0, 0, 3},        {3, 7, 0, 3},          {100, 2, 10, 121},  {30, 3, 10, 39.9f},
+        {12.25f, 0, 0, 12.2f}, {0.35f, 0, 0, 0.4f}, {12.35f, -3, 50, 12.4f}, {5, -1, 10, 5},
+        {-12.25f, 0, 0, -12.2f}, {-0.35f, 0, 0, -0.4f}, {-1.26f, 0, 0, -1.3f}, {0.04f, 0, 0, 0},
+        {1000, 1, -10, 900},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Master::IncreaseValues(c.value, c.steps, c.percent), c.expected)
+            << c.value << " " << c.steps << " " << c.percent;
+}
+
+class Hub : public EngineTest {
+protected:
+    Hub() : EngineTest(0.1) {
+        RegisterFoundationComponents();
+        Master::instance.Reset();
+    }
+    ~Hub() override { Master::instance.Reset(); }
+    Master* MakeHub(const char* name = "Master") {
+        return world().CreateObject(name)->AddComponent<Master>();
+    }
+};
+
+TEST_F(Hub, ASecondHubDestroysItsOwnObjectAndTheFirstStays) {
+    Master* first = MakeHub("First");
+    Frames(1);
+    world().LoadScene("Next");
+    world().sceneBuilder = [](World& w, const std::string&) { w.CreateObject("Second")->AddComponent<Master>(); };
+    Frames(2);
+    EXPECT_EQ(Master::instance.Get(), first);
+    EXPECT_NE(world().Find("First"), nullptr);
+    EXPECT_EQ(world().Find("Second"), nullptr);
+}
+
+TEST_F(Hub, GetChildByNameRules) {
+    GameObject* parent = world().CreateObject("Panel");
+    GameObject* a = world().CreateObject("A", parent);
+    GameObject* deep = world().CreateObject("Target", a);
+    GameObject* later = world().CreateObject("Target", parent);
+    a->SetActive(false);
+    EXPECT_EQ(Master::GetChildByName(parent, "Panel"), parent);
+    EXPECT_EQ(Master::GetChildByName(parent, "Target"), deep);  // a child's subtree comes first
+    EXPECT_EQ(Master::GetChildByName(parent, "target"), nullptr);
+    EXPECT_EQ(Master::GetChildByName(later, "Target"), later);
+    EXPECT_EQ(Master::GetChildByName(nullptr, "Target"), nullptr);
+}
+
+TEST_F(Hub, WaitAndDoBelongsToItsOwnerOrElseToTheHub) {
+    MakeHub();
+    GameObject* caller = world().CreateObject("Caller");
+    Counter* owner = caller->AddComponent<Counter>();
+    bool ownedRan = false, hubRan = false;
+    Master::WaitAndDo(2, [&] { ownedRan = true; }, owner, false);
+    Master::WaitAndDo(2, [&] { hubRan = true; }, nullptr, false);
+    Frames(10);
+    world().Destroy(caller);
+    Frames(11);
+    EXPECT_FALSE(ownedRan);
+    EXPECT_TRUE(hubRan);
+}
+
+TEST_F(Hub, WaitAndDoWithoutOwnerOrHubIsDropped) {
+    bool ran = false;
+    Master::WaitAndDo(0, [&] { ran = true; }, nullptr, false);
+    Frames(3);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(Hub, RealTimeWaitsIgnoreTheTimeScale) {
+    MakeHub();
+    double realAt = -1, scaledAt = -1;
+    Master::WaitAndDo(1, [&] { realAt = Time::RealtimeSinceStartup(); }, nullptr, true);
+    Master::WaitAndDo(1, [&] { scaledAt = Time::RealtimeSinceStartup(); }, nullptr, false);
+    Time::SetTimeScale(0);
+    Frames(20);
+    EXPECT_NEAR(realAt, 1.0, 1e-6);
+    EXPECT_LT(scaledAt, 0);
+    Time::SetTimeScale(1);
+    Frames(10);
+    EXPECT_NEAR(scaledAt, 3.0, 1e-6);
+}
+
+TEST_F(Hub, ARatingThresholdBelowOneIsRefused) {
+    Log::ClearHistory();
+    GameObject* o = world().CreateObject("Master");
+    auto hub = std::make_shared<Master>();
+    hub->timesLevelCompleteToShowRatingDialog = 0;
+    o->Attach(hub, true);
+    EXPECT_TRUE(Log::Contains("must be 1 or more"));
+    EXPECT_EQ(Master::instance.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace vex::test

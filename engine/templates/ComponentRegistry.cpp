@@ -1,6 +1,8 @@
 #include "engine/templates/ComponentRegistry.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 #include <map>
 #include <sstream>
 
@@ -46,21 +48,31 @@ void MethodRef::Invoke(GameObject* clicked) const {
 
 namespace FieldParse {
 
-bool ParseFloat(const std::string& v, float& out) {
+namespace {
+// from_chars takes neither a leading '+' nor spaces; a '+' is allowed here, spaces are not.
+template <class T>
+bool ParseNumber(const std::string& v, T& out) {
     const char* begin = v.data();
     const char* end = v.data() + v.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end && begin != end;
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && (*begin == '+' || *begin == '-')) return false;
+    }
+    if (begin == end) return false;
+    T parsed{};
+    auto [ptr, ec] = std::from_chars(begin, end, parsed);
+    if (ec != std::errc() || ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(parsed)) return false;
+    out = parsed;
+    return true;
 }
+}  // namespace
 
-bool ParseInt(const std::string& v, int& out) {
-    const char* begin = v.data();
-    const char* end = v.data() + v.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end && begin != end;
-}
+bool ParseFloat(const std::string& v, float& out) { return ParseNumber(v, out); }
+bool ParseDouble(const std::string& v, double& out) { return ParseNumber(v, out); }
+bool ParseInt(const std::string& v, int& out) { return ParseNumber(v, out); }
+bool ParseInt64(const std::string& v, int64_t& out) { return ParseNumber(v, out); }
 
 namespace {
 std::vector<std::string> Words(const std::string& v) {
@@ -78,7 +90,7 @@ void Floats(const std::string& v, float* out, size_t minCount, size_t maxCount, 
                  (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
                  " numbers, found \"" + v + "\"");
     for (size_t i = 0; i < words.size(); ++i)
-        if (!ParseFloat(words[i], out[i])) ctx.Fail("not a number: \"" + words[i] + "\"");
+        if (!ParseFloat(words[i], out[i])) ctx.Fail("not a finite number: \"" + words[i] + "\"");
 }
 }  // namespace
 
@@ -89,11 +101,11 @@ void Into(bool& out, const std::string& v, FieldContext& ctx) {
 }
 
 void Into(int& out, const std::string& v, FieldContext& ctx) {
-    if (!ParseInt(v, out)) ctx.Fail("not a whole number: \"" + v + "\"");
+    if (!ParseInt(v, out)) ctx.Fail("not a whole number: \"" + v + "\" (32-bit)");
 }
 
 void Into(float& out, const std::string& v, FieldContext& ctx) {
-    if (!ParseFloat(v, out)) ctx.Fail("not a number: \"" + v + "\"");
+    if (!ParseFloat(v, out)) ctx.Fail("not a finite number: \"" + v + "\"");
 }
 
 void Into(double& out, const std::string& v, FieldContext& ctx) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -48,7 +49,11 @@ struct FieldDef {
     std::function<void(Component&, const std::string& value, FieldContext&)> assign;
 };
 
-// Value parsers, strict and locale-independent; they throw through ctx.Fail.
+// Value parsers, strict and locale-independent; they throw through ctx.Fail. Templates, the
+// data tables and the driver's scripts read their numbers through the Parse* functions, so a
+// number means the same everywhere: decimal, an optional sign, no spaces, finite ("nan" and
+// "inf" are refused, and so is anything that overflows the target type), whole numbers within
+// the target's range.
 namespace FieldParse {
 void Into(bool& out, const std::string& v, FieldContext& ctx);
 void Into(int& out, const std::string& v, FieldContext& ctx);
@@ -63,7 +68,9 @@ void Into(std::vector<int>& out, const std::string& v, FieldContext& ctx);    //
 void Into(std::vector<float>& out, const std::string& v, FieldContext& ctx);  // space-separated
 void Into(MethodRef& out, const std::string& v, FieldContext& ctx);
 bool ParseFloat(const std::string& v, float& out);
+bool ParseDouble(const std::string& v, double& out);
 bool ParseInt(const std::string& v, int& out);
+bool ParseInt64(const std::string& v, int64_t& out);
 }  // namespace FieldParse
 
 // The field table of one component class: a template attribute per field, a C++ default for

@@ -58,8 +58,23 @@ std::shared_ptr<const Template> Template::Parse(const std::string& text, const s
         throw LoadError(label + ":" + std::to_string(t->LineOf(top)) +
                         ": the root element must be <Object> or <Scene>, found <" + top.name() + ">");
     }
+    for (const pugi::xml_node& o : t->objects_) t->CheckDepth(o);
     for (const pugi::xml_node& o : t->objects_) t->Validate(o);
     return t;
+}
+
+void Template::CheckDepth(const pugi::xml_node& top) const {
+    // Iterative, so the check itself cannot run the stack out.
+    std::vector<std::pair<pugi::xml_node, int>> pending{{top, 1}};
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > kMaxDepth)
+            throw LoadError(label_ + ":" + std::to_string(LineOf(node)) + ": objects nested deeper than " +
+                            std::to_string(kMaxDepth) + " levels");
+        for (pugi::xml_node child : node.children())
+            if (std::string_view(child.name()) == "Object") pending.emplace_back(child, depth + 1);
+    }
 }
 
 void Template::Validate(const pugi::xml_node& node) const {
@@ -81,6 +96,11 @@ void Template::Validate(const pugi::xml_node& node) const {
         if (child.type() != pugi::node_element) continue;
         std::string_view kind = child.name();
         probe.line = LineOf(child);
+        if (kind != "Object")
+            for (pugi::xml_node inner : child.children())
+                if (inner.type() == pugi::node_element)
+                    fail(inner, "unknown element <" + std::string(inner.name()) + "> inside <" +
+                                    std::string(kind) + ">");
         if (kind == "Object") {
             Validate(child);
         } else if (kind == "Transform") {

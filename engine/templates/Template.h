@@ -24,6 +24,10 @@ class World;
 //   </Object>
 class Template {
 public:
+    // Objects nested deeper than this are refused: validating, building and waking a tree recurse
+    // once a level, and no real template comes near it.
+    static constexpr int kMaxDepth = 256;
+
     // Throws LoadError ("label:line: message") on malformed text.
     static std::shared_ptr<const Template> Parse(const std::string& text, const std::string& label);
     // "Prefabs/UI/Transition" → the parsed template, cached; none when the file is missing.
@@ -42,6 +46,7 @@ public:
 
 private:
     int LineOf(const pugi::xml_node& node) const;
+    void CheckDepth(const pugi::xml_node& top) const;
     void Validate(const pugi::xml_node& node) const;
     GameObject* Build(World& world, const pugi::xml_node& node, GameObject* parent,
                       FieldContext& ctx) const;

@@ -106,7 +106,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"<Object name=\"A\" colour=\"x\"/>", "bad.xml:1: unknown attribute \"colour\""},
         BadCase{"<Object name=\"A\">\n  <Probe>\n</Object>", "bad.xml:3:"},
         BadCase{"<Thing/>", "bad.xml:1: the root element must be <Object> or <Scene>"},
-        BadCase{"<Object name=\"A\">\n  <Linker target=\"Missing\"/>\n</Object>", "bad.xml:2: no object at path \"Missing\""}));
+        BadCase{"<Object name=\"A\">\n  <Linker target=\"Missing\"/>\n</Object>", "bad.xml:2: no object at path \"Missing\""},
+        BadCase{"<Object name=\"A\">\n  <Probe><Nope/></Probe>\n</Object>", "bad.xml:2: unknown element <Nope> inside <Probe>"},
+        // Numbers are as strict as the data tables': finite, and whole numbers within 32 bits.
+        BadCase{"<Object name=\"A\">\n  <Transform position=\"nan 0\"/>\n</Object>", "bad.xml:2: not a finite number: \"nan\""},
+        BadCase{"<Object name=\"A\">\n  <Transform rotation=\"inf\"/>\n</Object>", "bad.xml:2: not a finite number: \"inf\""},
+        BadCase{"<Object name=\"A\">\n  <Transform scale=\"1e39 1\"/>\n</Object>", "bad.xml:2: not a finite number: \"1e39\""},
+        BadCase{"<Object name=\"A\">\n  <Transform position=\"+-1 0\"/>\n</Object>", "bad.xml:2: not a finite number: \"+-1\""},
+        BadCase{"<Object name=\"A\">\n  <Probe counter=\"2147483648\"/>\n</Object>", "bad.xml:2: not a whole number: \"2147483648\""},
+        BadCase{"<Object name=\"A\">\n  <Probe counter=\"-infinity\"/>\n</Object>", "bad.xml:2: not a whole number"}));
+
+TEST_F(Templates, NestingPastTheLimitIsRefusedWithFileAndLine) {
+    // One object a line; the first past the limit is named.
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<Object name=\"L" + std::to_string(i) + "\">\n";
+        for (int i = 0; i < depth; ++i) text += "</Object>";
+        return text;
+    };
+    EXPECT_NO_THROW(Template::Parse(nested(Template::kMaxDepth), "deep.xml"));
+    for (int depth : {Template::kMaxDepth + 1, 15000}) {
+        try {
+            Template::Parse(nested(depth), "deep.xml");
+            FAIL() << "no error at depth " << depth;
+        } catch (const LoadError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("deep.xml:" + std::to_string(Template::kMaxDepth + 1) +
+                                                       ": objects nested deeper than 256 levels"));
+        }
+    }
+}
 
 TEST_F(Templates, MissingTemplateIsNoneAndInstantiatingNoneIsAnError) {
     EXPECT_EQ(Template::Load("Prefabs/Does/Not/Exist"), nullptr);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -15,7 +16,32 @@
 namespace vex {
 namespace {
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+// Script text in a message: quoted, and cut short, so a runaway line is not echoed whole.
+std::string Quote(const std::string& s) {
+    if (s.size() <= Driver::kMaxQuoted) return "\"" + s + "\"";
+    return "\"" + s.substr(0, Driver::kMaxQuoted) + "\"... (" + std::to_string(s.size()) + " bytes)";
+}
+
+std::string Shortened(const std::string& s) {
+    return s.size() <= Driver::kMaxQuoted ? s : s.substr(0, Driver::kMaxQuoted) + "...";
+}
+
+// Reads one line of at most `limit` bytes into `line`; false at the end of the input. A longer
+// line is skipped to its end and reported through `tooLong`, without being held in memory.
+bool ReadLine(std::istream& in, std::string& line, size_t limit, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) return any;
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < limit) line += char(c);
+        else tooLong = true;
+    }
+}
 
 std::string FormatNumber(float v) {
     char buffer[32];
@@ -61,22 +87,38 @@ bool Driver::Tokenize(const std::string& line, std::vector<std::string>& out,
 }
 
 int Driver::Run(const std::string& scriptPath) {
-    std::ifstream in(scriptPath);
+    std::error_code ec;
+    // A folder opens as a stream that reads nothing, which would pass as an empty script.
+    if (!std::filesystem::is_regular_file(scriptPath, ec)) {
+        std::fprintf(stderr, "%s: cannot open the script (%s)\n", scriptPath.c_str(),
+                     std::filesystem::exists(scriptPath, ec) ? "not a file" : "no such file");
+        return 2;
+    }
+    std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "%s: cannot open the script\n", scriptPath.c_str());
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return RunText(text.str(), scriptPath);
+    return RunStream(in, scriptPath);
 }
 
 int Driver::RunText(const std::string& text, const std::string& label) {
     std::istringstream lines(text);
+    return RunStream(lines, label);
+}
+
+int Driver::RunStream(std::istream& lines, const std::string& label) {
     std::string line;
     int number = 0;
-    while (!quit_ && std::getline(lines, line)) {
+    bool tooLong = false;
+    while (!quit_ && ReadLine(lines, line, kMaxLineBytes, tooLong)) {
         ++number;
+        if (tooLong) {
+            std::fprintf(stderr, "%s:%d: the line is longer than %zu bytes\n", label.c_str(), number,
+                         kMaxLineBytes);
+            return 1;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> args;
         if (!Tokenize(line, args, &quoted_)) {
             std::fprintf(stderr, "%s:%d: unterminated quote\n", label.c_str(), number);
@@ -86,11 +128,12 @@ int Driver::RunText(const std::string& text, const std::string& label) {
         try {
             Execute(args);
         } catch (const Failure& f) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, args[0].c_str(),
+            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, Shortened(args[0]).c_str(),
                          f.message.c_str());
             return 1;
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, args[0].c_str(), e.what());
+            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, Shortened(args[0]).c_str(),
+                         e.what());
             return 1;
         }
         if (E().QuitRequested()) quit_ = true;
@@ -99,16 +142,21 @@ int Driver::RunText(const std::string& text, const std::string& label) {
     return 0;
 }
 
-void Driver::Frames(int count) {
-    for (int i = 0; i < count && !E().QuitRequested(); ++i) E().Frame();
+void Driver::Frames(int64_t count) {
+    for (int64_t i = 0; i < count && !E().QuitRequested(); ++i) E().Frame();
 }
 
 void Driver::Seconds(double seconds) {
-    // The backend's step decides how many frames a second holds; probe it with one frame.
+    // The backend's step decides how many frames a second holds.
     if (seconds <= 0) return;
     double start = E().world.time.unscaledSinceStart;
-    while (!E().QuitRequested() && E().world.time.unscaledSinceStart - start + 1e-9 < seconds)
+    for (int64_t frames = 0;
+         !E().QuitRequested() && E().world.time.unscaledSinceStart - start + 1e-9 < seconds; ++frames) {
+        if (frames == kMaxWaitFrames)
+            throw Failure{"the step is too fine: " + std::to_string(seconds) + " s took more than " +
+                          std::to_string(kMaxWaitFrames) + " frames"};
         E().Frame();
+    }
 }
 
 GameObject& Driver::Need(const std::string& path) {
@@ -157,18 +205,29 @@ void Driver::Execute(const std::vector<std::string>& a) {
         if (a.size() - 1 < min || a.size() - 1 > max) throw Failure{std::string("usage: ") + usage};
     };
     auto number = [&](const std::string& s) {
-        char* end = nullptr;
-        double v = std::strtod(s.c_str(), &end);
-        if (s.empty() || *end) throw Failure{"not a number: " + Quote(s)};
+        float v = 0;
+        if (!FieldParse::ParseFloat(s, v)) throw Failure{"not a finite number: " + Quote(s)};
+        return v;
+    };
+    auto seconds = [&](const std::string& s) {
+        double v = 0;
+        if (!FieldParse::ParseDouble(s, v)) throw Failure{"not a finite number: " + Quote(s)};
+        if (v < 0 || v > kMaxCommandSeconds)
+            throw Failure{"seconds go from 0 to " + std::to_string(int(kMaxCommandSeconds)) +
+                          " a command, not " + Quote(s)};
         return v;
     };
 
     if (cmd == "wait") {
         need(1, 1, "wait SECONDS");
-        Seconds(number(a[1]));
+        Seconds(seconds(a[1]));
     } else if (cmd == "frames") {
         need(1, 1, "frames N");
-        Frames(int(number(a[1])));
+        int64_t count = 0;
+        if (!FieldParse::ParseInt64(a[1], count) || count < 0 || count > kMaxCommandFrames)
+            throw Failure{"frames go from 0 to " + std::to_string(kMaxCommandFrames) +
+                          " a command, in whole numbers, not " + Quote(a[1])};
+        Frames(count);
     } else if (cmd == "tap") {
         need(1, 1, "tap PATH");
         Vec2 p = PointOf(a[1]);
@@ -197,14 +256,16 @@ void Driver::Execute(const std::vector<std::string>& a) {
         Frames(1);
     } else if (cmd == "drag") {
         need(2, 3, "drag PATH PATH [SECONDS]");
+        double duration = a.size() > 3 ? seconds(a[3]) : 0.3;
         Vec2 from = PointOf(a[1]);
         Vec2 to = PointOf(a[2]);
-        double seconds = a.size() > 3 ? number(a[3]) : 0.3;
         Input::FeedPointerDown(from);
         Frames(1);
         double start = E().world.time.unscaledSinceStart;
-        while (!E().QuitRequested()) {
-            double t = seconds > 0 ? (E().world.time.unscaledSinceStart - start) / seconds : 1;
+        for (int64_t frames = 0; !E().QuitRequested(); ++frames) {
+            if (frames == kMaxWaitFrames)
+                throw Failure{"the step is too fine for a drag of " + Quote(a[3])};
+            double t = duration > 0 ? (E().world.time.unscaledSinceStart - start) / duration : 1;
             if (t > 1) t = 1;
             Input::FeedPointerMove(from + (to - from) * float(t));
             Frames(1);
@@ -224,7 +285,16 @@ void Driver::Execute(const std::vector<std::string>& a) {
     } else if (cmd == "clock") {
         need(1, 1, "clock \"YYYY-MM-DD HH:MM:SS\" | clock +SECONDS");
         if (a[1].size() > 1 && (a[1][0] == '+' || a[1][0] == '-')) {
-            WallClock::Advance(int64_t(number(a[1])));
+            int64_t delta = 0;
+            if (!FieldParse::ParseInt64(a[1], delta))
+                throw Failure{"not a whole number of seconds: " + Quote(a[1])};
+            // The clock stays within the years its text form can show.
+            static const int64_t earliest = *WallClock::Parse("0001-01-01 00:00:00");
+            static const int64_t latest = *WallClock::Parse("9999-12-31 23:59:59");
+            int64_t now = WallClock::Now(), to = 0;
+            if (__builtin_add_overflow(now, delta, &to) || to < earliest || to > latest)
+                throw Failure{"moves the clock outside the years 1 to 9999: " + Quote(a[1])};
+            WallClock::Advance(delta);
         } else {
             auto t = WallClock::Parse(a[1]);
             if (!t) throw Failure{"not a time of the form \"YYYY-MM-DD HH:MM:SS\": " + Quote(a[1])};

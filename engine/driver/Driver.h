@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +30,21 @@ class GameObject;
 //   restart                              quit (hooks run), start the game again, same data
 //   quit
 //
-// Any failure prints "SCRIPT:LINE: what it found" and makes Run return non-zero.
+// Any failure prints "SCRIPT:LINE: what it found" and makes Run return non-zero; what it quotes
+// of the script is cut to kMaxQuoted bytes.
+//
+// Numbers are read as templates read theirs (finite; whole numbers where a count is meant).
+// One command asks for at most kMaxCommandSeconds of simulated time (wait, drag) or
+// kMaxCommandFrames frames, so a typo cannot run for ever; a wait on a step so fine that it
+// would take more than kMaxWaitFrames frames is an error too. Lines are at most kMaxLineBytes.
 class Driver {
 public:
+    static constexpr double kMaxCommandSeconds = 3600;  // one simulated hour
+    static constexpr int64_t kMaxCommandFrames = 216000;  // an hour at the default 1/60 s step
+    static constexpr int64_t kMaxWaitFrames = 3600000;    // an hour at a 1 ms step
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
+    static constexpr size_t kMaxQuoted = 80;
+
     struct Host {
         std::function<Engine&()> engine;
         std::function<void()> restart;
@@ -41,6 +55,7 @@ public:
     // Returns the process exit code: 0 when every command passed.
     int Run(const std::string& scriptPath);
     int RunText(const std::string& text, const std::string& label);
+    int RunStream(std::istream& in, const std::string& label);
 
     // "a b \"c d\"" → {a, b, c d}; false on an unterminated quote. `quoted`, when given,
     // says which tokens were written in quotes.
@@ -52,7 +67,7 @@ private:
         std::string message;
     };
     void Execute(const std::vector<std::string>& args);
-    void Frames(int count);
+    void Frames(int64_t count);
     void Seconds(double seconds);
     GameObject& Need(const std::string& path);
     Vec2 PointOf(const std::string& path);

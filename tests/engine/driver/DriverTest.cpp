@@ -68,11 +68,62 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"expect-pref Missing 1\n", "no preference \"Missing\""},
         ErrorCase{"expect-scene Menu\n", "expect-scene: the scene is \"\""},
         ErrorCase{"expect-log \"never said\"\n", "no log line contains \"never said\""},
-        ErrorCase{"wait soon\n", "not a number: \"soon\""},
+        ErrorCase{"wait soon\n", "not a finite number: \"soon\""},
         ErrorCase{"expect \"unclosed\n", "t.vxs:1: unterminated quote"},
         ErrorCase{"clock 2026-13-01\n", "not a time"},
         ErrorCase{"set-pref Name Bob\n", "integer, or text in quotes"},
-        ErrorCase{"language fr\n", "unknown language"}));
+        ErrorCase{"language fr\n", "unknown language"},
+        // Numbers: finite, in range of what they count, and at most an hour of simulated time.
+        ErrorCase{"wait nan\n", "t.vxs:1: wait: not a finite number: \"nan\""},
+        ErrorCase{"wait inf\n", "t.vxs:1: wait: not a finite number: \"inf\""},
+        ErrorCase{"wait 1e12\n", "t.vxs:1: wait: seconds go from 0 to 3600 a command, not \"1e12\""},
+        ErrorCase{"wait -1\n", "t.vxs:1: wait: seconds go from 0 to 3600"},
+        ErrorCase{"frames 1e9\n", "t.vxs:1: frames: frames go from 0 to 216000"},
+        ErrorCase{"frames 216001\n", "t.vxs:1: frames: frames go from 0 to 216000"},
+        ErrorCase{"frames -5\n", "t.vxs:1: frames: frames go from 0 to 216000"},
+        ErrorCase{"frames 1e20\n", "frames go from 0 to 216000 a command, in whole numbers, not \"1e20\""},
+        ErrorCase{"frames nan\n", "frames go from 0 to 216000"},
+        ErrorCase{"frames 2147483648\n", "frames go from 0 to 216000"},
+        ErrorCase{"frames 1.5\n", "frames go from 0 to 216000"},
+        ErrorCase{"drag A B 1e300\n", "t.vxs:1: drag: seconds go from 0 to 3600"},
+        ErrorCase{"tapxy nan 10\n", "t.vxs:1: tapxy: not a finite number: \"nan\""},
+        ErrorCase{"tapxy 10 1e39\n", "t.vxs:1: tapxy: not a finite number: \"1e39\""},
+        ErrorCase{"clock +1e30\n", "t.vxs:1: clock: not a whole number of seconds: \"+1e30\""},
+        ErrorCase{"clock +nan\n", "t.vxs:1: clock: not a whole number of seconds"},
+        ErrorCase{"clock +99999999999999999999\n", "t.vxs:1: clock: not a whole number of seconds"},
+        ErrorCase{"clock \"2026-01-01 00:00:00\"\nclock -9000000000000000000\n",
+                  "t.vxs:2: clock: moves the clock outside the years 1 to 9999"},
+        ErrorCase{"clock \"2026-01-01 00:00:00\"\nclock +9223372036854775807\n",
+                  "t.vxs:2: clock: moves the clock outside the years 1 to 9999"}));
+
+TEST_F(Scripts, OverlongLinesAreRefusedAndQuotedShort) {
+    std::string huge(Driver::kMaxLineBytes + 1, 'x');
+    EXPECT_EQ(Run("frames 1\n" + huge + "\nframes 1\n"), 1);
+    EXPECT_THAT(printed, ::testing::HasSubstr("t.vxs:2: the line is longer than 65536 bytes"));
+    EXPECT_LT(printed.size(), 200u);
+
+    std::string longCommand(Driver::kMaxLineBytes, 'y');
+    EXPECT_EQ(Run(longCommand + "\n"), 1);
+    EXPECT_THAT(printed, ::testing::HasSubstr("t.vxs:1: yyy"));
+    EXPECT_LT(printed.size(), 200u);
+
+    std::string longPath(Driver::kMaxLineBytes - 10, 'z');
+    EXPECT_EQ(Run("expect " + longPath + "\n"), 1);
+    EXPECT_THAT(printed, ::testing::HasSubstr("(65526 bytes)"));
+    EXPECT_LT(printed.size(), 300u);
+}
+
+TEST_F(Scripts, AScriptThatIsNoFileIsAnError) {
+    Driver::Host host;
+    host.engine = [this]() -> Engine& { return engine; };
+    std::string folder = ::testing::TempDir();
+    for (const std::string& path : {folder, folder + "/no-such-script.vxs"}) {
+        Driver driver(host);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(driver.Run(path), 2) << path;
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("cannot open the script"));
+    }
+}
 
 TEST_F(Scripts, ClockCommandsDriveTheSimulatedWallClock) {
     EXPECT_EQ(Run("clock \"2026-12-30 23:59:00\"\nwait 1\nclock +120\n"), 0) << printed;

@@ -176,8 +176,22 @@ void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& ho
             shown->SetParent(engine.world.Find("UI Root"));
         return;
     }
+    // A later scene that fails to load is logged and the game goes on; the first one failing
+    // would leave an empty window, so it ends the run with its error.
+    std::string error;
+    auto builder = engine.world.sceneBuilder;
+    engine.world.sceneBuilder = [&error, builder](World& world, const std::string& name) {
+        try {
+            builder(world, name);
+        } catch (const std::exception& e) {
+            error = e.what();
+            throw;
+        }
+    };
     engine.world.LoadScene(o.scene.empty() ? hooks.firstScene : o.scene);
     engine.world.ProcessSceneLoad();
+    engine.world.sceneBuilder = builder;
+    if (!error.empty()) throw LoadError(error);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ Pose PhysicsModule::PoseOf(const GameObject& object) {
     Affine2 m = object.transform.WorldMatrix();
     pose.position = {m.tx, m.ty};
     pose.angle = object.transform.Rotation() * std::numbers::pi_v<float> / 180.0f;
+    // Signed: a mirrored object mirrors its collider's offset, as drawing and taps do.
     Vec3 s = object.transform.LossyScale();
-    pose.scale = {std::fabs(s.x), std::fabs(s.y)};
+    pose.scale = {s.x, s.y};
     return pose;
 }
 

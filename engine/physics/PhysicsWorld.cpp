@@ -40,8 +40,20 @@ bool Finite(const Pose& p) {
 // two keeps the conversion exact.
 constexpr float kScale = 4.0f;
 
+// Finite values are checked first; what is finite may still overflow once multiplied by kScale
+// or by the pose's scale, so every length that reaches Box2D passes through here.
+float Clamped(float v) {
+    return std::clamp(v, -PhysicsWorld::kMaxCoordinate, PhysicsWorld::kMaxCoordinate);
+}
+bool Holdable(float v) {
+    return std::fabs(v) <= PhysicsWorld::kMaxCoordinate;
+}
+bool Holdable(Vec2f v) {
+    return Holdable(v.x) && Holdable(v.y);
+}
+
 b2Vec2 ToB2(Vec2f v) {
-    return b2Vec2(v.x * kScale, v.y * kScale);
+    return b2Vec2(Clamped(v.x) * kScale, Clamped(v.y) * kScale);
 }
 Vec2f FromB2(const b2Vec2& v) {
     return Vec2f{v.x / kScale, v.y / kScale};
@@ -60,7 +72,21 @@ struct Collider {
     b2Fixture* fixture = nullptr;
     bool enabled = true;
     bool dynamic = false;
+    bool clampWarned = false;  // a pose or shape past kMaxCoordinate has been logged
 };
+
+// Logs, once a collider, that its pose or shape reaches past what Box2D is given.
+void WarnIfClamped(Collider& c, const char* operation) {
+    const Pose& p = c.pose;
+    const Vec2f reach{std::fabs(c.desc.offset.x * p.scale.x) + std::fabs(c.desc.size.x * p.scale.x) +
+                          std::fabs(c.desc.radius * std::max(std::fabs(p.scale.x), std::fabs(p.scale.y))),
+                      std::fabs(c.desc.offset.y * p.scale.y) + std::fabs(c.desc.size.y * p.scale.y)};
+    if (c.clampWarned || (Holdable(p.position) && Holdable(reach))) return;
+    c.clampWarned = true;
+    Log::Warning(std::string("PhysicsWorld::") + operation + ": collider " + std::to_string(c.id) +
+                 " reaches past " + std::to_string(int(PhysicsWorld::kMaxCoordinate)) +
+                 " world units; clamped there");
+}
 
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -89,10 +115,10 @@ void FillShape(const Collider& c, b2Shape* shape) {
     const b2Vec2 centre = ToB2({c.desc.offset.x * scale.x, c.desc.offset.y * scale.y});
     if (c.desc.shape == ColliderDesc::Shape::Box) {
         const float hx = std::max(
-            (0.5f * std::fabs(c.desc.size.x) * sx - PhysicsWorld::kTouchTolerance) * kScale,
+            (Clamped(0.5f * std::fabs(c.desc.size.x) * sx) - PhysicsWorld::kTouchTolerance) * kScale,
             kMinHalfExtent);
         const float hy = std::max(
-            (0.5f * std::fabs(c.desc.size.y) * sy - PhysicsWorld::kTouchTolerance) * kScale,
+            (Clamped(0.5f * std::fabs(c.desc.size.y) * sy) - PhysicsWorld::kTouchTolerance) * kScale,
             kMinHalfExtent);
         auto* box = static_cast<b2PolygonShape*>(shape);
         box->SetAsBox(hx, hy, centre, 0.0f);
@@ -101,7 +127,7 @@ void FillShape(const Collider& c, b2Shape* shape) {
         auto* circle = static_cast<b2CircleShape*>(shape);
         circle->m_p = centre;
         circle->m_radius = std::max(
-            (std::fabs(c.desc.radius) * std::max(sx, sy) - PhysicsWorld::kTouchTolerance) * kScale,
+            (Clamped(std::fabs(c.desc.radius) * std::max(sx, sy)) - PhysicsWorld::kTouchTolerance) * kScale,
             kMinHalfExtent);
     }
 }
@@ -270,6 +296,7 @@ ColliderId PhysicsWorld::Add(const ColliderDesc& desc, const Pose& pose) {
         c.desc.layer = 0;
     }
 
+    WarnIfClamped(c, "Add");
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
     bodyDef.position = ToB2(pose.position);
@@ -334,6 +361,7 @@ void PhysicsWorld::SetPose(ColliderId id, const Pose& pose) {
     const b2Vec2 position = ToB2(pose.position);
     const bool moved = position != c->body->GetPosition() || pose.angle != c->body->GetAngle();
     c->pose = pose;
+    WarnIfClamped(*c, "SetPose");
     if (rescaled) FillShape(*c, c->fixture->GetShape());
     // An unchanged pose is skipped: teleporting flags the whole world for a pair search.
     if (moved || rescaled) c->body->SetTransform(position, pose.angle);
@@ -363,6 +391,7 @@ void PhysicsWorld::SetBox(ColliderId id, Vec2f size, Vec2f offset) {
     }
     c->desc.size = size;
     c->desc.offset = offset;
+    WarnIfClamped(*c, "SetBox");
     state->RefreshShape(*c);
 }
 
@@ -376,6 +405,7 @@ void PhysicsWorld::SetCircle(ColliderId id, float radius, Vec2f offset) {
     }
     c->desc.radius = radius;
     c->desc.offset = offset;
+    WarnIfClamped(*c, "SetCircle");
     state->RefreshShape(*c);
 }
 
@@ -495,7 +525,7 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::RayCastAll(Vec2f origin, Vec2f dire
         Vec2f point;
     };
     std::vector<Found> found;
-    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0.0f) {
+    if (!Holdable(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0.0f) {
         return {};
     }
 
@@ -554,7 +584,7 @@ std::vector<ColliderId> SortedIds(std::vector<const Collider*>& found) {
 }  // namespace
 
 std::vector<ColliderId> PhysicsWorld::OverlapPoint(Vec2f p, uint32_t layerMask) const {
-    if (!Finite(p)) return {};
+    if (!Holdable(p)) return {};
     const b2Vec2 point = ToB2(p);
     b2AABB at;
     at.lowerBound = point;
@@ -568,10 +598,10 @@ std::vector<ColliderId> PhysicsWorld::OverlapPoint(Vec2f p, uint32_t layerMask) 
 
 std::vector<ColliderId> PhysicsWorld::OverlapCircle(Vec2f centre, float radius,
                                                     uint32_t layerMask) const {
-    if (!Finite(centre) || !Finite(radius) || radius < 0.0f) return {};
+    if (!Holdable(centre) || !Finite(radius) || radius < 0.0f) return {};
     b2CircleShape probe;
     probe.m_p = ToB2(centre);
-    probe.m_radius = radius * kScale;
+    probe.m_radius = std::min(radius, 2.0f * kMaxCoordinate) * kScale;
     const b2Vec2 extent(probe.m_radius, probe.m_radius);
     b2AABB box;
     box.lowerBound = probe.m_p - extent;

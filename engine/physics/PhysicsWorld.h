@@ -70,6 +70,10 @@ public:
     static constexpr float kTouchTolerance = 1e-4f;
     // A ray of unlimited length is cast this far (world units).
     static constexpr float kUnlimitedRayLength = 1e6f;
+    // The farthest a collider reaches from the origin, in world units on each axis: positions,
+    // scaled offsets and half extents beyond it are clamped to it (Box2D aborts on coordinates
+    // that overflow once scaled to its units). Queries from beyond it find nothing.
+    static constexpr float kMaxCoordinate = 1e6f;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // Gravity starts at (0, -9.81) world units per second squared.
@@ -80,7 +84,8 @@ public:
 
     // Adds an enabled follower collider at POSE. If it overlaps another enabled collider, that
     // contact begins at the next Step. Returns 0 (and logs an error) when DESC or POSE holds a
-    // non-finite number; a layer outside 0..31 is logged and taken as 0.
+    // non-finite number; a layer outside 0..31 is logged and taken as 0; a pose or shape reaching
+    // past kMaxCoordinate is clamped to it, with a log line (once a collider).
     ColliderId Add(const ColliderDesc& desc, const Pose& pose);
     // At once: its contacts end, it leaves every query, and no event of a later Step names it.
     void Remove(ColliderId id);

@@ -110,6 +110,41 @@ TEST_F(Colliders, RaycastOrderIncludesTheColliderHoldingTheOrigin) {
     EXPECT_NEAR(hits[1].distance, 1.5f, 1e-3);
 }
 
+TEST_F(Colliders, AMirroredObjectIsHitWhereItsOffsetColliderIsDrawn) {
+    // Offset one unit to the right, then flipped: the collider sits left of the object, where
+    // its drawing and its tap point are, for either axis, rotated or not.
+    struct Case {
+        Vec3 scale;
+        float rotation;
+        Vec2 offset;
+        Vec2 expected;  // where the collider's centre lands
+    } cases[] = {
+        {{-1, 1, 1}, 0, {1, 0}, {-1, 0}},
+        {{1, -2, 1}, 0, {0, 1}, {0, -2}},
+        {{-1, 1, 1}, 90, {1, 0}, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        GameObject* flipped = Box("Flipped", {0, 0}, false, {0.5f, 0.5f});
+        flipped->transform.SetLocalScale(c.scale);
+        flipped->transform.SetLocalRotation(c.rotation);
+        auto* box = flipped->GetComponent<BoxCollider2D>();
+        box->SetOffset(c.offset);
+        Box("Where it is drawn", c.expected, false, {0.2f, 0.2f});
+        Box("Where it is not", c.expected * -1.0f, false, {0.2f, 0.2f});
+        Frames(1);
+        EXPECT_THAT(TakeTrace(), ElementsAre("Flipped collision Where it is drawn",
+                                             "Where it is drawn collision Flipped"))
+            << c.scale.x << " " << c.scale.y << " " << c.rotation;
+        EXPECT_NEAR((box->WorldCenter() - c.expected).x, 0, 1e-5);
+        EXPECT_NEAR((box->WorldCenter() - c.expected).y, 0, 1e-5);
+        ASSERT_NE(Physics2D::OverlapPoint(c.expected), nullptr);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.expected)->gameObject(), flipped);
+        for (GameObject* o : {flipped, world().Find("Where it is drawn"), world().Find("Where it is not")})
+            world().Destroy(o);
+        Frames(1);
+    }
+}
+
 TEST_F(Colliders, CircleOverlapWithAndWithoutAMask) {
     GameObject* a = Box("A", {0, 0});
     a->layer = Layers::Gameplay;

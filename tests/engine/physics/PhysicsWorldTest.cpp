@@ -493,6 +493,61 @@ TEST(PhysicsWorld, FallingBodyBeginsContactInTheStepThatReachesTheFloor) {
     FAIL() << "the ball never reached the floor";
 }
 
+TEST(PhysicsWorld, PosesAndShapesPastTheLimitAreClampedAndLoggedNeverFatal) {
+    // Finite, but beyond what Box2D holds once scaled to its units.
+    constexpr float kHuge = 1e38f;
+    constexpr float kLimit = PhysicsWorld::kMaxCoordinate;
+    Pose hugeScale = At(0, 0);
+    hugeScale.scale = {kHuge, -kHuge};
+    ColliderDesc hugeOffset = Box(1, 1);
+    hugeOffset.offset = {kHuge, kHuge};
+    ColliderDesc hugeCircle = Box(1, 1);
+    hugeCircle.shape = ColliderDesc::Shape::Circle;
+    hugeCircle.radius = kHuge;
+    struct Case {
+        const char* what;
+        ColliderDesc desc;
+        Pose pose;
+        Vec2f inside;  // a point the clamped collider covers
+    } cases[] = {
+        {"position", Box(1, 1), At(kHuge, -kHuge), {kLimit, -kLimit}},
+        {"size", Box(kHuge, kHuge), At(0, 0), {kLimit * 0.9f, 0}},
+        {"scale", Box(1, 1), hugeScale, {0, kLimit * 0.9f}},
+        {"offset", hugeOffset, At(0, 0), {kLimit, kLimit}},
+        {"radius", hugeCircle, At(0, 0), {kLimit * 0.5f, kLimit * 0.5f}},
+    };
+    for (const Case& c : cases) {
+        PhysicsWorld world;
+        Log::ClearHistory();
+        const ColliderId id = world.Add(c.desc, c.pose);
+        ASSERT_NE(id, 0u) << c.what;
+        EXPECT_TRUE(Log::Contains("reaches past 1000000 world units; clamped there")) << c.what;
+        world.Step(kDt);
+        EXPECT_EQ(world.OverlapPoint(c.inside), std::vector<ColliderId>{id}) << c.what;
+    }
+
+    // Moved out there, a collider is logged once, leaves its neighbour and queries from out
+    // there find nothing.
+    PhysicsWorld world;
+    const ColliderId mover = world.Add(Box(1, 1), At(0, 0));
+    world.Add(Box(1, 1), At(0.5f, 0));
+    EXPECT_EQ(world.Step(kDt).size(), 1u);
+    Log::ClearHistory();
+    for (int i = 0; i < 3; ++i) {
+        world.SetPose(mover, At(kHuge, kHuge));
+        world.Step(kDt);
+    }
+    EXPECT_EQ(std::count_if(Log::History().begin(), Log::History().end(),
+                            [](const std::string& line) { return line.find("clamped") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(world.OverlapPoint({0, 0}).empty());
+    EXPECT_TRUE(world.OverlapPoint({kHuge, kHuge}).empty());
+    EXPECT_TRUE(world.RayCastAll({kHuge, 0}, {-1, 0}).empty());
+    EXPECT_TRUE(world.OverlapCircle({kHuge, 0}, kHuge).empty());
+    world.SetPose(mover, At(0, 0));
+    EXPECT_EQ(world.Step(kDt).size(), 1u);  // back in reach, it begins a contact again
+}
+
 TEST(PhysicsWorld, MisuseIsLoggedNotFatal) {
     PhysicsWorld world;
     Log::ClearHistory();

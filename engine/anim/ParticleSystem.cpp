@@ -11,6 +11,7 @@
 namespace vex {
 namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
 
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
@@ -43,25 +44,47 @@ std::string ParticleSystem::DumpInfo() const {
     return "particles=" + std::to_string(particles_.size()) + (emitting_ ? " emitting" : "");
 }
 
-void ParticleSystem::Awake() {
+void ParticleSystem::EnsureSeeded() {
     if (!seeded_) {
         random_ = seed != 0 ? uint64_t(uint32_t(seed)) : Random::Next();
         seeded_ = true;
     }
+}
+
+void ParticleSystem::Awake() {
+    EnsureSeeded();
     if (playOnAwake) Play();
 }
 
 float ParticleSystem::NextUnit() {
-    if (!seeded_) {
-        random_ = seed != 0 ? uint64_t(uint32_t(seed)) : Random::Next();
-        seeded_ = true;
-    }
+    EnsureSeeded();
     // splitmix64, as vex::Random, but a sequence of this system's own.
-    uint64_t z = (random_ += 0x9E3779B97F4A7C15ull);
+    uint64_t z = (random_ += kGolden);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
     return float(z >> 40) / float(1u << 24);
+}
+
+void ParticleSystem::SkipSpawns(uint64_t count) {
+    EnsureSeeded();
+    // The sequence's state only counts up, so skipping draws is one multiplication (mod 2^64).
+    random_ += 2 * count * kGolden;
+}
+
+bool ParticleSystem::IsFull() const {
+    return int(particles_.size()) >= std::min(maxParticles, kMaxParticles);
+}
+
+void ParticleSystem::EmitBurst(uint64_t count, double age) {
+    for (uint64_t i = 0; i < count; ++i) {
+        // The rest would be dropped: the system is full, or they are born past their lifetime.
+        if (IsFull() || age >= double(lifetime)) {
+            SkipSpawns(count - i);
+            return;
+        }
+        Spawn(age);
+    }
 }
 
 void ParticleSystem::Play() {
@@ -70,6 +93,8 @@ void ParticleSystem::Play() {
     playTime_ = 0;
     rateEmitted_ = 0;
     burstsEmitted_ = 0;
+    rateBase_ = 0;
+    burstBase_ = 0;
 }
 
 void ParticleSystem::Stop() {
@@ -81,14 +106,14 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn(0);
+    if (count > 0) EmitBurst(uint64_t(count), 0);
 }
 
 void ParticleSystem::Spawn(double age) {
     // Draw even when the particle is dropped, so the sequence never depends on the cap.
     float speed = Lerp(speedMin, speedMax, NextUnit());
     double angle = (double(direction) + (double(NextUnit()) - 0.5) * double(spread)) * kDegToRad;
-    if (int(particles_.size()) >= maxParticles || age >= double(lifetime)) return;
+    if (IsFull() || age >= double(lifetime)) return;
     Particle p;
     p.velocity = {float(std::cos(angle)) * speed, float(std::sin(angle)) * speed};
     p.lifetime = lifetime;
@@ -118,21 +143,32 @@ void ParticleSystem::Step(double seconds) {
     const double interval = rate > 0 ? 1.0 / double(rate) : 0;
     auto nextBurst = [&] {
         if (burstCount <= 0) return never;
-        if (burstsEmitted_ == 0) return 0.0;  // even for a zero-length cycle
+        if (burstsEmitted_ == 0) return burstBase_;  // even for a zero-length cycle
         if (!loop || !(cycle > 0)) return never;
-        return double(burstsEmitted_) * cycle;
+        return burstBase_ + double(burstsEmitted_) * cycle;
     };
     auto nextRate = [&] {
-        double at = interval > 0 ? double(rateEmitted_ + 1) * interval : never;
+        double at = interval > 0 ? rateBase_ + double(rateEmitted_ + 1) * interval : never;
         return at < end ? at : never;
     };
     // Bursts and the rate's particles in order of their birth times, so the random sequence is
     // the same however the time is cut up.
-    for (;;) {
+    for (int emissions = 0;; ++emissions) {
         double burstAt = nextBurst(), rateAt = nextRate();
         if (std::min(burstAt, rateAt) > to) break;
+        if (emissions == kMaxEmissionsPerStep) {
+            // More than a step can hold (a rate of 1e30, a cycle of 1e-30 s): the schedule
+            // starts again from the end of this step.
+            rateBase_ = to;
+            rateEmitted_ = 0;
+            if (burstsEmitted_ > 0) {
+                burstBase_ = to;
+                burstsEmitted_ = 1;
+            }
+            break;
+        }
         if (burstAt <= rateAt) {
-            for (int i = 0; i < burstCount; ++i) Spawn(to - burstAt);
+            EmitBurst(uint64_t(burstCount), to - burstAt);
             ++burstsEmitted_;
         } else {
             Spawn(to - rateAt);

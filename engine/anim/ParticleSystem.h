@@ -22,6 +22,12 @@ namespace vex {
 // direction come from the system's own random sequence, seeded once from `seed` (0: a seed
 // drawn from vex::Random when the system wakes), so a seeded system replays exactly.
 //
+// Bounds, whatever the data says: at most kMaxParticles live at once (maxParticles above it
+// counts as it), and one step handles at most kMaxEmissionsPerStep emissions (a burst or one
+// particle of the rate); the rest of that step's schedule is dropped and emission carries on
+// from the step's end. A burst stops spawning once the system is full, though it still moves
+// the random sequence on for every particle it was asked for.
+//
 // Advanced by the animation module at frame step 8 with the frame's scaled dt; Simulate
 // advances it by hand (the game does so while the time scale is 0). Drawn in the sprite pass by
 // sortingOrder: each particle a size × size quad of the texture, or a plain square without one.
@@ -34,6 +40,9 @@ namespace vex {
 //   sortingOrder 0, seed 0.
 class ParticleSystem : public Drawable {
 public:
+    static constexpr int kMaxParticles = 10000;
+    static constexpr int kMaxEmissionsPerStep = 10000;
+
     float rate = 10;
     int burstCount = 0;
     float lifetime = 1;
@@ -96,13 +105,19 @@ public:
 
 private:
     void Spawn(double age);
+    void EnsureSeeded();
     float NextUnit();  // [0, 1)
+    void SkipSpawns(uint64_t count);  // what `count` dropped spawns would draw
+    bool IsFull() const;
+    void EmitBurst(uint64_t count, double age);
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
     double playTime_ = 0;       // seconds since Play
-    uint64_t rateEmitted_ = 0;  // particles of the rate since Play
-    uint64_t burstsEmitted_ = 0;
+    uint64_t rateEmitted_ = 0;  // particles of the rate since rateBase_
+    uint64_t burstsEmitted_ = 0;  // bursts since burstBase_
+    double rateBase_ = 0;         // seconds since Play the rate's schedule counts from
+    double burstBase_ = 0;        // likewise for the bursts'
     uint64_t random_ = 0;
     bool seeded_ = false;
     Sprite sprite_;

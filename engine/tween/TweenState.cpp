@@ -1,5 +1,7 @@
 #include "engine/tween/TweenState.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Tintable.h"
@@ -151,20 +153,33 @@ TweenState::Step TweenState::Advance(double dt) {
         started = true;
     }
     elapsed += dt;
-    for (;;) {
-        if (duration > 0 && elapsed < duration)
-            return WriteAt(float(elapsed / duration)) ? Step::Running : Step::Lost;
+    if (!(duration > 0)) {
+        // A zero-length play takes a whole frame, so an endless one cannot spin here.
         if (!WriteAt(1)) return Step::Lost;
         ++playsDone;
         if (loops >= 0 && playsDone >= loops) return Step::Finished;
         if (loopType == LoopType::PingPong) reversed = !reversed;
-        if (duration <= 0) {
-            // A zero-length play takes a whole frame, so an endless one cannot spin here.
-            elapsed = 0;
-            return Step::Running;
-        }
-        elapsed -= duration;
+        elapsed = 0;
+        return Step::Running;
     }
+    if (elapsed < duration) return WriteAt(float(elapsed / duration)) ? Step::Running : Step::Lost;
+    // The plays that end within this step are counted at once rather than one by one, so a
+    // play far shorter than a frame (1e-30 s) costs no more than any other: each step does a
+    // fixed amount of work whatever the duration and loop count.
+    const double ended = std::floor(elapsed / duration);  // >= 1
+    const bool pingPong = loopType == LoopType::PingPong;
+    if (loops >= 0 && ended >= double(loops - playsDone)) {
+        // The last play ends here; it runs backwards when an odd number of legs lies before it.
+        if (pingPong && (loops - playsDone - 1) % 2 == 1) reversed = !reversed;
+        playsDone = loops;
+        return WriteAt(1) ? Step::Finished : Step::Lost;
+    }
+    // Only the parity of the legs matters to a ping-pong; the count saturates.
+    if (pingPong && std::fmod(ended, 2.0) == 1.0) reversed = !reversed;
+    const double done = double(playsDone) + ended;
+    playsDone = done >= double(INT32_MAX) ? INT32_MAX : int(done);
+    elapsed = std::fmod(elapsed, duration);
+    return WriteAt(float(elapsed / duration)) ? Step::Running : Step::Lost;
 }
 
 void TweenState::RunCallback(std::function<void()> callback) const {

@@ -128,6 +128,61 @@ TEST_F(Particles, MaxParticlesCapsWithoutChangingTheSequence) {
     EXPECT_EQ(capped->Particles()[0].velocity, free->Particles()[0].velocity);
 }
 
+TEST_F(Particles, AbsurdEmissionDataIsBoundedPerStep) {
+    // Each of these would spin a step for ever (or for minutes) if emission were counted one
+    // particle at a time; every step ends, and the live count stays within the hard cap.
+    struct Case {
+        const char* what;
+        void (*set)(ParticleSystem&);
+    } cases[] = {
+        {"rate 1e30", [](ParticleSystem& p) { p.rate = 1e30f; }},
+        {"burstCount 2147483647", [](ParticleSystem& p) { p.burstCount = 2147483647; }},
+        {"bursts every 1e-30 s",
+         [](ParticleSystem& p) {
+             p.duration = 1e-30f;
+             p.loop = true;
+         }},
+        {"born dead at rate 1e30",
+         [](ParticleSystem& p) {
+             p.rate = 1e30f;
+             p.lifetime = 0;
+         }},
+        {"maxParticles 2147483647",
+         [](ParticleSystem& p) {
+             p.maxParticles = 2147483647;
+             p.rate = 1e6f;
+             p.lifetime = 1e30f;
+         }},
+    };
+    for (const Case& c : cases) {
+        ParticleSystem* ps = MakeSystem(c.what, 7);
+        ps->Stop();
+        c.set(*ps);
+        ps->Play();
+        for (int i = 0; i < 3; ++i) ps->Simulate(1.0 / 60);
+        ps->Simulate(3600);
+        EXPECT_LE(ps->ParticleCount(), size_t(ParticleSystem::kMaxParticles)) << c.what;
+        EXPECT_TRUE(ps->IsAlive()) << c.what;
+        world().Destroy(ps->gameObject());
+    }
+
+    // A burst into a full system skips its draws without changing the sequence.
+    ParticleSystem* capped = MakeSystem("Capped", 5);
+    ParticleSystem* free = MakeSystem("Free", 5);
+    capped->Stop();
+    free->Stop();
+    capped->maxParticles = 3;
+    free->maxParticles = 1000;
+    capped->Emit(1000);
+    free->Emit(1000);
+    EXPECT_EQ(capped->ParticleCount(), 3u);
+    capped->Clear();
+    free->Clear();
+    capped->Emit(1);
+    free->Emit(1);
+    EXPECT_EQ(capped->Particles()[0].velocity, free->Particles()[0].velocity);
+}
+
 TEST_F(Particles, SimulateTakesTheChildSystemsAlong) {
     ParticleSystem* parent = MakeSystem("Parent");
     GameObject* childObject = world().CreateObject("Child", parent->gameObject());

@@ -174,6 +174,40 @@ TEST_F(Tweening, RestartLoopsJumpBackAndEndlessOnesNeverComplete) {
     EXPECT_EQ(forever.PlaysDone(), 28);
 }
 
+TEST_F(Tweening, PlaysFarShorterThanAFrameAreCountedAtOnce) {
+    // However short a play, a frame does a fixed amount of work: the plays that end in it are
+    // counted, not run one by one.
+    struct Case {
+        int loops;
+        LoopType type;
+        bool alive;     // after the first frame
+        float x;  // where a finished one ends
+    } cases[] = {
+        {5, LoopType::PingPong, false, 1},
+        {4, LoopType::PingPong, false, 0},
+        {1000000, LoopType::Restart, false, 1},
+        {-1, LoopType::PingPong, true, 0},
+    };
+    for (const Case& c : cases) {
+        GameObject* o = Make();
+        int completions = 0;
+        TweenHandle h = Tween::MoveLocalX(o, 1, 1e-30f).SetLoops(c.loops, c.type).SetOnComplete([&] {
+            ++completions;
+        });
+        Frames(1);
+        EXPECT_EQ(h.IsAlive(), c.alive) << c.loops;
+        EXPECT_EQ(completions, c.alive ? 0 : 1) << c.loops;
+        if (c.alive) {
+            EXPECT_EQ(h.PlaysDone(), INT32_MAX);  // an endless count saturates
+            EXPECT_GE(o->transform.LocalPosition().x, 0);
+            EXPECT_LE(o->transform.LocalPosition().x, 1);
+        } else {
+            EXPECT_EQ(o->transform.LocalPosition().x, c.x) << c.loops;
+        }
+        h.Kill();
+    }
+}
+
 TEST_F(Tweening, OutBackOvershootsThenLandsExactly) {
     GameObject* o = Make();
     Tween::MoveLocalX(o, 0.7f, 1).SetEase(Ease::OutBack);

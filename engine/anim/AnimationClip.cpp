@@ -38,10 +38,7 @@ private:
 };
 
 bool ParseSeconds(const char* text, double& out) {
-    const char* end = text + std::char_traits<char>::length(text);
-    if (text == end) return false;
-    auto [ptr, ec] = std::from_chars(text, end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    return FieldParse::ParseDouble(text, out);
 }
 
 }  // namespace
@@ -66,9 +63,10 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const std::string& tex
     for (pugi::xml_attribute a : root.attributes()) {
         std::string name = a.name();
         if (name == "length") {
-            if (!ParseSeconds(a.value(), clip->length_) || !(clip->length_ > 0))
+            if (!ParseSeconds(a.value(), clip->length_) || !(clip->length_ >= kMinLength))
                 fail(root.offset_debug(),
-                     std::string("length must be seconds above 0, not \"") + a.value() + "\"");
+                     std::string("length must be seconds above 0 (at least 0.001), not \"") +
+                         a.value() + "\"");
             hasLength = true;
         } else if (name == "loop") {
             std::string v = a.value();
@@ -144,7 +142,9 @@ uint64_t AnimationClip::CrossingsUpTo(double t) const {
                         keys_.begin());
     };
     if (!loop_) return upTo(std::min(t, length_));
-    double cycles = std::floor(t / length_);
+    // Saturates far beyond any real play (2^52 cycles), where the count would overflow.
+    constexpr double kMaxCycles = 4503599627370496.0;
+    double cycles = std::min(std::floor(t / length_), kMaxCycles);
     return uint64_t(cycles) * keys_.size() + upTo(t - cycles * length_);
 }
 

@@ -14,7 +14,7 @@ namespace vex {
 //     <Key time="0.1" sprite="Textures/Characters/Units/Unit_01/Normal/Idle/1"/>
 //   </Clip>
 //
-// length (required): seconds, > 0; one play of the clip. loop (optional, default false): a
+// length (required): seconds, at least kMinLength; one play of the clip. loop (optional, default false): a
 // looping clip starts over at `length`. Key time (required): seconds from the clip's start,
 // 0 ≤ time ≤ length, strictly increasing. Key sprite (required): a texture resource path
 // without extension; the sprite shown takes the file name as its name ("0"). At least one
@@ -22,6 +22,9 @@ namespace vex {
 // naming the file and line.
 class AnimationClip {
 public:
+    // A millisecond: shorter plays would count more cycles a frame than a count can hold.
+    static constexpr double kMinLength = 0.001;
+
     struct Key {
         double time = 0;  // seconds
         std::string sprite;

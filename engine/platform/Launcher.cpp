@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -108,13 +110,16 @@ void InstallEngineModules(Engine& engine) {
     RenderModule::Install(engine);
     TweenModule::Install(engine);
     AnimationModule::Install(engine);
-    // Ties in physics queries go to what is drawn on top.
+    // Ties in physics queries go to what is drawn on top. A widget ranks by its panel's depth,
+    // then its own, exactly while those stay within ±214748 and 0..9999; beyond, the rank
+    // saturates rather than overflows.
     PhysicsModule::Current()->drawOrderOf = [](GameObject& object) {
         const Drawable* d = object.GetComponent<Drawable>();
         if (!d) return 0;
         DrawOrder order = d->Order();
-        return order.kind == DrawKind::Sprite ? order.sortingOrder
-                                              : order.panelDepth * 10000 + order.widgetDepth;
+        if (order.kind == DrawKind::Sprite) return order.sortingOrder;
+        const int64_t rank = int64_t(order.panelDepth) * 10000 + order.widgetDepth;
+        return int(std::clamp<int64_t>(rank, INT32_MIN, INT32_MAX));
     };
 }
 

@@ -180,6 +180,11 @@ TEST(AnimationClip, MalformedClipsNameTheirLine) {
          "clip.xml:2: key time 2 lies outside"},
         {"<Clip length=\"0\"><Key time=\"0\" sprite=\"a\"/></Clip>",
          "clip.xml:1: length must be seconds above 0"},
+        {"<Clip length=\"1e-300\"><Key time=\"0\" sprite=\"a\"/></Clip>",
+         "clip.xml:1: length must be seconds above 0 (at least 0.001), not \"1e-300\""},
+        {"<Clip length=\"nan\"><Key time=\"0\" sprite=\"a\"/></Clip>", "clip.xml:1: length must be"},
+        {"<Clip length=\"1e999\"><Key time=\"0\" sprite=\"a\"/></Clip>", "clip.xml:1: length must be"},
+        {"<Clip length=\"1\">\n<Key time=\"inf\" sprite=\"a\"/></Clip>", "clip.xml:2: time must be seconds"},
         {"<Clip><Key time=\"0\" sprite=\"a\"/></Clip>", "clip.xml:1: <Clip> needs a length"},
         {"<Clip length=\"1\" loop=\"yes\"/>", "clip.xml:1: loop must be true or false"},
         {"<Clip length=\"1\" speed=\"2\"/>", "clip.xml:1: unknown attribute \"speed\""},
@@ -209,6 +214,8 @@ TEST(AnimationClip, CrossingsCountEveryStartOverOfALoop) {
     EXPECT_EQ(clip->CrossingsUpTo(0.125), 2u);
     EXPECT_EQ(clip->CrossingsUpTo(0.5), 5u);
     EXPECT_EQ(clip->CrossingsUpTo(10.4), 84u);
+    // A clip sped up past any real play saturates instead of overflowing.
+    EXPECT_GE(clip->CrossingsUpTo(1e300), clip->CrossingsUpTo(1e6));
     auto once = AnimationClip::Parse(kDie, "die.xml");
     EXPECT_EQ(once->CrossingsUpTo(99), 2u);
 }

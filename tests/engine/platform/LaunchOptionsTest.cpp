@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFixture.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Launcher.h"
+#include "engine/templates/Template.h"
 
 namespace vex::test {
 namespace {
@@ -58,6 +61,35 @@ TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
         EXPECT_FALSE(Parse(c.args, o, error)) << c.args[0];
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+class EngineModules : public EngineTest {
+protected:
+    EngineModules() {
+        InstallEngineModules(engine);
+        RegisterEngineComponents();
+    }
+};
+
+TEST_F(EngineModules, QueryTiesRankWidgetsByPanelDepthThenTheirOwnWithoutOverflow) {
+    // Panel depth, widget depth, and the ones it must rank above.
+    auto widget = [&](int panelDepth, int widgetDepth) {
+        std::string xml = "<Object name=\"P\" layer=\"UI\"><UIPanel depth=\"" + std::to_string(panelDepth) +
+                          "\"/><Object name=\"W\"><UITexture depth=\"" + std::to_string(widgetDepth) +
+                          "\"/></Object></Object>";
+        return Template::Parse(xml, "rank.xml")->Instantiate(world())->Child(0);
+    };
+    auto rank = [&](GameObject* o) { return PhysicsModule::Current()->drawOrderOf(*o); };
+    GameObject* low = widget(0, 9999);
+    GameObject* above = widget(1, 0);
+    GameObject* deep = widget(300000, 0);
+    GameObject* deepest = widget(2147483647, 2147483647);
+    GameObject* lowest = widget(-2147483647 - 1, -2147483647 - 1);
+    EXPECT_LT(rank(low), rank(above));
+    EXPECT_LT(rank(above), rank(deep));
+    EXPECT_LE(rank(deep), rank(deepest));
+    EXPECT_EQ(rank(deepest), INT32_MAX);
+    EXPECT_EQ(rank(lowest), INT32_MIN);
 }
 
 }  // namespace

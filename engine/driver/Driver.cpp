@@ -27,7 +27,7 @@ std::string Shortened(const std::string& s) {
 }
 
 // Reads one line of at most `limit` bytes into `line`; false at the end of the input. A longer
-// line is skipped to its end and reported through `tooLong`, without being held in memory.
+// line sets `tooLong` as soon as it passes the limit, and the rest of it is left unread.
 bool ReadLine(std::istream& in, std::string& line, size_t limit, bool& tooLong) {
     line.clear();
     tooLong = false;
@@ -38,8 +38,11 @@ bool ReadLine(std::istream& in, std::string& line, size_t limit, bool& tooLong) 
         if (c == std::char_traits<char>::eof()) return any;
         any = true;
         if (c == '\n') return true;
-        if (line.size() < limit) line += char(c);
-        else tooLong = true;
+        if (line.size() == limit) {
+            tooLong = true;
+            return true;
+        }
+        line += char(c);
     }
 }
 

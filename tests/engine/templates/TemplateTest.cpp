@@ -25,7 +25,10 @@ public:
 
 class Templates : public EngineTest {
 protected:
-    Templates() { ComponentRegistry::Register<Linker>("Linker"); }
+    Templates() {
+        RegisterEngineComponents();
+        ComponentRegistry::Register<Linker>("Linker");
+    }
 };
 
 TEST_F(Templates, FieldsTransformsAndReferences) {
@@ -114,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"<Object name=\"A\">\n  <Transform scale=\"1e39 1\"/>\n</Object>", "bad.xml:2: not a finite number: \"1e39\""},
         BadCase{"<Object name=\"A\">\n  <Transform position=\"+-1 0\"/>\n</Object>", "bad.xml:2: not a finite number: \"+-1\""},
         BadCase{"<Object name=\"A\">\n  <Probe counter=\"2147483648\"/>\n</Object>", "bad.xml:2: not a whole number: \"2147483648\""},
-        BadCase{"<Object name=\"A\">\n  <Probe counter=\"-infinity\"/>\n</Object>", "bad.xml:2: not a whole number"}));
+        BadCase{"<Object name=\"A\">\n  <Probe counter=\"-infinity\"/>\n</Object>", "bad.xml:2: not a whole number"},
+        BadCase{"<Object name=\"A\">\n  <TweenPlayer duration=\"nan\"/>\n</Object>", "bad.xml:2: not a finite number: \"nan\""},
+        BadCase{"<Object name=\"A\">\n  <ParticleSystem rate=\"inf\"/>\n</Object>", "bad.xml:2: not a finite number: \"inf\""},
+        BadCase{"<Object name=\"A\">\n  <ParticleSystem burstCount=\"2147483648\"/>\n</Object>", "bad.xml:2: not a whole number"}));
 
 TEST_F(Templates, NestingPastTheLimitIsRefusedWithFileAndLine) {
     // One object a line; the first past the limit is named.

@@ -14,7 +14,7 @@ namespace vex {
 // handlers. They append to a class's FieldTable like FieldTable::Field does.
 class UIFields {
 public:
-    // An enumeration written by one of `names` (exact case) or by its number.
+    // An enumeration written by one of `names` (exact case) or by the number of one of them.
     template <class T, class E, class Owner>
     static void Enum(FieldTable<T>& table, const char* name, E Owner::*member,
                      std::initializer_list<std::pair<const char*, E>> names) {
@@ -27,9 +27,15 @@ public:
                          static_cast<T&>(c).*member = value;
                          return;
                      }
+                 // A number names one of the values, never one outside them.
                  int number = 0;
-                 if (!FieldParse::ParseInt(v, number)) ctx.Fail(UnknownName(v, NamesOf(known)));
-                 static_cast<T&>(c).*member = static_cast<E>(number);
+                 if (FieldParse::ParseInt(v, number))
+                     for (const auto& [text, value] : known)
+                         if (static_cast<int>(value) == number) {
+                             static_cast<T&>(c).*member = value;
+                             return;
+                         }
+                 ctx.Fail(UnknownName(v, NamesOf(known)));
              }});
     }
 

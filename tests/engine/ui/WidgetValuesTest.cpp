@@ -126,13 +126,17 @@ TEST_F(Widgets, RootScalesDesignPixelsToWorldUnits) {
 }
 
 TEST_F(Widgets, UnknownEnumNamesAreLoadErrorsWithTheLine) {
-    try {
-        Build("<Object name=\"L\">\n  <UILabel alignment=\"Middle\"/>\n</Object>");
-        FAIL() << "no error";
-    } catch (const LoadError& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("fixture.xml:2:"));
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("Left, Center, Right"));
+    // A name, or a number, that is none of the values.
+    for (const char* value : {"Middle", "7", "-1", "2147483648"}) {
+        try {
+            Build(std::string("<Object name=\"L\">\n  <UILabel alignment=\"") + value + "\"/>\n</Object>");
+            FAIL() << "no error for " << value;
+        } catch (const LoadError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("fixture.xml:2:"));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("Left, Center, Right"));
+        }
     }
+    EXPECT_NO_THROW(Build("<Object name=\"L\"><UILabel alignment=\"2\"/></Object>"));
 }
 
 }  // namespace

@@ -39,6 +39,20 @@ public:
              }});
     }
 
+    // A whole number within lo..hi.
+    template <class T, class Owner>
+    static void Ranged(FieldTable<T>& table, const char* name, int Owner::*member, int lo, int hi) {
+        table.Defs().push_back(
+            {name, [member, name, lo, hi](Component& c, const std::string& v, FieldContext& ctx) {
+                 int number = 0;
+                 FieldParse::Into(number, v, ctx);
+                 if (number < lo || number > hi)
+                     ctx.Fail(std::string(name) + " must lie within " + std::to_string(lo) + ".." +
+                              std::to_string(hi) + ", not " + v);
+                 static_cast<T&>(c).*member = number;
+             }});
+    }
+
     // Handlers separated by ';', each "Path:Method" or "Path:Method(object)".
     template <class T, class Owner>
     static void MethodList(FieldTable<T>& table, const char* name,

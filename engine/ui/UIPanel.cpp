@@ -8,8 +8,10 @@ namespace vex {
 
 template <class T>
 void UIPanel::PanelFields(FieldTable<T>& t) {
-    t.Field("depth", &UIPanel::depth)
-        .Field("alpha", &UIPanel::alpha)
+    // Within the range where a widget's rank in query ties (panel depth × 10000 + its own)
+    // stays exact.
+    UIFields::Ranged(t, "depth", &UIPanel::depth, -kMaxDepth, kMaxDepth);
+    t.Field("alpha", &UIPanel::alpha)
         .Field("clipCenter", &UIPanel::clipCenter)
         .Field("clipSize", &UIPanel::clipSize)
         .Field("clipOffset", &UIPanel::clipOffset);

@@ -18,6 +18,8 @@ namespace vex {
 class UIPanel : public Component, public Tintable {
 public:
     enum class Clipping { None, Clip };
+    // Templates keep depth within ±kMaxDepth.
+    static constexpr int kMaxDepth = 214748;
 
     int depth = 0;
     float alpha = 1;

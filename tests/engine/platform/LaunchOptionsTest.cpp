@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Launcher.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
 
 namespace vex::test {
 namespace {
@@ -72,12 +74,15 @@ protected:
 };
 
 TEST_F(EngineModules, QueryTiesRankWidgetsByPanelDepthThenTheirOwnWithoutOverflow) {
-    // Panel depth, widget depth, and the ones it must rank above.
+    // Templates keep depths in range; code may set any.
     auto widget = [&](int panelDepth, int widgetDepth) {
-        std::string xml = "<Object name=\"P\" layer=\"UI\"><UIPanel depth=\"" + std::to_string(panelDepth) +
-                          "\"/><Object name=\"W\"><UITexture depth=\"" + std::to_string(widgetDepth) +
-                          "\"/></Object></Object>";
-        return Template::Parse(xml, "rank.xml")->Instantiate(world())->Child(0);
+        GameObject* panel = Template::Parse("<Object name=\"P\" layer=\"UI\"><UIPanel/>"
+                                            "<Object name=\"W\"><UITexture/></Object></Object>",
+                                            "rank.xml")
+                                ->Instantiate(world());
+        panel->GetComponent<UIPanel>()->depth = panelDepth;
+        panel->Child(0)->GetComponent<UITexture>()->depth = widgetDepth;
+        return panel->Child(0);
     };
     auto rank = [&](GameObject* o) { return PhysicsModule::Current()->drawOrderOf(*o); };
     GameObject* low = widget(0, 9999);

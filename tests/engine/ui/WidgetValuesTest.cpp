@@ -139,5 +139,15 @@ TEST_F(Widgets, UnknownEnumNamesAreLoadErrorsWithTheLine) {
     EXPECT_NO_THROW(Build("<Object name=\"L\"><UILabel alignment=\"2\"/></Object>"));
 }
 
+TEST_F(Widgets, PanelDepthsBeyondWhatQueriesRankAreLoadErrors) {
+    try {
+        Build("<Object name=\"P\">\n  <UIPanel depth=\"214749\"/>\n</Object>");
+        FAIL() << "no error";
+    } catch (const LoadError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("fixture.xml:2: depth must lie within -214748..214748, not 214749"));
+    }
+    EXPECT_NO_THROW(Build("<Object name=\"P\"><UIPanel depth=\"-214748\"/></Object>"));
+}
+
 }  // namespace
 }  // namespace vex::test

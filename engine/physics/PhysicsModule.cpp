@@ -9,6 +9,7 @@
 namespace vex {
 
 PhysicsModule& PhysicsModule::Install(Engine& engine) {
+    if (PhysicsModule* existing = engine.GetModule<PhysicsModule>()) return *existing;
     PhysicsModule* module = engine.AddModule(std::make_unique<PhysicsModule>());
     Engine* owner = &engine;
     engine.AddPhase(Engine::Phase::Physics, [module, owner] { module->Step(owner->world.time.deltaTime); });

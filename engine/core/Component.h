@@ -60,6 +60,9 @@ public:
     virtual void OnApplicationQuit() {}
     // Engine-internal: the object was marked for destruction; colliders leave queries at once.
     virtual void OnMarkedForDestroy() {}
+    // Engine-internal: the object was moved out from under a destroyed ancestor and lives on;
+    // colliders take part again.
+    virtual void OnUnmarkedForDestroy() {}
 
     // Handlers by method name (messages and repeating calls).
     virtual const MessageTable& Messages() const { return MessageTable::Empty(); }
@@ -106,6 +109,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableSent_ = false;
+    bool destroyQueued_ = false;  // Destroy was called on this component itself
     bool destroyed_ = false;
 };
 

@@ -128,6 +128,9 @@ void Collider2D::SetTrigger(bool trigger) {
 }
 
 void Collider2D::OnMarkedForDestroy() { OnDisable(); }
+void Collider2D::OnUnmarkedForDestroy() {
+    if (IsActiveAndEnabled()) OnEnable();
+}
 void Collider2D::OnDestroy() { OnDisable(); }
 
 Vec2 Collider2D::WorldCenter() const {

@@ -8,7 +8,10 @@ namespace {
 
 class Sound : public EngineTest {
 protected:
-    Sound() : audio(AudioModule::Install(engine).system) { Master::Audio.Reset(); }
+    Sound() : audio(AudioModule::Install(engine).system) {
+        audio.RecordEvents(true);
+        Master::Audio.Reset();
+    }
     ~Sound() override { Master::Audio.Reset(); }
     AudioController* Make() {
         return world().CreateObject("Audio")->AddComponent<AudioController>();

@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     vex::GameHooks hooks;
     hooks.firstScene = "Boot";
     hooks.registerComponents = RegisterFoundationComponents;
+    hooks.resetState = ResetFoundationState;
     return vex::Launch(options, hooks);
 }

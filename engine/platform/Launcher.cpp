@@ -128,6 +128,7 @@ std::string SystemLocale() {
 
 std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hooks,
                                    const std::string& dataDir, int& exitCode) {
+    if (hooks.resetState) hooks.resetState();
     std::unique_ptr<Backend> backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>(o.fixedDt);

@@ -31,6 +31,9 @@ struct GameHooks {
     std::function<void()> registerComponents;
     // Runs for every engine made (again after a driver restart), before the first scene loads.
     std::function<void(Engine&)> onEngineCreated;
+    // Runs before every engine is made (the first, and again after a driver restart has torn
+    // the old one down): the game puts its process-wide state back to a fresh start's.
+    std::function<void()> resetState;
 };
 
 // Physics, clicks, audio, rendering, tweens and animation, in the order the frame needs them.

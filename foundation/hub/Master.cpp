@@ -35,6 +35,34 @@ bool Master::isGameStart = false;
 bool Master::isLevelComplete = false;
 int Master::defaultPanelMenu = 0;
 
+void Master::ResetRun() {
+    instance.Reset();
+    Audio.Reset();
+    IAP.Reset();
+    Social.Reset();
+    Touch.Reset();
+    Effect.Reset();
+    UnitData.Reset();
+    EnemyData.Reset();
+    SkillData.Reset();
+    ProductData.Reset();
+    QuestData.Reset();
+    Stats.Reset();
+    Gameplay.Reset();
+    UI.Reset();
+    UIGameplay.Reset();
+    UIMenu.Reset();
+    Background.Reset();
+    Lane.Reset();
+    LevelData.Reset();
+    Level.Reset();
+    Tutorial.Reset();
+    PushNotification.Reset();
+    isGameStart = false;
+    isLevelComplete = false;
+    defaultPanelMenu = 0;
+}
+
 void Master::Fields(vex::FieldTable<Master>& t) {
     t.Field("timesLevelCompleteToShowRatingDialog", &Master::timesLevelCompleteToShowRatingDialog)
         .Field("linkGooglePlay", &Master::linkGooglePlay)

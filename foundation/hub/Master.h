@@ -72,6 +72,9 @@ public:
     static bool isGameStart;
     static bool isLevelComplete;
     static int defaultPanelMenu;
+    // Empties every slot and puts the run flags back to a fresh start's (a restarted game
+    // begins where a new process does).
+    static void ResetRun();
 
     // --- Instance fields (template data) ---
     int timesLevelCompleteToShowRatingDialog = 5;

@@ -1,4 +1,5 @@
 #include "foundation/hub/Master.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <cmath>
 
@@ -76,9 +77,7 @@ void Master::Awake() {
     if (timesLevelCompleteToShowRatingDialog < 1)
         throw vex::LoadError("Master: timesLevelCompleteToShowRatingDialog must be 1 or more, not " +
                              std::to_string(timesLevelCompleteToShowRatingDialog));
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (!Register(instance, this)) world.Destroy(gameObject());
+    HubSlot::Claim(instance, this, HubSlot::Rule::KeptAliveCopyDestroyed);
 }
 
 void Master::Start() { platform = Platform::Android; }

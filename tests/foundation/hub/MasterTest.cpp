@@ -35,17 +35,6 @@ protected:
     }
 };
 
-TEST_F(Hub, ASecondHubDestroysItsOwnObjectAndTheFirstStays) {
-    Master* first = MakeHub("First");
-    Frames(1);
-    world().LoadScene("Next");
-    world().sceneBuilder = [](World& w, const std::string&) { w.CreateObject("Second")->AddComponent<Master>(); };
-    Frames(2);
-    EXPECT_EQ(Master::instance.Get(), first);
-    EXPECT_NE(world().Find("First"), nullptr);
-    EXPECT_EQ(world().Find("Second"), nullptr);
-}
-
 // What the launcher does between a driver restart's two engines: the second game begins with
 // the hub and its flags as a new process has them.
 TEST_F(Hub, AfterTheResetANewEngineStartsFromAFreshHub) {

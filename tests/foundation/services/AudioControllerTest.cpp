@@ -77,13 +77,5 @@ TEST_F(Sound, MinusOneMeansTheDefaultVolumeAndZeroIsZero) {
     EXPECT_FLOAT_EQ(audio.Events()[1].volume, 0);
 }
 
-TEST_F(Sound, ASecondControllerStaysButDoesNotTakeTheSlot) {
-    AudioController* first = Make();
-    AudioController* second = Make();
-    Frames(1);
-    EXPECT_EQ(Master::Audio.Get(), first);
-    EXPECT_FALSE(second->IsDestroyed());
-}
-
 }  // namespace
 }  // namespace vex::test

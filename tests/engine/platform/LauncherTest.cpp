@@ -48,6 +48,12 @@ protected:
     GameHooks hooks;
 };
 
+TEST_F(Launching, TheLogFileIsNamedByTheGame) {
+    hooks.name = "mygame";
+    EXPECT_EQ(Run("frames 1\n"), 0);
+    EXPECT_TRUE(fs::exists(dir / "data" / "mygame.log"));
+}
+
 TEST_F(Launching, TheGameResetsItsStateBeforeEveryEngineARestartIncluded) {
     std::vector<std::string> order;
     hooks.resetState = [&] { order.push_back("reset"); };

@@ -85,8 +85,9 @@ public:
     void StartWait(double seconds, bool realTime, std::function<void()> action);
     void StopAllRoutines();
 
-    // --- Repeating calls by method name, on scaled time; they go on while inactive. A period
-    // of 0 or less calls once a frame. ---
+    // --- Repeating calls by method name, on scaled time; they go on while inactive. One call
+    // for every period elapsed, at most Scheduler::kMaxCallsPerFrame a frame; a period of 0 or
+    // less calls once a frame. ---
     void Invoke(const std::string& method, double delay);
     void InvokeRepeating(const std::string& method, double firstDelay, double period);
     void CancelInvoke(const std::string& method);

@@ -70,6 +70,20 @@ TEST_F(Lifecycle, StartsSortByExecutionOrderThenCreation) {
     EXPECT_EQ(trace[1], "Late:Start");
 }
 
+TEST_F(Lifecycle, StartsWithinOneOrderFollowCreationNotActivation) {
+    GameObject* first = world().CreateObject("First");
+    first->SetActive(false);
+    first->AddComponent<Probe>();
+    world().CreateObject("Second")->AddComponent<Probe>();
+    first->SetActive(true);  // activated after the second one woke
+    TakeTrace();
+    Frames(1);
+    auto trace = TakeTrace();
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[0], "First:Start");
+    EXPECT_EQ(trace[1], "Second:Start");
+}
+
 TEST_F(Lifecycle, DestroyAtEndOfFrameTurnsHandlesToNone) {
     GameObject* parent = world().CreateObject("Parent");
     GameObject* child = world().CreateObject("Child", parent);
@@ -116,6 +130,72 @@ TEST_F(Lifecycle, DetachedDestroyLeavesTheParentAtOnce) {
     Handle<GameObject> h(a);
     Frames(1);
     EXPECT_TRUE(h == nullptr);
+}
+
+// What is under a destroyed root when the frame's destroys run dies with it; a child moved
+// out before then lives on whole, unmarked, and can be destroyed on its own later.
+TEST_F(Lifecycle, AChildMovedOutOfADestroyedParentSurvivesWholeAndUnmarked) {
+    GameObject* parent = world().CreateObject("Parent");
+    GameObject* child = world().CreateObject("Child", parent);
+    GameObject* grandchild = world().CreateObject("Grandchild", child);
+    GameObject* joiner = world().CreateObject("Joiner");
+    child->AddComponent<Probe>();
+    grandchild->AddComponent<Probe>();
+    joiner->AddComponent<Probe>();
+    Handle<GameObject> hParent(parent), hChild(child), hGrandchild(grandchild), hJoiner(joiner);
+    Frames(1);
+
+    world().Destroy(parent);
+    EXPECT_TRUE(grandchild->IsMarkedForDestroy());
+    child->SetParent(nullptr);
+    joiner->SetParent(parent);  // moved in: dies with the parent
+    EXPECT_FALSE(child->IsMarkedForDestroy());
+    EXPECT_FALSE(grandchild->IsMarkedForDestroy());
+    EXPECT_TRUE(joiner->IsMarkedForDestroy());
+    TakeTrace();
+    Frames(1);
+    EXPECT_TRUE(hParent == nullptr);
+    EXPECT_TRUE(hJoiner == nullptr);
+    ASSERT_TRUE(hChild && hGrandchild);
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ::testing::IsSupersetOf({"Child:Update", "Grandchild:Update", "Joiner:OnDestroy"}));
+
+    world().Destroy(child);
+    Frames(1);
+    EXPECT_TRUE(hChild == nullptr);
+    EXPECT_TRUE(hGrandchild == nullptr);
+}
+
+TEST_F(Lifecycle, AChildDestroyedUnderADestroyedParentStillDiesWhenMovedOut) {
+    GameObject* parent = world().CreateObject("Parent");
+    GameObject* child = world().CreateObject("Child", parent);
+    Handle<GameObject> hParent(parent), hChild(child);
+    world().Destroy(parent);
+    world().Destroy(child);
+    child->SetParent(nullptr);
+    EXPECT_TRUE(child->IsMarkedForDestroy());
+    Frames(1);
+    EXPECT_TRUE(hParent == nullptr);
+    EXPECT_TRUE(hChild == nullptr);
+}
+
+// A component that writes its waking hooks into the trace.
+struct Waker : Probe {
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+};
+
+TEST_F(Lifecycle, AnObjectDestroyedDetachedFromAnInactiveParentNeverWakes) {
+    GameObject* parent = world().CreateObject("Parent");
+    parent->SetActive(false);
+    GameObject* child = world().CreateObject("Child", parent);
+    child->AddComponent<Waker>();
+    Handle<GameObject> h(child);
+    world().DestroyDetached(child);
+    EXPECT_EQ(child->Parent(), nullptr);
+    Frames(1);
+    EXPECT_TRUE(h == nullptr);
+    EXPECT_TRUE(TakeTrace().empty());
 }
 
 TEST_F(Lifecycle, DestroyInsideOnDestroyIsHandledTheSameFrame) {

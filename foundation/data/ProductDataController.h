@@ -26,7 +26,8 @@ public:
     const char* TypeName() const override { return "ProductDataController"; }
     void Awake() override;
 
-    // Throws vex::LoadError ("file:line: ...") on a missing or malformed file; the list then
-    // keeps its previous records.
+    // Throws vex::LoadError ("file:line: ...") on a missing or malformed file, or one with a
+    // repeated id, a negative value or price or a Type other than "Gem" or "Star"; the list
+    // then keeps its previous records.
     void LoadProductData();
 };

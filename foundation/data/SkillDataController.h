@@ -46,7 +46,8 @@ public:
 
     // Reloads the file; the power records take id "01", "02", "03" and the name, cooldown and
     // unlock level of the records at positions 0, 1 and 2. Throws vex::LoadError on a missing
-    // or malformed file and std::out_of_range on a table of fewer than three skills; the
+    // or malformed file or one that does not start with skills "01", "02" and "03" or holds a
+    // negative value, and std::out_of_range on a table of fewer than three skills; the
     // previous records then stay.
     void LoadSkillData();
     // Rebuilds listUpgradeSkill from the store. Throws std::invalid_argument on a repeated id.

@@ -64,8 +64,9 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Reloads the file. Throws vex::LoadError ("file:line: ...") when it is missing or
-    // malformed; the unit list then keeps its previous records.
+    // Reloads the file. Throws vex::LoadError ("file:line: ...") when it is missing, malformed
+    // or holds a value the game cannot play (a repeated or malformed id, a negative price or
+    // stat); the unit list then keeps its previous records.
     void LoadUnitData();
     // Rebuilds listUnitUpgradeData from the store for every unit of the table.
     void LoadUnitUpgradeData();

@@ -7,6 +7,7 @@
 #include "foundation/shell/ScreenCaptureWide.h"
 #include "foundation/shell/TouchController.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/SaveNotice.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/FreeRewardController.h"
 #include "foundation/services/IAPController.h"
@@ -44,6 +45,7 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<ExpendPanel>("ExpendPanel");
     vex::ComponentRegistry::Register<ScreenCaptureWide>("ScreenCaptureWide");
     vex::ComponentRegistry::Register<Language>("Language");
+    vex::ComponentRegistry::Register<SaveNotice>("SaveNotice");
     vex::ComponentRegistry::Register<LanguageMultiLine>("LanguageMultiLine");
     vex::ComponentRegistry::Register<LanguageFont>("LanguageFont");
     vex::ComponentRegistry::Register<LanguageImage>("LanguageImage");

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Launcher.h"
 #include "foundation/hub/FoundationComponents.h"
+#include "menus/MenusComponents.h"
 
 int main(int argc, char** argv) {
     vex::LaunchOptions options;
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     }
     vex::GameHooks hooks;
     hooks.firstScene = "Boot";
-    hooks.registerComponents = RegisterFoundationComponents;
+    hooks.registerComponents = [] {
+        RegisterFoundationComponents();
+        RegisterMenusComponents();
+    };
     return vex::Launch(options, hooks);
 }

@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include "battle/BattleLaunchOptions.h"
+#include "battle/RegisterBattleComponents.h"
 #include "engine/platform/Launcher.h"
 #include "foundation/hub/FoundationComponents.h"
 #include "menus/MenusComponents.h"
@@ -13,13 +15,17 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(vex::LaunchUsage().c_str(), stdout);
+        std::fputs("  --level N: with --scene Play, the level the battle plays\n", stdout);
         return 0;
     }
     vex::GameHooks hooks;
-    hooks.firstScene = "Boot";
+    hooks.firstScene = "FirstMenu";
     hooks.registerComponents = [] {
         RegisterFoundationComponents();
+        RegisterBattleComponents();
         RegisterMenusComponents();
     };
+    hooks.acceptOption = BattleLaunchOptions::Accept;
+    hooks.onFirstSceneLoaded = BattleLaunchOptions::Apply;
     return vex::Launch(options, hooks);
 }

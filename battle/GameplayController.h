@@ -89,10 +89,13 @@ public:
 
     float GoldIncomeInterval() const { return goldIncomeInterval; }
 
+    // The half-way actions of the three roads out; each sets the time scale back to 1. They
+    // reach nothing of the driver, which may be gone by the time the doors have closed.
+    static void ReloadScene();
+    static void LoadNextLevelScene();
+    static void LoadMenuScene();
+
 private:
-    void ReloadScene();
-    void LoadNextLevelScene();
-    void LoadMenuScene();
     // Seconds of scaled time before the first passive gold and between two.
     float goldIncomeInterval = 1.2f;
 };

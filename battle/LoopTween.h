@@ -11,13 +11,16 @@
 // widget's highlight: on, it plays from `from` to `to` and back (ping-pong, endless); off, it
 // stops where it is and leaves the value to its owner. Starts off unless `playOnStart`.
 //
-// Template fields: property ("Color" | "Scale"), from and to (a colour "r g b [a]" or "#rrggbb",
-// or a scale "x y z"), duration (seconds of one leg), ease, realTime, playOnStart.
+// Template fields: property ("Color" | "Scale"), fromColor and toColor ("r g b [a]" or
+// "#rrggbb"), fromScale and toScale ("x y z"), duration (seconds of one leg), ease, realTime,
+// playOnStart.
 class LoopTween : public vex::Component {
 public:
     std::string property = "Color";
-    std::string from;
-    std::string to;
+    vex::Color fromColor{1, 1, 1, 1};
+    vex::Color toColor{1, 0.3f, 0.25f, 1};
+    vex::Vec3 fromScale{1, 1, 1};
+    vex::Vec3 toScale{1.3f, 1.3f, 1};
     float duration = 0.25f;
     std::string ease = "InOutSine";
     bool realTime = false;

@@ -33,7 +33,8 @@ std::string LaunchUsage() {
     return "usage: vexmoor [--headless] [--script FILE] [--data-dir DIR]\n"
            "               [--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
            "               [--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n"
-           "               [--resources DIR] [--show-template PATH]\n";
+           "               [--resources DIR] [--show-template PATH] [--KEY VALUE]...\n"
+           "  --KEY VALUE: a flag of the game's own (the game says which it takes)\n";
 }
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
@@ -92,6 +93,9 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
                 error = "--frames-limit takes a whole number, not " + v;
                 return false;
             }
+        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && i + 1 < argc &&
+                   std::string(argv[i + 1]).compare(0, 2, "--") != 0) {
+            o.gameOptions.emplace_back(arg.substr(2), argv[++i]);
         } else {
             error = "unknown option " + arg;
             return false;
@@ -178,11 +182,20 @@ void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& ho
     }
     engine.world.LoadScene(o.scene.empty() ? hooks.firstScene : o.scene);
     engine.world.ProcessSceneLoad();
+    if (hooks.onFirstSceneLoaded) hooks.onFirstSceneLoaded(engine);
 }
 
 }  // namespace
 
 int Launch(const LaunchOptions& o, const GameHooks& hooks) {
+    for (const auto& [key, value] : o.gameOptions) {
+        std::string error;
+        if (!hooks.acceptOption || !hooks.acceptOption(key, value, error)) {
+            std::fprintf(stderr, "vexmoor: %s\n",
+                         (error.empty() ? "unknown option --" + key : error).c_str());
+            return 2;
+        }
+    }
     std::string dataDir = DataFolder::Resolve(o.dataDir);
     if (dataDir.empty()) {
         std::fprintf(stderr, "vexmoor: cannot create the data folder\n");
@@ -213,6 +226,10 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
     if (!o.script.empty()) {
         Driver::Host host;
         host.engine = [&]() -> Engine& { return *engine; };
+        if (hooks.gameCommand)
+            host.gameCommand = [&](const std::vector<std::string>& args, std::string& failure) {
+                return hooks.gameCommand(*engine, args, failure);
+            };
         host.restart = [&] {
             engine->RequestQuit();
             int64_t clock = WallClock::Now();

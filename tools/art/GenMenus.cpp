@@ -6,7 +6,7 @@
 // The slot positions are shared with the "Menu" scene: slot n (from 1) sits at
 // x = -540 + 84 (n - 1), y = -20 + 120 sin(0.55 (n - 1)) in the map's own design pixels, whose
 // origin is the screen centre when the map is at its start; the picture's left edge is x = -640
-// and its vertical centre y = -60.
+// and its vertical centre y = -40.
 
 #include <cmath>
 #include <cstdio>
@@ -28,8 +28,8 @@ bool gOk = true;
 void Save(const Canvas& c, const std::string& name) { gOk = c.SavePng(gOut + "/Textures/" + name + ".png") && gOk; }
 
 constexpr int kSlots = 40;
-constexpr float kMapLeft = -640, kMapCentreY = -60;
-constexpr int kMapW = 3600, kMapH = 560;
+constexpr float kMapLeft = -640, kMapCentreY = -40;
+constexpr int kMapW = 3600, kMapH = 620;
 
 Vec2 SlotInMap(int n) {
     float x = -540.0f + 84.0f * float(n - 1);

@@ -19,11 +19,17 @@ protected:
     UIControllerMenu* Menu() { return Master::UIMenu.Get(); }
     int ShownPanel() {
         int shown = -1;
-        for (int i = 0; i < 6; ++i)
-            if (world().Find(std::string("UI Root/Panels/") + kPanels[i])->ActiveSelf()) {
+        for (int i = 0; i < 6; ++i) {
+            GameObject* panel = Master::GetChildByName(Find("UI Root/Panels"), kPanels[i]);
+            if (!panel) {
+                ADD_FAILURE() << kPanels[i];
+                return -1;
+            }
+            if (panel->ActiveSelf()) {
                 EXPECT_EQ(shown, -1) << "two panels shown";
                 shown = i;
             }
+        }
         return shown;
     }
     std::string Title() { return Menu()->titlePanel->Text(); }
@@ -85,8 +91,11 @@ TEST_F(MenuScreen, ShopThroughTheShopHandlerKeepsTheOldTitle) {
 
 TEST_F(MenuScreen, TheEnergyCountdownShowsOnlyBelowTheCap) {
     Load("Menu");
-    GameObject* countdown = Find("UI Root/UpperBar/Energy/TimeCountdownEnergy");
-    GameObject* plus = Find("UI Root/UpperBar/Energy/PlusEnergyButton");
+    GameObject* energy = Find("UI Root/UpperBar/Energy");
+    GameObject* countdown = Master::GetChildByName(energy, "TimeCountdownEnergy");
+    GameObject* plus = Master::GetChildByName(energy, "PlusEnergyButton");
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_NE(plus, nullptr);
     EXPECT_FALSE(countdown->ActiveSelf());
     EXPECT_FALSE(plus->ActiveSelf());
     EXPECT_EQ(Find("UI Root/UpperBar/Energy/EnergyLabel")->GetComponent<UILabel>()->Text(), "5/5");

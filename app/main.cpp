@@ -1,8 +1,11 @@
 #include <cstdio>
 
+#include "battle/BattleLaunchOptions.h"
+#include "battle/RegisterBattleComponents.h"
 #include "engine/platform/Launcher.h"
 #include "foundation/hub/FoundationComponents.h"
 #include "foundation/services/Language.h"
+#include "menus/MenusComponents.h"
 
 int main(int argc, char** argv) {
     vex::GameHooks hooks;
@@ -17,12 +20,19 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(vex::LaunchUsage(hooks.name).c_str(), stdout);
+        std::fputs("  --level N: with --scene Play, the level the battle plays\n", stdout);
         return 0;
     }
     hooks.fonts = GameFonts();
     hooks.defaultFont = kFontEN;
-    hooks.firstScene = "Boot";
-    hooks.registerComponents = RegisterFoundationComponents;
+    hooks.firstScene = "FirstMenu";
+    hooks.registerComponents = [] {
+        RegisterFoundationComponents();
+        RegisterBattleComponents();
+        RegisterMenusComponents();
+    };
     hooks.resetState = ResetFoundationState;
+    hooks.acceptOption = BattleLaunchOptions::Accept;
+    hooks.onFirstSceneLoaded = BattleLaunchOptions::Apply;
     return vex::Launch(options, hooks);
 }

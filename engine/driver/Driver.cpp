@@ -373,7 +373,9 @@ void Driver::Execute(const std::vector<std::string>& a) {
         E().RequestQuit();
         quit_ = true;
     } else {
-        throw Failure{"unknown command"};
+        std::string failure;
+        if (!host_.gameCommand || !host_.gameCommand(a, failure)) throw Failure{"unknown command"};
+        if (!failure.empty()) throw Failure{failure};
     }
 }
 

@@ -30,6 +30,8 @@ class GameObject;
 //   restart                              quit (hooks run), start the game again, same data
 //   quit
 //
+// and the game's own commands, when the host has a gameCommand.
+//
 // Any failure prints "SCRIPT:LINE: what it found" and makes Run return non-zero; what it quotes
 // of the script is cut to kMaxQuoted bytes.
 //
@@ -48,6 +50,10 @@ public:
     struct Host {
         std::function<Engine&()> engine;
         std::function<void()> restart;
+        // The game's own commands: true when it knows the command (args[0]), with `failure`
+        // set when it failed. Unset: every other command is unknown.
+        std::function<bool(const std::vector<std::string>& args, std::string& failure)>
+            gameCommand;
     };
 
     explicit Driver(Host host) : host_(std::move(host)) {}

@@ -40,7 +40,8 @@ std::string LaunchUsage(const std::string& program) {
            "[--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n" + indent +
            "[--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n" + indent +
            "[--resources DIR] [--show-template PATH]\n" + indent +
-           "[--renderer auto|software|accelerated]\n";
+           "[--renderer auto|software|accelerated] [--KEY VALUE]...\n"
+           "  --KEY VALUE: a flag of the game's own (the game says which it takes)\n";
 }
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
@@ -105,6 +106,9 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
                 error = "--frames-limit takes a whole number, not " + v;
                 return false;
             }
+        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && i + 1 < argc &&
+                   std::string(argv[i + 1]).compare(0, 2, "--") != 0) {
+            o.gameOptions.emplace_back(arg.substr(2), argv[++i]);
         } else {
             error = "unknown option " + arg;
             return false;
@@ -233,11 +237,20 @@ void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& ho
     engine.world.ProcessSceneLoad();
     engine.world.sceneBuilder = builder;
     if (!error.empty()) throw LoadError(error);
+    if (hooks.onFirstSceneLoaded) hooks.onFirstSceneLoaded(engine);
 }
 
 }  // namespace
 
 int Launch(const LaunchOptions& o, const GameHooks& hooks) {
+    for (const auto& [key, value] : o.gameOptions) {
+        std::string error;
+        if (!hooks.acceptOption || !hooks.acceptOption(key, value, error)) {
+            std::fprintf(stderr, "%s: %s\n", hooks.name.c_str(),
+                         (error.empty() ? "unknown option --" + key : error).c_str());
+            return 2;
+        }
+    }
     std::string dataDir = DataFolder::Resolve(o.dataDir, hooks.name);
     if (dataDir.empty()) {
         std::fprintf(stderr, "%s: cannot create the data folder\n", hooks.name.c_str());
@@ -269,6 +282,10 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
     if (!o.script.empty()) {
         Driver::Host host;
         host.engine = [&]() -> Engine& { return *engine; };
+        if (hooks.gameCommand)
+            host.gameCommand = [&](const std::vector<std::string>& args, std::string& failure) {
+                return hooks.gameCommand(*engine, args, failure);
+            };
         host.restart = [&] {
             engine->RequestQuit();
             int64_t clock = WallClock::Now();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
@@ -27,6 +28,9 @@ struct LaunchOptions {
     std::string showTemplate;
     std::string renderer = "auto";  // auto | software | accelerated (the window's renderer)
     bool help = false;
+    // The flags the engine does not know, written `--key value`: (key without the dashes,
+    // value) in command-line order. They belong to the game, whose hooks accept or refuse them.
+    std::vector<std::pair<std::string, std::string>> gameOptions;
 };
 
 // What the game adds to the engine.
@@ -45,6 +49,19 @@ struct GameHooks {
     // Runs before every engine is made (the first, and again after a driver restart has torn
     // the old one down): the game puts its process-wide state back to a fresh start's.
     std::function<void()> resetState;
+    // Takes one of the game's own flags (LaunchOptions::gameOptions) before anything starts;
+    // false refuses it, with `error` saying why (empty: "unknown option --key"). Without this
+    // hook every such flag is refused.
+    std::function<bool(const std::string& key, const std::string& value, std::string& error)>
+        acceptOption;
+    // Runs once the first scene has woken, before its first frame (again after a driver
+    // restart); what it throws ends the launch with its message.
+    std::function<void(Engine&)> onFirstSceneLoaded;
+    // A driver script command the engine does not know (the whole line, split): true when the
+    // game knows it, with `failure` set when it failed. Without this hook such a command fails
+    // as unknown.
+    std::function<bool(Engine&, const std::vector<std::string>& args, std::string& failure)>
+        gameCommand;
 };
 
 // Physics, clicks, audio, rendering, tweens and animation, in the order the frame needs them.

@@ -83,3 +83,119 @@ void Explosion(Ink& ink, Vec2 c, float radius, float t, unsigned seed) {
 }
 
 }  // namespace vex::art::effects
+
+namespace vex::art::effects {
+
+void Zap(Ink& ink, Vec2 a, Vec2 b, float width, unsigned seed) {
+    Rng rng(seed);
+    Vec2 d = b - a;
+    float len = d.Length();
+    if (len < 1.0f) return;
+    Vec2 n{-d.y / len, d.x / len};
+    auto bolt = [&](Vec2 from, Vec2 to, int steps, float jitter) {
+        std::vector<Vec2> pts{from};
+        for (int i = 1; i < steps; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(steps);
+            pts.push_back(Lerp(from, to, t) + n * rng.Range(-jitter, jitter));
+        }
+        pts.push_back(to);
+        return pts;
+    };
+    int steps = std::max(4, static_cast<int>(len / 12.0f));
+    std::vector<Vec2> main = bolt(a, b, steps, width * 2.2f);
+    ink.Line(main, width * 3.2f, Color::Hex(0x3fd8ff), 0.35f);
+    ink.Line(main, width * 1.7f, Color::Hex(0x7fe9ff), 0.9f);
+    ink.Line(main, width * 0.7f, Color::Hex(0xf4feff));
+    for (int i = 0; i < 3; ++i) {
+        size_t k = 1 + static_cast<size_t>(rng.Int(0, static_cast<int>(main.size()) - 3));
+        Vec2 from = main[k];
+        Vec2 to = from + d * (rng.Range(0.12f, 0.22f)) + n * rng.Range(-1.0f, 1.0f) * len * 0.15f;
+        std::vector<Vec2> fork = bolt(from, to, 3, width * 1.2f);
+        ink.Line(fork, width * 1.0f, Color::Hex(0x7fe9ff), 0.85f);
+        ink.Line(fork, width * 0.4f, Color::Hex(0xf4feff));
+    }
+}
+
+void Flame(Ink& ink, Vec2 origin, float angleDeg, float length, float width, float t,
+           unsigned seed) {
+    Rng rng(seed);
+    Affine m = Affine::Translate(origin) * Affine::Rotate(angleDeg);
+    auto tongue = [&](float len, float wid, float wobble) {
+        // Upper and lower edges swell out from the nozzle and lick back to a point.
+        std::vector<Vec2> top, bottom;
+        const int n = 10;
+        for (int i = 0; i <= n; ++i) {
+            float u = static_cast<float>(i) / n;
+            float swell = std::sin(std::min(1.0f, u * 1.25f) * kPi) * (0.35f + 0.65f * u);
+            float lick = std::sin((u * 3.0f + t) * 2.0f * kPi) * wobble * u;
+            float r = wid * 0.5f * (0.25f + swell) + rng.Range(-0.06f, 0.06f) * wid * u;
+            top.push_back(m.Apply({u * len, -r + lick}));
+            bottom.push_back(m.Apply({u * len * 0.96f, r + lick * 0.6f}));
+        }
+        std::vector<Vec2> pts = top;
+        pts.push_back(m.Apply({len * 1.05f, std::sin(t * 2.0f * kPi) * wobble}));
+        for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) pts.push_back(*it);
+        Path p;
+        p.AddRoundPolygon(pts, wid * 0.08f);
+        return p;
+    };
+    Path outer = tongue(length, width, width * 0.18f);
+    ink.Flat(Stroke(outer, 2.5f * ink.Scale()), Color::Hex(0xb8321a), 0.9f);
+    ink.Flat(outer, Color::Hex(0xf0652a));
+    ink.Flat(tongue(length * 0.82f, width * 0.7f, width * 0.14f), Color::Hex(0xffa534));
+    ink.Flat(tongue(length * 0.55f, width * 0.4f, width * 0.1f), Color::Hex(0xffe27a));
+    ink.Flat(tongue(length * 0.28f, width * 0.18f, 0), Color::Hex(0xfffbe8));
+}
+
+void Smoke(Ink& ink, Vec2 c, float radius, float t, unsigned seed) {
+    Rng rng(seed);
+    float fade = std::clamp(1.0f - t, 0.0f, 1.0f);
+    if (fade <= 0.0f) return;
+    Canvas& cv = ink.Target();
+    Canvas layer(cv.Width(), cv.Height());
+    Ink li(layer, ink.Scale());
+    float grow = 0.7f + 0.6f * t;
+    for (int i = 0; i < 6; ++i) {
+        float a = Radians(rng.Range(0.0f, 360.0f));
+        float d = radius * rng.Range(0.1f, 0.55f) * grow;
+        Vec2 p = c + Vec2{std::cos(a) * d, std::sin(a) * d * 0.7f - radius * 0.4f * t};
+        float r = radius * rng.Range(0.35f, 0.55f) * grow;
+        Path puff;
+        puff.AddCircle(p, r);
+        li.Shape(puff, {Color::Hex(0xb9b3ab), Color::Hex(0x8a847e), 2.5f, r * 0.35f, 0});
+    }
+    cv.Draw(layer, Affine{}, fade);
+}
+
+void Glow(Ink& ink, Vec2 c, float radius, Color color, float strength) {
+    for (int i = 0; i < 4; ++i) {
+        float k = 1.0f - static_cast<float>(i) * 0.22f;
+        Path disc;
+        disc.AddCircle(c, radius * k);
+        ink.Flat(disc, color, 0.18f * strength);
+    }
+    Path core;
+    core.AddCircle(c, radius * 0.3f);
+    ink.Flat(core, color.Lighter(0.7f), 0.8f * strength);
+}
+
+void Sparks(Ink& ink, Vec2 c, float radius, float t, Color color, unsigned seed) {
+    Rng rng(seed);
+    float fade = std::clamp(1.2f - t, 0.0f, 1.0f);
+    if (t < 0.35f) {
+        Path flash;
+        flash.AddStar(c, radius * (0.5f + t), radius * 0.22f, 8, rng.Range(0.0f, 45.0f));
+        ink.Flat(flash, color, 0.9f);
+        Path core;
+        core.AddCircle(c, radius * 0.22f * (1.0f - t));
+        ink.Flat(core, Color::Hex(0xfffbe8));
+    }
+    for (int i = 0; i < 8; ++i) {
+        float a = Radians(rng.Range(0.0f, 360.0f));
+        Vec2 dir{std::cos(a), std::sin(a)};
+        float r0 = radius * (0.2f + 0.9f * t), r1 = r0 + radius * 0.35f * (1.0f - t * 0.5f);
+        ink.Line({c + dir * r0, c + dir * r1}, 2.2f * fade + 0.6f, color, fade);
+    }
+}
+
+}  // namespace vex::art::effects

@@ -1,29 +1,87 @@
 // Writes the defender sprites under <out>/Textures/Characters/Units/: per kind, the Normal and
-// Upgrade looks with Idle, Shoot, Reload and Dead frames, plus its icons and card.
+// Upgrade looks with Idle, Shoot, Reload and Dead frames, plus its icons and card, and the
+// unit bar's locked icon.
 
 #include <cstdio>
 #include <string>
 
 #include "Effects.h"
+#include "Icons.h"
 #include "Palette.h"
+#include "UiKit.h"
+#include "characters/Cannoneer.h"
+#include "characters/Flamethrower.h"
+#include "characters/Grenadier.h"
+#include "characters/Rocketeer.h"
+#include "characters/ShieldGuard.h"
+#include "characters/Sniper.h"
 #include "characters/Soldier.h"
+#include "characters/TeslaTrooper.h"
 
 using namespace vex::art;
 
 namespace {
 
+const SheetLayout kLayout = [] {
+    SheetLayout l;
+    l.scale = 1.12f;
+    return l;
+}();
+
+// Card and icon framing of one kind.
+struct Framing {
+    Color frame, back, backDark;
+    Vec2 cardFocus{4, -68};
+    Vec2 iconFocus{5, -78};
+    Color trim = palette::kBrass;
+};
+
+bool WriteLookless(const std::string& dir, const Figure& normal, const Figure& upgraded,
+                   const Pose& pose, const Framing& fr) {
+    CardStyle style{fr.frame, fr.back, fr.backDark, false, fr.cardFocus, 1.45f};
+    bool ok = WriteCard(dir + "/Card.png", normal, pose, style, false);
+    CardStyle iconStyle = style;
+    iconStyle.focus = fr.iconFocus;
+    iconStyle.scale = 1.6f;
+    ok = WriteIcon(dir + "/Icon.png", normal, pose, iconStyle, fr.frame, false) && ok;
+    ok = WriteIcon(dir + "/Icon_Upgrade.png", upgraded, pose, iconStyle, fr.trim, true) && ok;
+    return ok;
+}
+
+// Every kind class offers Build(upgraded), Idle/Shoot/Reload/Dead and an Overlay per action.
+template <class Kind>
+bool WriteKind(const std::string& root, const std::string& id, const Framing& fr) {
+    const std::string dir = root + "/Textures/Characters/Units/Unit_" + id;
+    bool ok = true;
+    for (bool upgraded : {false, true}) {
+        Figure f = Kind::Build(upgraded);
+        std::string look = dir + (upgraded ? "/Upgrade" : "/Normal");
+        auto write = [&](const std::string& action, const std::vector<Pose>& poses) {
+            ok = WriteFrames(look + "/" + action, f, poses, kLayout,
+                             [&](Canvas& c, const Pose& p, int i, const Affine& place) {
+                                 Kind::Overlay(action, c, f, p, i, place);
+                             }) &&
+                 ok;
+        };
+        write("Idle", Kind::Idle());
+        write("Shoot", Kind::Shoot());
+        write("Reload", Kind::Reload());
+        write("Dead", Kind::Dead());
+    }
+    return WriteLookless(dir, Kind::Build(false), Kind::Build(true), Kind::Idle().front(), fr) &&
+           ok;
+}
+
 bool WriteSoldier(const std::string& root) {
     const std::string dir = root + "/Textures/Characters/Units/Unit_01";
-    SheetLayout layout;
-    layout.scale = 1.12f;
     bool ok = true;
     for (bool upgraded : {false, true}) {
         Figure f = Soldier::Build(upgraded);
         std::string look = dir + (upgraded ? "/Upgrade" : "/Normal");
-        ok = WriteFrames(look + "/Idle", f, Soldier::Idle(), layout) && ok;
-        ok = WriteFrames(look + "/Reload", f, Soldier::Reload(), layout) && ok;
-        ok = WriteFrames(look + "/Dead", f, Soldier::Dead(), layout) && ok;
-        ok = WriteFrames(look + "/Shoot", f, Soldier::Shoot(), layout,
+        ok = WriteFrames(look + "/Idle", f, Soldier::Idle(), kLayout) && ok;
+        ok = WriteFrames(look + "/Reload", f, Soldier::Reload(), kLayout) && ok;
+        ok = WriteFrames(look + "/Dead", f, Soldier::Dead(), kLayout) && ok;
+        ok = WriteFrames(look + "/Shoot", f, Soldier::Shoot(), kLayout,
                          [&](Canvas& c, const Pose& p, int i, const Affine& place) {
                              float size = Soldier::FlashSize(i);
                              if (size <= 0) return;
@@ -34,17 +92,27 @@ bool WriteSoldier(const std::string& root) {
                              effects::MuzzleFlash(ink, m, angle, size, 11u + static_cast<unsigned>(i));
                          }) && ok;
     }
-    CardStyle style{palette::kOlive, Color::Hex(0xf0d98f), Color::Hex(0xc99a4a), false, {4, -68},
-                    1.45f};
-    Figure normal = Soldier::Build(false), upgraded = Soldier::Build(true);
-    Pose pose = Soldier::Idle().front();
-    ok = WriteCard(dir + "/Card.png", normal, pose, style, false) && ok;
-    CardStyle iconStyle = style;
-    iconStyle.focus = {5, -78};
-    iconStyle.scale = 1.6f;
-    ok = WriteIcon(dir + "/Icon.png", normal, pose, iconStyle, palette::kOlive, false) && ok;
-    ok = WriteIcon(dir + "/Icon_Upgrade.png", upgraded, pose, iconStyle, palette::kBrass, true) && ok;
-    return ok;
+    Framing fr{palette::kOlive, Color::Hex(0xf0d98f), Color::Hex(0xc99a4a)};
+    return WriteLookless(dir, Soldier::Build(false), Soldier::Build(true), Soldier::Idle().front(),
+                         fr) &&
+           ok;
+}
+
+// The unit bar's icon for a kind not yet unlocked: the badge ring in grey with a padlock.
+bool WriteLockedIcon(const std::string& root) {
+    Canvas c(96, 96);
+    Ink ink(c);
+    Path ring;
+    ring.AddCircle({48, 48}, 43);
+    Color grey = palette::kDisabled;
+    ink.Shape(ring, {grey, grey.Darker(0.3f), 3.5f, 4, 2, 0.4f});
+    Path inner;
+    inner.AddCircle({48, 48}, 35);
+    ink.Flat(Stroke(inner, 3.0f), kOutline, 0.9f);
+    ui::Gradient(ink, inner, Color::Hex(0x6a6c73), Color::Hex(0x43454c), 13, 83);
+    ui::InnerBevel(ink, inner, 5);
+    icons::Lock(ink, {48, 50}, 46);
+    return c.SavePng(root + "/Textures/Characters/Units/UnitIconLock.png");
 }
 
 }  // namespace
@@ -54,5 +122,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: gen_units OUTPUT_DIR\n");
         return 2;
     }
-    return WriteSoldier(argv[1]) ? 0 : 1;
+    std::string root = argv[1];
+    bool ok = WriteSoldier(root);
+    ok = WriteKind<ShieldGuard>(root, "02", {Color::Hex(0x4f6d8c), Color::Hex(0xc6dcef),
+                                             Color::Hex(0x6f8fb0)}) &&
+         ok;
+    Framing sniper{Color::Hex(0x5f7d3a), Color::Hex(0xdfe8b0), Color::Hex(0x8fa35a)};
+    sniper.cardFocus = {8, -52};
+    sniper.iconFocus = {10, -62};
+    ok = WriteKind<Sniper>(root, "03", sniper) && ok;
+    ok = WriteKind<Grenadier>(root, "04", {Color::Hex(0x8e2f35), Color::Hex(0xf2d6a8),
+                                           Color::Hex(0xc48a5a)}) &&
+         ok;
+    Framing cannon{Color::Hex(0x7d5b3b), Color::Hex(0xf0d9b0), Color::Hex(0xb08050)};
+    cannon.cardFocus = {8, -40};
+    cannon.iconFocus = {-8, -76};
+    ok = WriteKind<Cannoneer>(root, "05", cannon) && ok;
+    ok = WriteKind<Flamethrower>(root, "06", {Color::Hex(0xc8402e), Color::Hex(0xffd9a0),
+                                              Color::Hex(0xe0804a)}) &&
+         ok;
+    ok = WriteKind<Rocketeer>(root, "07", {Color::Hex(0x5e6a3f), Color::Hex(0xe9e2b0),
+                                           Color::Hex(0x9aa060)}) &&
+         ok;
+    ok = WriteKind<TeslaTrooper>(root, "08", {Color::Hex(0x3d7fa8), Color::Hex(0xc8f2ff),
+                                              Color::Hex(0x4f8fc0)}) &&
+         ok;
+    ok = WriteLockedIcon(root) && ok;
+    return ok ? 0 : 1;
 }

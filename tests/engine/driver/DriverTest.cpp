@@ -16,6 +16,7 @@ protected:
     int Run(const std::string& text) {
         Driver::Host host;
         host.engine = [this]() -> Engine& { return engine; };
+        host.gameCommand = gameCommand;
         Driver driver(host);
         ::testing::internal::CaptureStderr();
         int code = driver.RunText(text, "t.vxs");
@@ -23,6 +24,7 @@ protected:
         return code;
     }
     std::string printed;
+    std::function<bool(const std::vector<std::string>&, std::string&)> gameCommand;
 };
 
 TEST_F(Scripts, PassingScriptExitsZero) {
@@ -156,6 +158,23 @@ TEST_F(Scripts, QuitRunsTheQuitHooksAndStops) {
     TakeTrace();
     EXPECT_EQ(Run("quit\nfly away\n"), 0);
     EXPECT_THAT(TakeTrace(), ::testing::Contains("A:Quit"));
+}
+
+TEST_F(Scripts, TheGameTakesTheCommandsTheEngineDoesNotKnow) {
+    std::vector<std::vector<std::string>> seen;
+    gameCommand = [&seen](const std::vector<std::string>& args, std::string& failure) {
+        if (args[0] != "autoplay") return false;
+        seen.push_back(args);
+        if (args.size() != 2) failure = "usage: autoplay on|off";
+        return true;
+    };
+    EXPECT_EQ(Run("autoplay on\nwait 0.1\nautoplay \"off\"\n"), 0) << printed;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1][1], "off");
+    EXPECT_NE(Run("autoplay\n"), 0);
+    EXPECT_THAT(printed, ::testing::HasSubstr("t.vxs:1: autoplay: usage: autoplay on|off"));
+    EXPECT_NE(Run("fly away\n"), 0);
+    EXPECT_THAT(printed, ::testing::HasSubstr("t.vxs:1: fly: unknown command"));
 }
 
 TEST(WallClockText, ParseAndFormatAreStrictAndRoundTrip) {

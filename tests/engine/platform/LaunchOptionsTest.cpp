@@ -44,12 +44,23 @@ TEST(LaunchOptions, EveryFlagIsRead) {
     EXPECT_EQ(o.renderer, "software");
 }
 
+TEST(LaunchOptions, FlagsTheEngineDoesNotKnowGoToTheGameAsPairs) {
+    LaunchOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--level", "7", "--headless", "--mode", "fast"}, o, error)) << error;
+    EXPECT_TRUE(o.headless);
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(o.gameOptions, (std::vector<Pair>{{"level", "7"}, {"mode", "fast"}}));
+}
+
 TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
         {{"--fly"}, "unknown option --fly"},
+        {{"--fly", "--headless"}, "unknown option --fly"},
+        {{"-x", "1"}, "unknown option -x"},
         {{"--script"}, "--script needs a value"},
         {{"--language", "fr"}, "--language takes en, zh-Hans or zh-Hant"},
         {{"--clock", "tomorrow"}, "--clock takes"},

@@ -1,0 +1,84 @@
+#include "battle/GoldDrop.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/device/Random.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UITools.h"
+#include "foundation/hub/Master.h"
+#include "foundation/services/AudioController.h"
+#include "foundation/wallet/StatsController.h"
+
+namespace {
+
+// The battle screen's pieces the coin uses; absent outside a battle scene.
+vex::GameObject* ScreenRoot() {
+    return nullptr;
+}
+vex::GameObject* GoldLabel() {
+    return nullptr;
+}
+void PayGold(int amount) {
+    (void)amount;
+}
+
+}  // namespace
+
+const vex::MessageTable& GoldDrop::Messages() const {
+    static const vex::MessageTable table =
+        vex::MessageTable::Of<GoldDrop>({{"OnTouchIn", &GoldDrop::OnTouchIn}});
+    return table;
+}
+
+std::string GoldDrop::DumpInfo() const {
+    if (isFlying) return "flying";
+    return body ? "falling" : "resting";
+}
+
+void GoldDrop::Start() {
+    vex::GameObject* self = gameObject();
+    vex::UITools::SetLayerRecursively(self, vex::Layers::UI);
+    if (vex::GameObject* root = ScreenRoot()) self->SetParent(root, true);
+    body = self->GetComponent<vex::Rigidbody2D>();
+    startHeight = self->transform.Position().y;
+    Launch();
+}
+
+void GoldDrop::Launch() {
+    vex::Rigidbody2D* rb = body.Get();
+    if (!rb) throw std::runtime_error("coin " + gameObject()->name + " has no Rigidbody2D");
+    const int x = launchForcesX[size_t(vex::Random::Range(0, int(launchForcesX.size())))];
+    const int y = vex::Random::Range(kLaunchForceYMin, kLaunchForceYMax + 1);
+    rb->AddForce({float(x), float(y)});
+}
+
+void GoldDrop::Update() {
+    vex::Rigidbody2D* rb = body.Get();
+    if (rb && gameObject()->transform.Position().y < startHeight) {
+        gameObject()->GetWorld().Destroy(rb);
+        body = nullptr;
+    }
+}
+
+void GoldDrop::OnTouchIn() {
+    if (isFlying) return;
+    isFlying = true;
+    if (AudioController* audio = Master::Audio.Get()) audio->PlaySound("snd_getGold", -1);
+    vex::GameObject* label = GoldLabel();
+    vex::Handle<GoldDrop> self(this);
+    auto collect = [self] {
+        if (GoldDrop* coin = self.Get()) coin->Collect();
+    };
+    if (!label) {
+        collect();
+        return;
+    }
+    vex::Tween::MoveTo(gameObject(), label->transform.Position(), kFlyTime).SetOnComplete(collect);
+}
+
+void GoldDrop::Collect() {
+    if (isCollected) return;
+    isCollected = true;
+    PayGold(StatsController::GoldPerCoin);
+    gameObject()->GetWorld().Destroy(gameObject());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "foundation/data/LevelData.h"
+
+// The wave spawning: turns the current level's record into a battle. At its start it reads the
+// record, counts the sequences, builds the lanes and sets the starting gold; from
+// StartInitEnenmy on it spawns each sequence of each wave at the right edge of its lanes, the
+// sequence's Time after the previous one, and starts a wave only when the field is clear
+// (tested every 0.5 s of scaled time). Spawning ignores the match flags; time scale 0 freezes
+// it.
+//
+// Registers in Master::Level at its start (not at wake). Its Start runs before the match
+// driver's (execution order), which reads currentLevelData. All its timers die with it.
+class LevelController : public vex::Component {
+public:
+    // The record of the level being played; none until the start.
+    std::shared_ptr<LevelData> currentLevelData;
+    int totalWaves = 0;
+    // Sequences over all waves of the level.
+    int totalSequences = 0;
+    // Sequences spawned so far; only grows, one per spawned sequence (also an empty one).
+    int totalSequenceIndex = 0;
+    // Declared for the level's data; nothing reads or writes them.
+    int currentWave = 0;
+    bool isLastWave = false;
+    bool isLastSequence = false;
+
+    // Seconds of scaled time between two looks at the field after a wave's last spawn.
+    static constexpr float kWaveClearPollSeconds = 0.5f;
+    // Spawned zombies stand this many local units below their lane object.
+    static constexpr float kSpawnBelowLane = 30.0f;
+
+    static void Fields(vex::FieldTable<LevelController>&) {}
+    const char* TypeName() const override { return "LevelController"; }
+    int ExecutionOrder() const override { return -100; }
+    std::string DumpInfo() const override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Starts the spawning with wave 0, sequence 0. Once per battle: a second call does nothing.
+    void StartInitEnenmy();
+    void SetLevelInfo();
+    void ScheduleSequence(int waveIndex, int sequenceIndex);
+    void SpawnSequence(int waveIndex, int sequenceIndex);
+    void WaitForWaveCleared(int waveIndex, int sequenceIndex);
+    void CheckWaveCleared(int waveIndex, int sequenceIndex);
+
+    bool IsSpawningStarted() const { return isSpawningStarted; }
+
+private:
+    bool isWaitingWaveCleared = false;
+    bool isSpawningStarted = false;
+};

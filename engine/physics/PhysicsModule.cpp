@@ -188,6 +188,12 @@ void Rigidbody2D::Start() {
         module->world.MakeDynamic(c->Id(), mass, gravityScale);
 }
 
+void Rigidbody2D::OnMarkedForDestroy() {
+    if (!dynamic_) return;
+    dynamic_ = false;
+    if (auto* c = gameObject()->GetComponent<Collider2D>(); c && c->Id()) c->Rebuild();
+}
+
 void Rigidbody2D::AddForce(Vec2 force) { pendingForce_ = pendingForce_ + force; }
 
 namespace {

@@ -19,7 +19,17 @@ std::string BulletController::DumpInfo() const {
     return out;
 }
 
-void BulletController::Awake() { animator = gameObject()->GetComponent<vex::Animator>(); }
+void BulletController::Awake() {
+    // On the projectile's own object, or on its direct child "Sprite" that carries the picture (the engine's
+    // animator drives the renderer of its own object).
+    animator = gameObject()->GetComponent<vex::Animator>();
+    if (!animator)
+        for (const auto& child : gameObject()->Children())
+            if (child->name == "Sprite") {
+                animator = child->GetComponent<vex::Animator>();
+                break;
+            }
+}
 
 void BulletController::Start() {
     if (autoPlayAnimation)

@@ -5,6 +5,5 @@
 // The walker: the base zombie with its own record and template.
 class Enemy01 : public EnemyController {
 public:
-    static void Fields(vex::FieldTable<Enemy01>& t) { EnemyFields(t); }
     const char* TypeName() const override { return "Enemy01"; }
 };

@@ -5,6 +5,5 @@
 // The runner: fast and frail; the base zombie with its own record and template.
 class Enemy02 : public EnemyController {
 public:
-    static void Fields(vex::FieldTable<Enemy02>& t) { EnemyFields(t); }
     const char* TypeName() const override { return "Enemy02"; }
 };

@@ -5,6 +5,5 @@
 // The frost zombie; for now the base zombie with its own record and template.
 class Enemy03 : public EnemyController {
 public:
-    static void Fields(vex::FieldTable<Enemy03>& t) { EnemyFields(t); }
     const char* TypeName() const override { return "Enemy03"; }
 };

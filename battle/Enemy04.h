@@ -5,6 +5,5 @@
 // The brute: slow and heavy; the base zombie with its own record and template.
 class Enemy04 : public EnemyController {
 public:
-    static void Fields(vex::FieldTable<Enemy04>& t) { EnemyFields(t); }
     const char* TypeName() const override { return "Enemy04"; }
 };

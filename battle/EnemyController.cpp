@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "battle/GameplayController.h"
+#include "battle/LaneController.h"
+#include "battle/UIControllerGameplay.h"
 #include "engine/core/Log.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -20,22 +23,27 @@
 namespace {
 
 // The battle's shared pieces the zombie reports to; each is absent outside a battle scene
-// (the library's template viewer, tests of a lone zombie), and then nothing is reported.
+// (a template shown alone, a test of a lone zombie), and then nothing is reported.
 vex::GameObject* GameplayRoot() {
-    return nullptr;
+    GameplayController* match = Master::Gameplay.Get();
+    return match ? match->gameplayRoot.Get() : nullptr;
 }
-void RaiseZombiesEscaped() {}
-void CheckLevelComplete() {}
+void RaiseZombiesEscaped() {
+    if (GameplayController* match = Master::Gameplay.Get()) match->zombiesEscaped += 1;
+}
+void CheckLevelComplete() {
+    if (GameplayController* match = Master::Gameplay.Get()) match->CheckLevelComplete();
+}
 void RemoveFromLane(int lane, vex::GameObject* self) {
-    (void)lane;
-    (void)self;
+    if (LaneController* lanes = Master::Lane.Get()) lanes->RemoveCharacterAtLane(lane, self);
 }
 std::vector<vex::GameObject*> UnitsInLane(int lane) {
-    (void)lane;
-    return {};
+    LaneController* lanes = Master::Lane.Get();
+    if (!lanes || !lanes->isExistCharacterByTagInLane(lane, "Unit")) return {};
+    return lanes->GetCharactersInLaneByTag(lane, "Unit");
 }
 void AnnounceNewEnemy(const std::string& enemyID) {
-    (void)enemyID;
+    if (UIControllerGameplay* screen = Master::UIGameplay.Get()) screen->SetNewEnemy(enemyID);
 }
 
 void PlaySound(const std::string& name, float volume) {
@@ -81,20 +89,26 @@ void EnemyController::Awake() {
 void EnemyController::AssignObjects() {
     vex::GameObject* self = gameObject();
     general = vex::UITools::AddChild(self, Master::GetGameObjectInPrefabs(kGeneralPath));
-    animator = self->GetComponent<vex::Animator>();
     auto require = [self](const std::string& name) {
         vex::GameObject* found = Master::GetChildByName(self, name);
         if (!found)
             throw std::runtime_error("zombie " + self->name + " has no child \"" + name + "\"");
         return found;
     };
-    spriteRenderer = require("Sprite")->GetComponent<vex::SpriteRenderer>();
+    vex::GameObject* sprite = require("Sprite");
+    spriteRenderer = sprite->GetComponent<vex::SpriteRenderer>();
+    // The engine's animator drives the renderer of its own object, so the zombie's sits on
+    // "Sprite" when the root has none.
+    animator = self->GetComponent<vex::Animator>();
+    if (animator == nullptr) animator = sprite->GetComponent<vex::Animator>();
     weapon = require(weaponName);
     freezeEffect = require("FreezeEffect")->GetComponent<vex::UIBasicSprite>();
     healthBar = require("HealthBar")->GetComponent<vex::UISlider>();
-    if (spriteRenderer == nullptr || freezeEffect == nullptr || healthBar == nullptr)
-        throw std::runtime_error("zombie " + self->name +
-                                 ": Sprite, FreezeEffect or HealthBar lacks its component");
+    if (spriteRenderer == nullptr || animator == nullptr || freezeEffect == nullptr ||
+        healthBar == nullptr)
+        throw std::runtime_error(
+            "zombie " + self->name +
+            ": Sprite (renderer, animator), FreezeEffect or HealthBar lacks its component");
     freezeEffect->gameObject()->SetActive(false);
     weapon->SetActive(false);
     critical = Master::GetGameObjectInPrefabs(kCriticalPath);

@@ -84,6 +84,7 @@ public:
     // effect.
     vex::Handle<vex::GameObject> general;
     vex::Handle<vex::SpriteRenderer> spriteRenderer;
+    // The root's animator, else the one on "Sprite" (an animator drives its own object's renderer).
     vex::Handle<vex::Animator> animator;
     // Counts down by 15 × the frame's duration at each attack decision with a target in reach.
     float timeToAttack = 0;
@@ -103,9 +104,9 @@ public:
     static constexpr const char* kGoldDropPath = "GoldDrop";
     static constexpr const char* kTexturesRoot = "Textures/Characters/Enemies/Enemy_";
 
+    // The template fields, for this class and every kind derived from it.
     template <class T>
-    static void EnemyFields(vex::FieldTable<T>& t);
-    static void Fields(vex::FieldTable<EnemyController>& t) { EnemyFields(t); }
+    static void Fields(vex::FieldTable<T>& t);
     const char* TypeName() const override { return "EnemyController"; }
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
@@ -179,7 +180,7 @@ private:
 };
 
 template <class T>
-void EnemyController::EnemyFields(vex::FieldTable<T>& t) {
+void EnemyController::Fields(vex::FieldTable<T>& t) {
     t.Field("enemyID", &EnemyController::enemyID)
         .Field("weaponName", &EnemyController::weaponName)
         .Field("isAutoSetSprite", &EnemyController::isAutoSetSprite);

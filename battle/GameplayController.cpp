@@ -17,6 +17,7 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/SkillDataController.h"
 #include "foundation/data/UnitDataController.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 #include "foundation/shell/TouchController.h"
 #include "foundation/shell/Transition.h"
@@ -64,7 +65,7 @@ std::string GameplayController::DumpInfo() const {
 }
 
 void GameplayController::Awake() {
-    Master::Register(Master::Gameplay, this);
+    HubSlot::Claim(Master::Gameplay, this, HubSlot::Rule::SceneCopyStays);
     TouchController::CameraSources::gameplay = [] {
         GameplayController* driver = Master::Gameplay.Get();
         return driver ? driver->camera.Get() : nullptr;

@@ -1,5 +1,7 @@
 #include "battle/GoldDrop.h"
 
+#include "battle/GameplayController.h"
+#include "battle/UIControllerGameplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Random.h"
 #include "engine/scene/World.h"
@@ -11,15 +13,18 @@
 
 namespace {
 
-// The battle screen's pieces the coin uses; absent outside a battle scene.
+// The battle's pieces the coin uses; absent outside a battle scene (a template shown alone).
 vex::GameObject* ScreenRoot() {
-    return nullptr;
+    UIControllerGameplay* screen = Master::UIGameplay.Get();
+    return screen ? screen->uiRoot.Get() : nullptr;
 }
 vex::GameObject* GoldLabel() {
-    return nullptr;
+    UIControllerGameplay* screen = Master::UIGameplay.Get();
+    vex::UILabel* label = screen ? screen->totalGoldLabel.Get() : nullptr;
+    return label ? label->gameObject() : nullptr;
 }
 void PayGold(int amount) {
-    (void)amount;
+    if (GameplayController* match = Master::Gameplay.Get()) match->gold += amount;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Tintable.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITools.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 #include "foundation/shell/TouchController.h"
 
@@ -45,7 +46,7 @@ std::string LaneController::DumpInfo() const {
            "/" + std::to_string(listUnitAtPosition.size());
 }
 
-void LaneController::Awake() { Master::Register(Master::Lane, this); }
+void LaneController::Awake() { HubSlot::Claim(Master::Lane, this, HubSlot::Rule::SceneCopyStays); }
 
 void LaneController::SetLane(int lanes, int positions) {
     if (lanes <= 0) return;

@@ -8,6 +8,7 @@
 #include "battle/LaneController.h"
 #include "engine/ui/UITools.h"
 #include "foundation/data/LevelDataController.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 
 std::string LevelController::DumpInfo() const {
@@ -16,7 +17,7 @@ std::string LevelController::DumpInfo() const {
 }
 
 void LevelController::Start() {
-    Master::Register(Master::Level, this);
+    HubSlot::Claim(Master::Level, this, HubSlot::Rule::SceneCopyStays);
     SetLevelInfo();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::string TutorialController::DumpInfo() const {
 }
 
 void TutorialController::Awake() {
-    Master::Register(Master::Tutorial, this);
+    HubSlot::Claim(Master::Tutorial, this, HubSlot::Rule::KeptAliveCopyDestroyed);
     pf_tutorialRoot = Master::GetGameObjectInPrefabs(kOverlayPath);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/UnitDataController.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
@@ -86,7 +87,7 @@ const vex::MessageTable& UIControllerGameplay::Messages() const {
 }
 
 void UIControllerGameplay::OnAwake() {
-    Master::Register(Master::UI, static_cast<UIController*>(this));
+    HubSlot::Claim(Master::UI, static_cast<UIController*>(this), HubSlot::Rule::SceneCopyStays);
     Master::UIGameplay = this;
     Master::UIMenu.Reset();
     TouchController::CameraSources::uiGameplay = [] {

@@ -79,9 +79,12 @@ void UnitController::Awake() {
 
 void UnitController::AssignObjects() {
     vex::GameObject* self = gameObject();
+    vex::GameObject* sprite = Master::GetChildByName(self, "Sprite");
+    if (sprite) spriteRenderer = sprite->GetComponent<vex::SpriteRenderer>();
+    // The engine's animator drives the renderer of its own object, so a template may carry it on
+    // "Sprite" rather than on the unit's object.
     animator = self->GetComponent<vex::Animator>();
-    if (vex::GameObject* sprite = Master::GetChildByName(self, "Sprite"))
-        spriteRenderer = sprite->GetComponent<vex::SpriteRenderer>();
+    if (!animator && sprite) animator = sprite->GetComponent<vex::Animator>();
     boxCollider2D = self->GetComponent<vex::BoxCollider2D>();
     if (auto overlay = Master::GetGameObjectInPrefabs(GeneralPrefab))
         general = vex::UITools::AddChild(self, overlay);

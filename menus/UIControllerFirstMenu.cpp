@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/World.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "menus/AudioSwitches.h"
@@ -26,7 +27,7 @@ const vex::MessageTable& UIControllerFirstMenu::Messages() const {
     return table;
 }
 
-void UIControllerFirstMenu::OnAwake() { Master::Register(Master::UI, static_cast<UIController*>(this)); }
+void UIControllerFirstMenu::OnAwake() { HubSlot::Claim(Master::UI, static_cast<UIController*>(this), HubSlot::Rule::SceneCopyStays); }
 
 void UIControllerFirstMenu::AssignObject() {
     soundButton = TextureOf(uiRoot.Get(), "Sound");

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "foundation/ads/AdControl.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
@@ -50,7 +51,7 @@ const vex::MessageTable& UIControllerMenu::Messages() const {
 }
 
 void UIControllerMenu::OnAwake() {
-    Master::Register(Master::UI, static_cast<UIController*>(this));
+    HubSlot::Claim(Master::UI, static_cast<UIController*>(this), HubSlot::Rule::SceneCopyStays);
     Master::UIMenu = vex::Handle<UIControllerMenu>(this);
     Master::UIGameplay.Reset();
 }

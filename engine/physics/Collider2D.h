@@ -86,6 +86,9 @@ public:
     static void Fields(FieldTable<Rigidbody2D>& t);
     const char* TypeName() const override { return "Rigidbody2D"; }
     void Start() override;
+    // Removing the body hands its collider back to the transform at once: the object stays
+    // where it is and follows its transform again.
+    void OnMarkedForDestroy() override;
     // In world units × mass per second²; applied on the next step only.
     void AddForce(Vec2 force);
 

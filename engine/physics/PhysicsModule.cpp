@@ -232,9 +232,13 @@ void Rigidbody2D::Start() {
     }
 }
 
-void Rigidbody2D::AddForce(Vec2 force) {
-    pendingForce_ = pendingForce_ + force;
+void Rigidbody2D::OnMarkedForDestroy() {
+    if (!dynamic_) return;
+    dynamic_ = false;
+    if (auto* c = gameObject()->GetComponent<Collider2D>(); c && c->Id()) c->Rebuild();
 }
+
+void Rigidbody2D::AddForce(Vec2 force) { pendingForce_ = pendingForce_ + force; }
 
 namespace {
 RaycastHit2D ToHit(const PhysicsModule& m, const PhysicsWorld::Hit& h) {

@@ -224,13 +224,16 @@ protected:
         return all;
     }
     // Template existence waits for the battle's templates: until their folder exists the check
-    // is skipped, saying so.
+    // is skipped, saying so. Only the files are looked for, by the loaders' path rule
+    // (`prefix` + id): their component types belong to the battle, which these tests do not
+    // link; the battle's own tests build each template.
     void CheckTemplates(const char* folder, const std::vector<std::string>& ids,
-                        std::shared_ptr<const Template> (*load)(const std::string&)) {
+                        const std::string& prefix) {
         if (!Resources::ResolveFolder(folder))
             GTEST_SKIP() << "no " << folder << " yet: template existence is not checked until the "
                          << "battle templates exist";
-        for (const auto& id : ids) EXPECT_NE(load(id), nullptr) << folder << " " << id;
+        for (const auto& id : ids)
+            EXPECT_TRUE(Resources::Resolve(prefix + id, {".xml"})) << folder << " " << id;
     }
 };
 
@@ -252,7 +255,7 @@ TEST_F(DataCheck, EverySpawnedKindHasItsTemplate) {
             for (const auto& s : w.ListSequences)
                 for (const auto& e : s.ListEnemyAtSequence) kinds.insert(e.EnemyID);
     CheckTemplates("Prefabs/Characters/Enemies", {kinds.begin(), kinds.end()},
-                   &Master::GetEnemyPrefabByID);
+                   "Prefabs/Characters/Enemies/Enemy_");
 }
 
 TEST_F(DataCheck, EveryUnitAndSkillHasItsTemplate) {
@@ -261,8 +264,8 @@ TEST_F(DataCheck, EveryUnitAndSkillHasItsTemplate) {
     std::vector<std::string> units, skills;
     for (const auto& u : t.units->listUnitData) units.push_back(u->UnitID);
     for (const auto& s : t.skills->listSkillsData) skills.push_back(s->SkillID);
-    CheckTemplates("Prefabs/Characters/Units", units, &Master::GetUnitPrefabByID);
-    CheckTemplates("Prefabs/Skills", skills, &Master::GetSkillPrefabByID);
+    CheckTemplates("Prefabs/Characters/Units", units, "Prefabs/Characters/Units/Unit_");
+    CheckTemplates("Prefabs/Skills", skills, "Prefabs/Skills/Skill_");
 }
 
 TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {

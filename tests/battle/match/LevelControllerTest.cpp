@@ -1,0 +1,116 @@
+#include <string>
+#include <vector>
+
+#include "battle/match/MatchFixture.h"
+
+namespace vex::test {
+namespace {
+
+// Spawning started by hand at the battle's first frame (the driver's own start after the title
+// then finds it running and leaves it).
+class Spawning : public MatchTest {
+protected:
+    void StartSpawning(const LevelSpec& level) {
+        WriteLevels({level});
+        StartBattle();
+        Level().StartInitEnenmy();
+    }
+    void ClearField() {
+        for (const auto& child : Driver().enemiesRoot->Children()) world().Destroy(child.get());
+    }
+};
+
+TEST_F(Spawning, SequencesFollowEachOtherAndAWaveWaitsForAnEmptyField) {
+    StartSpawning({.waves = {{SequenceSpec{.time = 2}, SequenceSpec{.time = 3}},
+                             {SequenceSpec{.time = 1}}}});
+    EXPECT_EQ(Level().totalWaves, 2);
+    EXPECT_EQ(Level().totalSequences, 3);
+    struct Mark {
+        double at;
+        int spawned;
+    } marks[] = {{1.98, 0}, {2.02, 1}, {4.98, 1}, {5.02, 2}};
+    for (const Mark& m : marks) {
+        RunTo(m.at);
+        EXPECT_EQ(Level().totalSequenceIndex, m.spawned) << "at " << m.at;
+    }
+    // The second sequence came while the first zombie still walked: only the wave waits.
+    EXPECT_EQ(ZombiesOnField(), 2u);
+    // Polls at 5.5 and 6.0 find zombies; the field is cleared at 6.2; the poll at 6.5 finds it
+    // empty and the next wave's sequence comes 1 s later.
+    RunTo(6.2);
+    ClearField();
+    RunTo(7.48);
+    EXPECT_EQ(Level().totalSequenceIndex, 2);
+    RunTo(7.52);
+    EXPECT_EQ(Level().totalSequenceIndex, 3);
+    // After the last wave nothing more is scheduled.
+    ClearField();
+    RunTo(20);
+    EXPECT_EQ(Level().totalSequenceIndex, 3);
+}
+
+TEST_F(Spawning, ASpawnStandsAtTheRightEdgeThirtyBelowItsLaneAndJoinsTheLane) {
+    StartSpawning({.lanes = 3,
+                   .waves = {{SequenceSpec{.time = 1, .spawns = {{"02", 2}, {"01", 3}}}}}});
+    RunTo(1.05);
+    ASSERT_EQ(ZombiesOnField(), 2u);
+    GameObject* runner = Driver().enemiesRoot->Child(0);
+    EXPECT_EQ(runner->name, "Runner");
+    float laneY = Lanes().positionOfLane.at(2)->transform.LocalPosition().y;
+    EXPECT_FLOAT_EQ(laneY, -101);
+    EXPECT_EQ(runner->transform.LocalPosition(), Vec3(1340, laneY - 30, 0));
+    // The field's roots share their origin's height, so the zombie walks on its lane.
+    EXPECT_FLOAT_EQ(runner->transform.Position().y,
+                    Lanes().positionOfLane.at(2)->transform.Position().y - 30.0f / 360);
+    EXPECT_EQ(runner->layer, Layers::Gameplay);
+    EXPECT_EQ(Lanes().GetCharactersInLaneByTag(2, "Enemy"), std::vector<GameObject*>{runner});
+    EXPECT_EQ(Lanes().GetCharactersInLaneByTag(3, "Enemy").size(), 1u);
+}
+
+TEST_F(Spawning, AnEmptySequenceCountsAndAnEmptyWaveHoldsNothingBack) {
+    StartSpawning({.waves = {{SequenceSpec{.time = 1, .spawns = {}}}, {},
+                             {SequenceSpec{.time = 1}}}});
+    EXPECT_EQ(Level().totalSequences, 2);
+    RunTo(1.05);
+    EXPECT_EQ(Level().totalSequenceIndex, 1);
+    EXPECT_EQ(ZombiesOnField(), 0u);
+    // The field is empty at the poll 0.5 s later; the empty wave counts as cleared at once.
+    RunTo(2.45);
+    EXPECT_EQ(Level().totalSequenceIndex, 1);
+    RunTo(2.55);
+    EXPECT_EQ(Level().totalSequenceIndex, 2);
+}
+
+TEST_F(Spawning, StartingTwiceSchedulesOnce) {
+    StartSpawning({.waves = {{SequenceSpec{.time = 1}, SequenceSpec{.time = 30}}}});
+    Level().StartInitEnenmy();
+    RunTo(1.5);
+    EXPECT_EQ(Level().totalSequenceIndex, 1);
+    EXPECT_EQ(ZombiesOnField(), 1u);
+}
+
+TEST_F(Spawning, APausedBattleSpawnsNothingAndADestroyedOneNothingEver) {
+    StartSpawning({.waves = {{SequenceSpec{.time = 1}, SequenceSpec{.time = 1}}}});
+    RunTo(0.5);
+    Time::SetTimeScale(0);
+    Frames(200);
+    EXPECT_EQ(Level().totalSequenceIndex, 0);
+    Time::SetTimeScale(1);
+    RunTo(1.05);
+    EXPECT_EQ(Level().totalSequenceIndex, 1);
+    world().Destroy(&Level());
+    Frames(300);
+    EXPECT_EQ(ZombiesOnField(), 1u);
+}
+
+TEST_F(Spawning, TheStartReadsTheCurrentLevelAndGivesItsGold) {
+    WriteLevels({LevelSpec{.gold = 10}, LevelSpec{.lanes = 2, .gold = 250}});
+    StartBattle([] { Master::LevelData->currentLevel = 2; });
+    EXPECT_EQ(Master::Level.Get(), &Level());
+    EXPECT_EQ(Level().currentLevelData->NumberOfLanes, 2);
+    EXPECT_EQ(Driver().gold, 250);
+    EXPECT_EQ(Lanes().positionOfLane.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vex::test

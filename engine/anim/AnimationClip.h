@@ -14,9 +14,9 @@ namespace vex {
 //     <Key time="0.1" sprite="Textures/Characters/Units/Unit_01/Normal/Idle/1"/>
 //   </Clip>
 //
-// length (required): seconds, at least kMinLength; one play of the clip. loop (optional, default false): a
-// looping clip starts over at `length`. Key time (required): seconds from the clip's start,
-// 0 ≤ time ≤ length, strictly increasing. Key sprite (required): a texture resource path
+// length (required): seconds, at least kMinLength; one play of the clip. loop (optional, default
+// false): a looping clip starts over at `length`. Key time (required): seconds from the clip's
+// start, 0 ≤ time ≤ length, strictly increasing. Key sprite (required): a texture resource path
 // without extension; the sprite shown takes the file name as its name ("0"). At least one
 // key. Anything else (another element or attribute, text, a malformed number) is an error
 // naming the file and line.

@@ -19,7 +19,8 @@ namespace {
 // Script text in a message: quoted, and cut short, so a runaway line is not echoed whole.
 std::string Quote(const std::string& s) {
     if (s.size() <= Driver::kMaxQuoted) return "\"" + s + "\"";
-    return "\"" + s.substr(0, Driver::kMaxQuoted) + "\"... (" + std::to_string(s.size()) + " bytes)";
+    return "\"" + s.substr(0, Driver::kMaxQuoted) + "\"... (" + std::to_string(s.size()) +
+           " bytes)";
 }
 
 std::string Shortened(const std::string& s) {
@@ -117,8 +118,8 @@ int Driver::RunStream(std::istream& lines, const std::string& label) {
     while (!quit_ && ReadLine(lines, line, kMaxLineBytes, tooLong)) {
         ++number;
         if (tooLong) {
-            std::fprintf(stderr, "%s:%d: the line is longer than %zu bytes\n", label.c_str(), number,
-                         kMaxLineBytes);
+            std::fprintf(stderr, "%s:%d: the line is longer than %zu bytes\n", label.c_str(),
+                         number, kMaxLineBytes);
             return 1;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -131,12 +132,12 @@ int Driver::RunStream(std::istream& lines, const std::string& label) {
         try {
             Execute(args);
         } catch (const Failure& f) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, Shortened(args[0]).c_str(),
-                         f.message.c_str());
+            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number,
+                         Shortened(args[0]).c_str(), f.message.c_str());
             return 1;
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, Shortened(args[0]).c_str(),
-                         e.what());
+            std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number,
+                         Shortened(args[0]).c_str(), e.what());
             return 1;
         }
         if (E().QuitRequested()) quit_ = true;
@@ -154,10 +155,11 @@ void Driver::Seconds(double seconds) {
     if (seconds <= 0) return;
     double start = E().world.time.unscaledSinceStart;
     for (int64_t frames = 0;
-         !E().QuitRequested() && E().world.time.unscaledSinceStart - start + 1e-9 < seconds; ++frames) {
+         !E().QuitRequested() && E().world.time.unscaledSinceStart - start + 1e-9 < seconds;
+         ++frames) {
         if (frames == kMaxWaitFrames)
-            throw Failure{"the step is too fine: " + std::to_string(seconds) + " s took more than " +
-                          std::to_string(kMaxWaitFrames) + " frames"};
+            throw Failure{"the step is too fine: " + std::to_string(seconds) +
+                          " s took more than " + std::to_string(kMaxWaitFrames) + " frames"};
         E().Frame();
     }
 }

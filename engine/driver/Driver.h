@@ -41,7 +41,7 @@ class GameObject;
 // would take more than kMaxWaitFrames frames is an error too. Lines are at most kMaxLineBytes.
 class Driver {
 public:
-    static constexpr double kMaxCommandSeconds = 3600;  // one simulated hour
+    static constexpr double kMaxCommandSeconds = 3600;    // one simulated hour
     static constexpr int64_t kMaxCommandFrames = 216000;  // an hour at the default 1/60 s step
     static constexpr int64_t kMaxWaitFrames = 3600000;    // an hour at a 1 ms step
     static constexpr size_t kMaxLineBytes = 64 * 1024;

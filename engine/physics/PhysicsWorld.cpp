@@ -78,9 +78,10 @@ struct Collider {
 // Logs, once a collider, that its pose or shape reaches past what Box2D is given.
 void WarnIfClamped(Collider& c, const char* operation) {
     const Pose& p = c.pose;
-    const Vec2f reach{std::fabs(c.desc.offset.x * p.scale.x) + std::fabs(c.desc.size.x * p.scale.x) +
-                          std::fabs(c.desc.radius * std::max(std::fabs(p.scale.x), std::fabs(p.scale.y))),
-                      std::fabs(c.desc.offset.y * p.scale.y) + std::fabs(c.desc.size.y * p.scale.y)};
+    const Vec2f reach{
+        std::fabs(c.desc.offset.x * p.scale.x) + std::fabs(c.desc.size.x * p.scale.x) +
+            std::fabs(c.desc.radius * std::max(std::fabs(p.scale.x), std::fabs(p.scale.y))),
+        std::fabs(c.desc.offset.y * p.scale.y) + std::fabs(c.desc.size.y * p.scale.y)};
     if (c.clampWarned || (Holdable(p.position) && Holdable(reach))) return;
     c.clampWarned = true;
     Log::Warning(std::string("PhysicsWorld::") + operation + ": collider " + std::to_string(c.id) +
@@ -115,10 +116,12 @@ void FillShape(const Collider& c, b2Shape* shape) {
     const b2Vec2 centre = ToB2({c.desc.offset.x * scale.x, c.desc.offset.y * scale.y});
     if (c.desc.shape == ColliderDesc::Shape::Box) {
         const float hx = std::max(
-            (Clamped(0.5f * std::fabs(c.desc.size.x) * sx) - PhysicsWorld::kTouchTolerance) * kScale,
+            (Clamped(0.5f * std::fabs(c.desc.size.x) * sx) - PhysicsWorld::kTouchTolerance) *
+                kScale,
             kMinHalfExtent);
         const float hy = std::max(
-            (Clamped(0.5f * std::fabs(c.desc.size.y) * sy) - PhysicsWorld::kTouchTolerance) * kScale,
+            (Clamped(0.5f * std::fabs(c.desc.size.y) * sy) - PhysicsWorld::kTouchTolerance) *
+                kScale,
             kMinHalfExtent);
         auto* box = static_cast<b2PolygonShape*>(shape);
         box->SetAsBox(hx, hy, centre, 0.0f);
@@ -127,7 +130,8 @@ void FillShape(const Collider& c, b2Shape* shape) {
         auto* circle = static_cast<b2CircleShape*>(shape);
         circle->m_p = centre;
         circle->m_radius = std::max(
-            (Clamped(std::fabs(c.desc.radius) * std::max(sx, sy)) - PhysicsWorld::kTouchTolerance) * kScale,
+            (Clamped(std::fabs(c.desc.radius) * std::max(sx, sy)) - PhysicsWorld::kTouchTolerance) *
+                kScale,
             kMinHalfExtent);
     }
 }

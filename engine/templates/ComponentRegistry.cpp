@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <type_traits>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/World.h"
@@ -69,10 +69,18 @@ bool ParseNumber(const std::string& v, T& out) {
 }
 }  // namespace
 
-bool ParseFloat(const std::string& v, float& out) { return ParseNumber(v, out); }
-bool ParseDouble(const std::string& v, double& out) { return ParseNumber(v, out); }
-bool ParseInt(const std::string& v, int& out) { return ParseNumber(v, out); }
-bool ParseInt64(const std::string& v, int64_t& out) { return ParseNumber(v, out); }
+bool ParseFloat(const std::string& v, float& out) {
+    return ParseNumber(v, out);
+}
+bool ParseDouble(const std::string& v, double& out) {
+    return ParseNumber(v, out);
+}
+bool ParseInt(const std::string& v, int& out) {
+    return ParseNumber(v, out);
+}
+bool ParseInt64(const std::string& v, int64_t& out) {
+    return ParseNumber(v, out);
+}
 
 namespace {
 std::vector<std::string> Words(const std::string& v) {

@@ -70,8 +70,9 @@ void Template::CheckDepth(const pugi::xml_node& top) const {
         auto [node, depth] = pending.back();
         pending.pop_back();
         if (depth > kMaxDepth)
-            throw LoadError(label_ + ":" + std::to_string(LineOf(node)) + ": objects nested deeper than " +
-                            std::to_string(kMaxDepth) + " levels");
+            throw LoadError(label_ + ":" + std::to_string(LineOf(node)) +
+                            ": objects nested deeper than " + std::to_string(kMaxDepth) +
+                            " levels");
         for (pugi::xml_node child : node.children())
             if (std::string_view(child.name()) == "Object") pending.emplace_back(child, depth + 1);
     }

@@ -98,12 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers: finite, in range of what they count, and at most an hour of simulated time.
         ErrorCase{"wait nan\n", "t.vxs:1: wait: not a finite number: \"nan\""},
         ErrorCase{"wait inf\n", "t.vxs:1: wait: not a finite number: \"inf\""},
-        ErrorCase{"wait 1e12\n", "t.vxs:1: wait: seconds go from 0 to 3600 a command, not \"1e12\""},
+        ErrorCase{"wait 1e12\n",
+                  "t.vxs:1: wait: seconds go from 0 to 3600 a command, not \"1e12\""},
         ErrorCase{"wait -1\n", "t.vxs:1: wait: seconds go from 0 to 3600"},
         ErrorCase{"frames 1e9\n", "t.vxs:1: frames: frames go from 0 to 216000"},
         ErrorCase{"frames 216001\n", "t.vxs:1: frames: frames go from 0 to 216000"},
         ErrorCase{"frames -5\n", "t.vxs:1: frames: frames go from 0 to 216000"},
-        ErrorCase{"frames 1e20\n", "frames go from 0 to 216000 a command, in whole numbers, not \"1e20\""},
+        ErrorCase{"frames 1e20\n",
+                  "frames go from 0 to 216000 a command, in whole numbers, not \"1e20\""},
         ErrorCase{"frames nan\n", "frames go from 0 to 216000"},
         ErrorCase{"frames 2147483648\n", "frames go from 0 to 216000"},
         ErrorCase{"frames 1.5\n", "frames go from 0 to 216000"},
@@ -143,7 +145,8 @@ TEST_F(Scripts, AScriptThatIsNoFileIsAnError) {
         Driver driver(host);
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(driver.Run(path), 2) << path;
-        EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("cannot open the script"));
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                    ::testing::HasSubstr("cannot open the script"));
     }
 }
 

@@ -156,7 +156,8 @@ TEST_F(Colliders, AMirroredObjectIsHitWhereItsOffsetColliderIsDrawn) {
         EXPECT_NEAR((box->WorldCenter() - c.expected).y, 0, 1e-5);
         ASSERT_NE(Physics2D::OverlapPoint(c.expected), nullptr);
         EXPECT_EQ(Physics2D::OverlapPoint(c.expected)->gameObject(), flipped);
-        for (GameObject* o : {flipped, world().Find("Where it is drawn"), world().Find("Where it is not")})
+        for (GameObject* o :
+             {flipped, world().Find("Where it is drawn"), world().Find("Where it is not")})
             world().Destroy(o);
         Frames(1);
     }

@@ -538,7 +538,9 @@ TEST(PhysicsWorld, PosesAndShapesPastTheLimitAreClampedAndLoggedNeverFatal) {
         world.Step(kDt);
     }
     EXPECT_EQ(std::count_if(Log::History().begin(), Log::History().end(),
-                            [](const std::string& line) { return line.find("clamped") != std::string::npos; }),
+                            [](const std::string& line) {
+                                return line.find("clamped") != std::string::npos;
+                            }),
               1);
     EXPECT_TRUE(world.OverlapPoint({0, 0}).empty());
     EXPECT_TRUE(world.OverlapPoint({kHuge, kHuge}).empty());

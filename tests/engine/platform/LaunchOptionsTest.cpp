@@ -89,9 +89,10 @@ protected:
 TEST_F(EngineModules, QueryTiesRankWidgetsByPanelDepthThenTheirOwnWithoutOverflow) {
     // Templates keep depths in range; code may set any.
     auto widget = [&](int panelDepth, int widgetDepth) {
-        GameObject* panel = Template::Parse("<Object name=\"P\" layer=\"UI\"><UIPanel/>"
-                                            "<Object name=\"W\"><UITexture/></Object></Object>",
-                                            "rank.xml")
+        GameObject* panel = Template::Parse(
+                                "<Object name=\"P\" layer=\"UI\"><UIPanel/>"
+                                "<Object name=\"W\"><UITexture/></Object></Object>",
+                                "rank.xml")
                                 ->Instantiate(world());
         panel->GetComponent<UIPanel>()->depth = panelDepth;
         panel->Child(0)->GetComponent<UITexture>()->depth = widgetDepth;

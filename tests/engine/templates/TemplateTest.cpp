@@ -101,26 +101,40 @@ TEST_P(MalformedTemplates, AreErrorsNamingFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedTemplates,
     ::testing::Values(
-        BadCase{"<Object name=\"A\">\n  <Probe colour=\"red\"/>\n</Object>", "bad.xml:2: unknown field \"colour\" on <Probe>"},
-        BadCase{"<Object name=\"A\">\n\n  <Nope/>\n</Object>", "bad.xml:3: unknown component type <Nope>"},
-        BadCase{"<Object name=\"A\">\n  <Probe counter=\"12abc\"/>\n</Object>", "bad.xml:2: not a whole number: \"12abc\""},
+        BadCase{"<Object name=\"A\">\n  <Probe colour=\"red\"/>\n</Object>",
+                "bad.xml:2: unknown field \"colour\" on <Probe>"},
+        BadCase{"<Object name=\"A\">\n\n  <Nope/>\n</Object>",
+                "bad.xml:3: unknown component type <Nope>"},
+        BadCase{"<Object name=\"A\">\n  <Probe counter=\"12abc\"/>\n</Object>",
+                "bad.xml:2: not a whole number: \"12abc\""},
         BadCase{"<Object name=\"A\">\n  <Transform position=\"1,5 2\"/>\n</Object>", "bad.xml:2:"},
         BadCase{"<Object name=\"A\" layer=\"Sky\"/>", "bad.xml:1: unknown layer \"Sky\""},
         BadCase{"<Object name=\"A\" colour=\"x\"/>", "bad.xml:1: unknown attribute \"colour\""},
         BadCase{"<Object name=\"A\">\n  <Probe>\n</Object>", "bad.xml:3:"},
         BadCase{"<Thing/>", "bad.xml:1: the root element must be <Object> or <Scene>"},
-        BadCase{"<Object name=\"A\">\n  <Linker target=\"Missing\"/>\n</Object>", "bad.xml:2: no object at path \"Missing\""},
-        BadCase{"<Object name=\"A\">\n  <Probe><Nope/></Probe>\n</Object>", "bad.xml:2: unknown element <Nope> inside <Probe>"},
+        BadCase{"<Object name=\"A\">\n  <Linker target=\"Missing\"/>\n</Object>",
+                "bad.xml:2: no object at path \"Missing\""},
+        BadCase{"<Object name=\"A\">\n  <Probe><Nope/></Probe>\n</Object>",
+                "bad.xml:2: unknown element <Nope> inside <Probe>"},
         // Numbers are as strict as the data tables': finite, and whole numbers within 32 bits.
-        BadCase{"<Object name=\"A\">\n  <Transform position=\"nan 0\"/>\n</Object>", "bad.xml:2: not a finite number: \"nan\""},
-        BadCase{"<Object name=\"A\">\n  <Transform rotation=\"inf\"/>\n</Object>", "bad.xml:2: not a finite number: \"inf\""},
-        BadCase{"<Object name=\"A\">\n  <Transform scale=\"1e39 1\"/>\n</Object>", "bad.xml:2: not a finite number: \"1e39\""},
-        BadCase{"<Object name=\"A\">\n  <Transform position=\"+-1 0\"/>\n</Object>", "bad.xml:2: not a finite number: \"+-1\""},
-        BadCase{"<Object name=\"A\">\n  <Probe counter=\"2147483648\"/>\n</Object>", "bad.xml:2: not a whole number: \"2147483648\""},
-        BadCase{"<Object name=\"A\">\n  <Probe counter=\"-infinity\"/>\n</Object>", "bad.xml:2: not a whole number"},
-        BadCase{"<Object name=\"A\">\n  <TweenPlayer duration=\"nan\"/>\n</Object>", "bad.xml:2: not a finite number: \"nan\""},
-        BadCase{"<Object name=\"A\">\n  <ParticleSystem rate=\"inf\"/>\n</Object>", "bad.xml:2: not a finite number: \"inf\""},
-        BadCase{"<Object name=\"A\">\n  <ParticleSystem burstCount=\"2147483648\"/>\n</Object>", "bad.xml:2: not a whole number"}));
+        BadCase{"<Object name=\"A\">\n  <Transform position=\"nan 0\"/>\n</Object>",
+                "bad.xml:2: not a finite number: \"nan\""},
+        BadCase{"<Object name=\"A\">\n  <Transform rotation=\"inf\"/>\n</Object>",
+                "bad.xml:2: not a finite number: \"inf\""},
+        BadCase{"<Object name=\"A\">\n  <Transform scale=\"1e39 1\"/>\n</Object>",
+                "bad.xml:2: not a finite number: \"1e39\""},
+        BadCase{"<Object name=\"A\">\n  <Transform position=\"+-1 0\"/>\n</Object>",
+                "bad.xml:2: not a finite number: \"+-1\""},
+        BadCase{"<Object name=\"A\">\n  <Probe counter=\"2147483648\"/>\n</Object>",
+                "bad.xml:2: not a whole number: \"2147483648\""},
+        BadCase{"<Object name=\"A\">\n  <Probe counter=\"-infinity\"/>\n</Object>",
+                "bad.xml:2: not a whole number"},
+        BadCase{"<Object name=\"A\">\n  <TweenPlayer duration=\"nan\"/>\n</Object>",
+                "bad.xml:2: not a finite number: \"nan\""},
+        BadCase{"<Object name=\"A\">\n  <ParticleSystem rate=\"inf\"/>\n</Object>",
+                "bad.xml:2: not a finite number: \"inf\""},
+        BadCase{"<Object name=\"A\">\n  <ParticleSystem burstCount=\"2147483648\"/>\n</Object>",
+                "bad.xml:2: not a whole number"}));
 
 TEST_F(Templates, NestingPastTheLimitIsRefusedWithFileAndLine) {
     // One object a line; the first past the limit is named.
@@ -136,8 +150,9 @@ TEST_F(Templates, NestingPastTheLimitIsRefusedWithFileAndLine) {
             Template::Parse(nested(depth), "deep.xml");
             FAIL() << "no error at depth " << depth;
         } catch (const LoadError& e) {
-            EXPECT_THAT(e.what(), ::testing::HasSubstr("deep.xml:" + std::to_string(Template::kMaxDepth + 1) +
-                                                       ": objects nested deeper than 256 levels"));
+            EXPECT_THAT(e.what(),
+                        ::testing::HasSubstr("deep.xml:" + std::to_string(Template::kMaxDepth + 1) +
+                                             ": objects nested deeper than 256 levels"));
         }
     }
 }

@@ -180,8 +180,8 @@ TEST_F(Tweening, PlaysFarShorterThanAFrameAreCountedAtOnce) {
     struct Case {
         int loops;
         LoopType type;
-        bool alive;     // after the first frame
-        float x;  // where a finished one ends
+        bool alive;  // after the first frame
+        float x;     // where a finished one ends
     } cases[] = {
         {5, LoopType::PingPong, false, 1},
         {4, LoopType::PingPong, false, 0},
@@ -191,9 +191,10 @@ TEST_F(Tweening, PlaysFarShorterThanAFrameAreCountedAtOnce) {
     for (const Case& c : cases) {
         GameObject* o = Make();
         int completions = 0;
-        TweenHandle h = Tween::MoveLocalX(o, 1, 1e-30f).SetLoops(c.loops, c.type).SetOnComplete([&] {
-            ++completions;
-        });
+        TweenHandle h =
+            Tween::MoveLocalX(o, 1, 1e-30f).SetLoops(c.loops, c.type).SetOnComplete([&] {
+                ++completions;
+            });
         Frames(1);
         EXPECT_EQ(h.IsAlive(), c.alive) << c.loops;
         EXPECT_EQ(completions, c.alive ? 0 : 1) << c.loops;

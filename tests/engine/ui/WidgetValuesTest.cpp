@@ -129,7 +129,8 @@ TEST_F(Widgets, UnknownEnumNamesAreLoadErrorsWithTheLine) {
     // A name, or a number, that is none of the values.
     for (const char* value : {"Middle", "7", "-1", "2147483648"}) {
         try {
-            Build(std::string("<Object name=\"L\">\n  <UILabel alignment=\"") + value + "\"/>\n</Object>");
+            Build(std::string("<Object name=\"L\">\n  <UILabel alignment=\"") + value +
+                  "\"/>\n</Object>");
             FAIL() << "no error for " << value;
         } catch (const LoadError& e) {
             EXPECT_THAT(e.what(), ::testing::HasSubstr("fixture.xml:2:"));
@@ -144,7 +145,9 @@ TEST_F(Widgets, PanelDepthsBeyondWhatQueriesRankAreLoadErrors) {
         Build("<Object name=\"P\">\n  <UIPanel depth=\"214749\"/>\n</Object>");
         FAIL() << "no error";
     } catch (const LoadError& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("fixture.xml:2: depth must lie within -214748..214748, not 214749"));
+        EXPECT_THAT(e.what(),
+                    ::testing::HasSubstr(
+                        "fixture.xml:2: depth must lie within -214748..214748, not 214749"));
     }
     EXPECT_NO_THROW(Build("<Object name=\"P\"><UIPanel depth=\"-214748\"/></Object>"));
 }

@@ -536,7 +536,8 @@ public:
 
 TEST_F(WriteFaults, AFailedSaveKeepsTheSessionsValuesRetriesAndLogsOnce) {
     enum class Fault { InjectedFullDisk, RealFullDisk, LockedByAnotherProcess };
-    for (Fault fault : {Fault::InjectedFullDisk, Fault::RealFullDisk, Fault::LockedByAnotherProcess}) {
+    for (Fault fault :
+         {Fault::InjectedFullDisk, Fault::RealFullDisk, Fault::LockedByAnotherProcess}) {
         SCOPED_TRACE(int(fault));
         std::unique_ptr<FullDisk> disk;
         fs::path at = file;
@@ -592,9 +593,9 @@ TEST_F(WriteFaults, AStoreThatCannotBeWrittenAtOpenIsReadAndLeftUntouched) {
     enum class Fault { ReadOnly, FullDisk, RealFullDisk };
     struct Case {
         Fault fault;
-        bool existing;     // a player with a store, or a new player
-        bool opens;        // Open finds a file to read
-        int gemRead;       // what the session starts from
+        bool existing;  // a player with a store, or a new player
+        bool opens;     // Open finds a file to read
+        int gemRead;    // what the session starts from
         bool failingAtOpen;
     } cases[] = {
         {Fault::ReadOnly, true, true, 123, true},
@@ -625,9 +626,12 @@ TEST_F(WriteFaults, AStoreThatCannotBeWrittenAtOpenIsReadAndLeftUntouched) {
             store.SetInt("Gem", 123);
         }
         const std::string before = c.existing ? ReadFile(file) : "";
-        if (c.fault == Fault::ReadOnly) MakeReadOnly();
-        else if (c.fault == Fault::FullDisk) MakeFull();
-        else disk->Fill();
+        if (c.fault == Fault::ReadOnly)
+            MakeReadOnly();
+        else if (c.fault == Fault::FullDisk)
+            MakeFull();
+        else
+            disk->Fill();
 
         Log::ClearHistory();
         {

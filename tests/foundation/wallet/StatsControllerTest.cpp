@@ -321,6 +321,15 @@ TEST_F(Wallet, AQuitBeforeTheFirstFrameKeepsTheNewPlayersFullBar) {
     EXPECT_EQ(engine->prefs.GetString(StatsController::kLastTimeKey), stamp);
     Frames(1);
     EXPECT_EQ(w->Energy(), 5);  // nine minutes: three points
+    // A pause and resume before the first frame make the time up once, not twice.
+    w->SetEnergy(0);
+    w->timeRemainingCountdownEnergy = 180;
+    Quit(360);
+    w = Launch();
+    engine->SendApplicationPause(true);
+    engine->SendApplicationPause(false);
+    Frames(1);
+    EXPECT_EQ(w->Energy(), 2);  // six minutes: two points
 }
 
 // Moving the device clock never pays energy or a free reward that the true time did not. Each

@@ -536,7 +536,8 @@ public:
 
 TEST_F(WriteFaults, AFailedSaveKeepsTheSessionsValuesRetriesAndLogsOnce) {
     enum class Fault { InjectedFullDisk, RealFullDisk, LockedByAnotherProcess };
-    for (Fault fault : {Fault::InjectedFullDisk, Fault::RealFullDisk, Fault::LockedByAnotherProcess}) {
+    for (Fault fault :
+         {Fault::InjectedFullDisk, Fault::RealFullDisk, Fault::LockedByAnotherProcess}) {
         SCOPED_TRACE(int(fault));
         std::unique_ptr<FullDisk> disk;
         fs::path at = file;
@@ -589,22 +590,35 @@ TEST_F(WriteFaults, AFailedSaveKeepsTheSessionsValuesRetriesAndLogsOnce) {
 }
 
 TEST_F(WriteFaults, AStoreThatCannotBeWrittenAtOpenIsReadAndLeftUntouched) {
-    enum class Fault { ReadOnly, FullDisk };
+    enum class Fault { ReadOnly, FullDisk, RealFullDisk };
     struct Case {
         Fault fault;
-        bool existing;     // a player with a store, or a new player
-        bool opens;        // Open finds a file to read
-        int gemRead;       // what the session starts from
+        bool existing;  // a player with a store, or a new player
+        bool opens;     // Open finds a file to read
+        int gemRead;    // what the session starts from
         bool failingAtOpen;
     } cases[] = {
         {Fault::ReadOnly, true, true, 123, true},
         {Fault::ReadOnly, false, false, 0, true},
         {Fault::FullDisk, true, true, 123, false},  // known at the first Save
         {Fault::FullDisk, false, false, 0, true},
+        // Where a tmpfs can be mounted: a disk really full at start. Even reading a store needs
+        // its -shm, which cannot be made; the store is then read as it is.
+        {Fault::RealFullDisk, true, true, 123, true},
+        {Fault::RealFullDisk, false, false, 0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.fault == Fault::ReadOnly ? "read-only" : "full disk") +
+        SCOPED_TRACE(std::string(c.fault == Fault::ReadOnly   ? "read-only"
+                                 : c.fault == Fault::FullDisk ? "full disk"
+                                                              : "really full disk") +
                      (c.existing ? ", existing store" : ", new player"));
+        std::unique_ptr<FullDisk> disk;
+        fs::path file = this->file;
+        if (c.fault == Fault::RealFullDisk) {
+            disk = std::make_unique<FullDisk>(dir / "tmpfs");
+            if (!disk->mounted) continue;  // the injected rows stand in for it
+            file = disk->at / "prefs.db";
+        }
         fs::remove(file);
         if (c.existing) {
             PrefStore store;
@@ -612,8 +626,12 @@ TEST_F(WriteFaults, AStoreThatCannotBeWrittenAtOpenIsReadAndLeftUntouched) {
             store.SetInt("Gem", 123);
         }
         const std::string before = c.existing ? ReadFile(file) : "";
-        if (c.fault == Fault::ReadOnly) MakeReadOnly();
-        else MakeFull();
+        if (c.fault == Fault::ReadOnly)
+            MakeReadOnly();
+        else if (c.fault == Fault::FullDisk)
+            MakeFull();
+        else
+            disk->Fill();
 
         Log::ClearHistory();
         {
@@ -631,6 +649,7 @@ TEST_F(WriteFaults, AStoreThatCannotBeWrittenAtOpenIsReadAndLeftUntouched) {
         }
         EXPECT_LE(Log::History().size(), 2u);
         Lift();
+        if (disk) disk->Free();
         if (c.existing) {
             EXPECT_EQ(ReadFile(file), before);
             PrefStore store;

@@ -9,10 +9,10 @@
 #include "foundation/data/EnemyDataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/ProductDataController.h"
-#include "foundation/data/SkillDataController.h"
-#include "foundation/data/UnitDataController.h"
 #include "foundation/data/QuestDataController.h"
+#include "foundation/data/SkillDataController.h"
 #include "foundation/data/TableReader.h"
+#include "foundation/data/UnitDataController.h"
 
 namespace vex::test {
 namespace {
@@ -174,8 +174,7 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         UnitDataController::ResourcePath, units({unit("01", ""), unit("02", "")}),
         {{"repeated id", units({unit("01", ""), unit("01", "")}), 4, "the id \"01\" is used twice"},
          {"id of one digit", units({unit("1", "")}), 3, "the id \"1\" is not two digits"},
-         {"negative price", units({unit("01", "<Price>-5</Price>")}), 3,
-          "Price below 0"},
+         {"negative price", units({unit("01", "<Price>-5</Price>")}), 3, "Price below 0"},
          {"attack speed past the fastest", units({unit("01", "<AttackSpeed>71</AttackSpeed>")}), 3,
           "AttackSpeed outside 0..70"},
          {"ammo below -1", units({unit("01", "<NumberOfAmmoToReload>-2</NumberOfAmmoToReload>")}),
@@ -191,8 +190,8 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         {{"repeated id",
           enemies({"<Enemy><EnemyID>01</EnemyID></Enemy>", "<Enemy><EnemyID>01</EnemyID></Enemy>"}),
           4, "the id \"01\" is used twice"},
-         {"negative health", enemies({"<Enemy><EnemyID>01</EnemyID><Health>-1</Health></Enemy>"}), 3,
-          "Health below 0"},
+         {"negative health", enemies({"<Enemy><EnemyID>01</EnemyID><Health>-1</Health></Enemy>"}),
+          3, "Health below 0"},
          {"coins that are no number",
           enemies({"<Enemy><EnemyID>01</EnemyID><CoinDrop>1,x</CoinDrop></Enemy>"}), 3,
           "CoinDrop piece \"x\" is not a whole number of coins"}},
@@ -206,11 +205,14 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         return Records("SkillDataCollection", "Skills", r);
     };
     Check<SkillDataController>(
-        SkillDataController::ResourcePath, skills({skill("01", ""), skill("02", ""), skill("03", "")}),
-        {{"the freeze out of its place", skills({skill("01", ""), skill("03", ""), skill("02", "")}),
-          4, "position 1 must hold skill \"02\""},
+        SkillDataController::ResourcePath,
+        skills({skill("01", ""), skill("02", ""), skill("03", "")}),
+        {{"the freeze out of its place",
+          skills({skill("01", ""), skill("03", ""), skill("02", "")}), 4,
+          "position 1 must hold skill \"02\""},
          {"negative cooldown",
-          skills({skill("01", "<TimeCountdown>-1</TimeCountdown>"), skill("02", ""), skill("03", "")}),
+          skills(
+              {skill("01", "<TimeCountdown>-1</TimeCountdown>"), skill("02", ""), skill("03", "")}),
           3, "TimeCountdown below 0"}},
         [](SkillDataController& c) { c.LoadSkillData(); },
         [](SkillDataController& c) { return Addresses(c.listSkillsData); });
@@ -246,8 +248,9 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         {{"repeated id",
           quests({"<Quest><QuestID>01</QuestID></Quest>", "<Quest><QuestID>01</QuestID></Quest>"}),
           4, "the id \"01\" is used twice"},
-         {"negative reward", quests({"<Quest><QuestID>01</QuestID><Reward><Gem>-5</Gem></Reward></Quest>"}),
-          3, "a reward below 0"},
+         {"negative reward",
+          quests({"<Quest><QuestID>01</QuestID><Reward><Gem>-5</Gem></Reward></Quest>"}), 3,
+          "a reward below 0"},
          {"negative growth",
           quests({"<Quest><QuestID>01</QuestID><RequireValue><PercentIncreasePerStep>-1"
                   "</PercentIncreasePerStep></RequireValue></Quest>"}),
@@ -256,8 +259,8 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         [](QuestDataController& c) { return Addresses(c.questDataCollection->listQuestData); });
 
     auto product = [](const std::string& id, const std::string& type, const std::string& price) {
-        return "<Product><ProductID>" + id + "</ProductID><Type>" + type + "</Type><Price>" + price +
-               "</Price></Product>";
+        return "<Product><ProductID>" + id + "</ProductID><Type>" + type + "</Type><Price>" +
+               price + "</Price></Product>";
     };
     auto products = [](std::initializer_list<std::string> r) {
         return Records("ProductsCollection", "Products", r);

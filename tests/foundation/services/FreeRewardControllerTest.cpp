@@ -9,8 +9,8 @@
 #include "engine/device/WallClock.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/hub/FoundationComponents.h"
-#include "foundation/services/FreeRewardController.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/FreeRewardController.h"
 
 namespace vex::test {
 namespace {
@@ -147,7 +147,8 @@ TEST_F(FreeReward, MalformedStoredTextsReadAsNothingStoredAndAreLoggedOnce) {
         {"CurrentRandomReward", "12-x"},
         {"CurrentShareFacebookReward", "-5"},
         {"DateTimeGetReward", "2024-03-09 12:10"},
-        {"DateTimeGetReward", "10000-01-01 00:05:00"},  // written by an older build at the end of 9999
+        {"DateTimeGetReward",
+         "10000-01-01 00:05:00"},  // written by an older build at the end of 9999
         {"DateTimeGetShareFacebookReward", "2024-02-30"},
     };
     for (const Case& c : cases) {

@@ -100,7 +100,17 @@ TEST_P(SaveNoticeTest, AFailedSaveShowsTheNoticeUntilARetryGetsThrough) {
 INSTANTIATE_TEST_SUITE_P(Languages, SaveNoticeTest,
                          ::testing::Values(DeviceLanguage::English,
                                            DeviceLanguage::ChineseSimplified,
-                                           DeviceLanguage::ChineseTraditional));
+                                           DeviceLanguage::ChineseTraditional),
+                         [](const ::testing::TestParamInfo<DeviceLanguage>& info) {
+                             switch (info.param) {
+                                 case DeviceLanguage::ChineseSimplified:
+                                     return "SimplifiedChinese";
+                                 case DeviceLanguage::ChineseTraditional:
+                                     return "TraditionalChinese";
+                                 default:
+                                     return "English";
+                             }
+                         });
 
 }  // namespace
 }  // namespace vex::test

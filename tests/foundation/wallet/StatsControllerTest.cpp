@@ -9,12 +9,12 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
+#include "foundation/data/QuestDataController.h"
 #include "foundation/hub/FoundationComponents.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/FreeRewardController.h"
 #include "foundation/services/PushNotificationController.h"
 #include "foundation/wallet/StatsController.h"
-#include "foundation/data/QuestDataController.h"
 
 namespace vex::test {
 namespace {
@@ -321,6 +321,15 @@ TEST_F(Wallet, AQuitBeforeTheFirstFrameKeepsTheNewPlayersFullBar) {
     EXPECT_EQ(engine->prefs.GetString(StatsController::kLastTimeKey), stamp);
     Frames(1);
     EXPECT_EQ(w->Energy(), 5);  // nine minutes: three points
+    // A pause and resume before the first frame make the time up once, not twice.
+    w->SetEnergy(0);
+    w->timeRemainingCountdownEnergy = 180;
+    Quit(360);
+    w = Launch();
+    engine->SendApplicationPause(true);
+    engine->SendApplicationPause(false);
+    Frames(1);
+    EXPECT_EQ(w->Energy(), 2);  // six minutes: two points
 }
 
 // Moving the device clock never pays energy or a free reward that the true time did not. Each
@@ -344,20 +353,38 @@ TEST_F(Wallet, MovingTheClockNeverMintsEnergyOrRewards) {
     } cases[] = {
         {"back ten minutes, then true", "2025-03-09 12:00:00", {{0, -600}, {0, 0}}, false, 2, 0, 0},
         {"back a day, then true", "2025-03-09 12:00:00", {{0, -kDay}, {0, 0}}, false, 2, 0, 0},
-        {"back years, then true", "2025-03-09 12:00:00", {{0, -5 * 365 * kDay}, {0, 0}}, false, 2,
-         0, 0},
+        {"back years, then true",
+         "2025-03-09 12:00:00",
+         {{0, -5 * 365 * kDay}, {0, 0}},
+         false,
+         2,
+         0,
+         0},
         {"back and forth between two dates",
          "2025-03-09 12:00:00",
          {{0, -kDay}, {0, 0}, {0, -kDay}, {0, 0}, {0, -kDay}, {0, 0}},
-         false, 2, 0, 0},
+         false,
+         2,
+         0,
+         0},
         // Forward is what time away looks like: paid once, and not again on the way back.
         {"forward an hour", "2025-03-09 12:00:00", {{0, 3600}}, false, 5, 1, 0},
         {"forward an hour, then true", "2025-03-09 12:00:00", {{0, 3600}, {0, 0}}, false, 5, 1, 0},
         {"true time across midnight", "2025-03-09 23:58:00", {{120, 0}}, false, 2, 0, 1},
-        {"back across midnight, then true", "2025-03-10 00:01:00", {{0, -120}, {0, 0}}, false, 2,
-         0, 0},
-        {"ten true minutes while set back", "2025-03-09 12:00:00", {{0, -3600}, {600, -3000}, {0, 0}},
-         false, 5, 1, 0},
+        {"back across midnight, then true",
+         "2025-03-10 00:01:00",
+         {{0, -120}, {0, 0}},
+         false,
+         2,
+         0,
+         0},
+        {"ten true minutes while set back",
+         "2025-03-09 12:00:00",
+         {{0, -3600}, {600, -3000}, {0, 0}},
+         false,
+         5,
+         1,
+         0},
         {"a garbage stamp", "2025-03-09 12:00:00", {{0, 0}}, true, 2, 1, 1},
     };
     for (const Case& c : cases) {

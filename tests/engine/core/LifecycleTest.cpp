@@ -171,7 +171,8 @@ TEST_F(Lifecycle, AChildMovedOutOfADestroyedParentSurvivesWholeAndUnmarked) {
     EXPECT_TRUE(hJoiner == nullptr);
     ASSERT_TRUE(hChild && hGrandchild);
     Frames(1);
-    EXPECT_THAT(TakeTrace(), ::testing::IsSupersetOf({"Child:Update", "Grandchild:Update", "Joiner:OnDestroy"}));
+    EXPECT_THAT(TakeTrace(),
+                ::testing::IsSupersetOf({"Child:Update", "Grandchild:Update", "Joiner:OnDestroy"}));
 
     world().Destroy(child);
     Frames(1);

@@ -96,7 +96,8 @@ TEST_F(Colliders, AChildMovedOutOfADestroyedParentTakesPartAgain) {
     Frames(1);
     Box("Other", {0.2f, 0});
     Frames(1);
-    EXPECT_THAT(TakeTrace(), ::testing::UnorderedElementsAre("Child collision Other", "Other collision Child"));
+    EXPECT_THAT(TakeTrace(),
+                ::testing::UnorderedElementsAre("Child collision Other", "Other collision Child"));
 }
 
 TEST_F(Colliders, AnObjectDestroyedDetachedFromAnInactiveParentNeverJoinsTheWorld) {

@@ -63,8 +63,10 @@ bool Log::OpenFile(const std::string& path, std::size_t maxBytes) {
     std::error_code error;
     auto size = std::filesystem::file_size(path, error);
     s.fileBytes = error ? 0 : std::size_t(size);
-    if (s.fileBytes >= s.maxFileBytes) Rotate(s);
-    else s.file = std::fopen(path.c_str(), "a");
+    if (s.fileBytes >= s.maxFileBytes)
+        Rotate(s);
+    else
+        s.file = std::fopen(path.c_str(), "a");
     return s.file != nullptr;
 }
 
@@ -76,7 +78,9 @@ void Log::CloseFile() {
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
-const std::deque<std::string>& Log::History() { return State().history; }
+const std::deque<std::string>& Log::History() {
+    return State().history;
+}
 
 bool Log::Contains(std::string_view text) {
     for (const std::string& line : State().history)

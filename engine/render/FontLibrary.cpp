@@ -61,7 +61,8 @@ std::optional<FontFace> MatchSystemFont(FcConfig* config, const SystemFont& want
     FcLangSet* covered = nullptr;
     bool hasCoverage =
         FcPatternGetLangSet(match, FC_LANG, 0, &covered) == FcResultMatch &&
-        FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(want.language.c_str())) == FcLangEqual;
+        FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(want.language.c_str())) ==
+            FcLangEqual;
     if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) {
         Log::Error(std::string("Font ") + std::string(want.name) +
                    ": fontconfig's match names no file");
@@ -91,7 +92,9 @@ void FontLibrary::SetSystemFonts(std::vector<SystemFont> fonts, std::string defa
     Setup() = FontSetup{std::move(fonts), std::move(defaultFont)};
 }
 
-const std::string& FontLibrary::DefaultFont() { return Setup().defaultFont; }
+const std::string& FontLibrary::DefaultFont() {
+    return Setup().defaultFont;
+}
 
 FontLibrary::FontLibrary(ResourceResolver resolver) : resolver(std::move(resolver)) {
     // SDL_ttf counts its initialisations, so several libraries and fonts can share it.

@@ -138,7 +138,8 @@ void World::Destroy(Component* component) {
                 pendingComponentDestroys_.end()) {
                 component->destroyQueued_ = true;
                 if (!owner->markedForDestroy_)
-                    Guard(component, "OnMarkedForDestroy", [&] { component->OnMarkedForDestroy(); });
+                    Guard(component, "OnMarkedForDestroy",
+                          [&] { component->OnMarkedForDestroy(); });
                 pendingComponentDestroys_.push_back(c);
             }
             return;
@@ -222,10 +223,12 @@ void World::RunStarts() {
     std::erase(batch, nullptr);
     // Creation order, not the order of activation: an object made first and activated later
     // still starts first.
-    std::sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-        if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
-        return a->CreationOrder() < b->CreationOrder();
-    });
+    std::sort(batch.begin(), batch.end(),
+              [](const Handle<Component>& a, const Handle<Component>& b) {
+                  if (a->ExecutionOrder() != b->ExecutionOrder())
+                      return a->ExecutionOrder() < b->ExecutionOrder();
+                  return a->CreationOrder() < b->CreationOrder();
+              });
     for (auto& handle : batch) {
         Component* c = handle.Get();
         if (!c) continue;

@@ -19,14 +19,18 @@ template <Vec3 (Transform::*Get)() const, void (Transform::*Set)(Vec3), int Axis
 struct VectorChannels {
     static bool Read(GameObject& object, Values& out) {
         Vec3 v = (object.transform.*Get)();
-        if constexpr (Axis < 0) out = {v.x, v.y, v.z, 0};
-        else out = {Axis == 0 ? v.x : v.y, 0, 0, 0};
+        if constexpr (Axis < 0)
+            out = {v.x, v.y, v.z, 0};
+        else
+            out = {Axis == 0 ? v.x : v.y, 0, 0, 0};
         return true;
     }
     static bool Write(GameObject& object, const Values& in) {
         Vec3 v = (object.transform.*Get)();
-        if constexpr (Axis < 0) v = {in[0], in[1], in[2]};
-        else (Axis == 0 ? v.x : v.y) = in[0];
+        if constexpr (Axis < 0)
+            v = {in[0], in[1], in[2]};
+        else
+            (Axis == 0 ? v.x : v.y) = in[0];
         (object.transform.*Set)(v);
         return true;
     }
@@ -39,16 +43,20 @@ struct TintChannels {
         auto* tint = object.GetComponent<Tintable>();
         if (!tint) return false;
         Color c = tint->GetColor();
-        if constexpr (AlphaOnly) out = {c.a, 0, 0, 0};
-        else out = {c.r, c.g, c.b, c.a};
+        if constexpr (AlphaOnly)
+            out = {c.a, 0, 0, 0};
+        else
+            out = {c.r, c.g, c.b, c.a};
         return true;
     }
     static bool Write(GameObject& object, const Values& in) {
         auto* tint = object.GetComponent<Tintable>();
         if (!tint) return false;
         Color c = tint->GetColor();
-        if constexpr (AlphaOnly) c.a = in[0];
-        else c = {in[0], in[1], in[2], in[3]};
+        if constexpr (AlphaOnly)
+            c.a = in[0];
+        else
+            c = {in[0], in[1], in[2], in[3]};
         tint->SetColor(c);
         return true;
     }
@@ -94,11 +102,15 @@ constexpr bool InEnumOrder() {
 }
 static_assert(InEnumOrder() && std::size(kProperties) == size_t(TweenProperty::Color) + 1);
 
-const PropertyAccess& AccessOf(TweenProperty property) { return kProperties[size_t(property)]; }
+const PropertyAccess& AccessOf(TweenProperty property) {
+    return kProperties[size_t(property)];
+}
 
 }  // namespace
 
-const char* TweenPropertyName(TweenProperty property) { return AccessOf(property).name; }
+const char* TweenPropertyName(TweenProperty property) {
+    return AccessOf(property).name;
+}
 
 TweenState::TweenState(GameObject& object, TweenProperty p, Values end, float seconds)
     : target(&object), property(p), to(end), duration(seconds) {}

@@ -56,32 +56,45 @@ TEST_F(Lifecycle, FrameOrder) {
                                          "A:LateUpdate", "B:LateUpdate", "B:OnDestroy", "render"));
 }
 
-TEST_F(Lifecycle, StartsSortByExecutionOrderThenCreation) {
-    struct Early : Probe {
-        int ExecutionOrder() const override { return -10; }
-    };
-    world().CreateObject("Late")->AddComponent<Probe>();
-    world().CreateObject("Early")->AddComponent<Early>();
-    TakeTrace();
-    Frames(1);
-    auto trace = TakeTrace();
-    ASSERT_GE(trace.size(), 2u);
-    EXPECT_EQ(trace[0], "Early:Start");
-    EXPECT_EQ(trace[1], "Late:Start");
-}
+struct Early : Probe {
+    int ExecutionOrder() const override { return -10; }
+};
 
-TEST_F(Lifecycle, StartsWithinOneOrderFollowCreationNotActivation) {
-    GameObject* first = world().CreateObject("First");
-    first->SetActive(false);
-    first->AddComponent<Probe>();
-    world().CreateObject("Second")->AddComponent<Probe>();
-    first->SetActive(true);  // activated after the second one woke
-    TakeTrace();
-    Frames(1);
-    auto trace = TakeTrace();
-    ASSERT_GE(trace.size(), 2u);
-    EXPECT_EQ(trace[0], "First:Start");
-    EXPECT_EQ(trace[1], "Second:Start");
+// Pending Starts run by execution order, then by creation order, whatever order the objects
+// were activated in.
+TEST_F(Lifecycle, StartsSortByExecutionOrderThenCreation) {
+    struct Case {
+        const char* name;
+        void (*build)(World&);
+        const char* firstStart;
+        const char* secondStart;
+    } cases[] = {
+        {"lower order first",
+         [](World& w) {
+             w.CreateObject("Late")->AddComponent<Probe>();
+             w.CreateObject("Early")->AddComponent<Early>();
+         },
+         "Early:Start", "Late:Start"},
+        {"created first, activated after",
+         [](World& w) {
+             GameObject* first = w.CreateObject("First");
+             first->SetActive(false);
+             first->AddComponent<Probe>();
+             w.CreateObject("Second")->AddComponent<Probe>();
+             first->SetActive(true);
+         },
+         "First:Start", "Second:Start"},
+    };
+    for (const Case& c : cases) {
+        c.build(world());
+        TakeTrace();
+        Frames(1);
+        auto trace = TakeTrace();
+        ASSERT_GE(trace.size(), 2u) << c.name;
+        EXPECT_EQ(trace[0], c.firstStart) << c.name;
+        EXPECT_EQ(trace[1], c.secondStart) << c.name;
+        world().Clear();
+    }
 }
 
 TEST_F(Lifecycle, DestroyAtEndOfFrameTurnsHandlesToNone) {
@@ -158,7 +171,8 @@ TEST_F(Lifecycle, AChildMovedOutOfADestroyedParentSurvivesWholeAndUnmarked) {
     EXPECT_TRUE(hJoiner == nullptr);
     ASSERT_TRUE(hChild && hGrandchild);
     Frames(1);
-    EXPECT_THAT(TakeTrace(), ::testing::IsSupersetOf({"Child:Update", "Grandchild:Update", "Joiner:OnDestroy"}));
+    EXPECT_THAT(TakeTrace(),
+                ::testing::IsSupersetOf({"Child:Update", "Grandchild:Update", "Joiner:OnDestroy"}));
 
     world().Destroy(child);
     Frames(1);

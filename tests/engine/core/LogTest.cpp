@@ -47,7 +47,8 @@ TEST_F(LogTest, TheFileIsRotatedAtItsLimitKeepingOnePreviousFile) {
     fs::path file = dir / "game.log";
     ASSERT_TRUE(Log::OpenFile(file.string(), 100));
     Log::SetEcho(false);
-    for (int i = 0; i < 12; ++i) Log::Info("0123456789abcdefghi" + std::to_string(i % 10));  // 21 bytes a line
+    for (int i = 0; i < 12; ++i)
+        Log::Info("0123456789abcdefghi" + std::to_string(i % 10));  // 21 bytes a line
     Log::SetEcho(true);
     // Rotated after the 5th and the 10th line: the previous file holds lines 5 to 9, the
     // current one lines 10 and 11.

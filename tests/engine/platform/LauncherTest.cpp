@@ -59,7 +59,8 @@ TEST_F(Launching, TheGameResetsItsStateBeforeEveryEngineARestartIncluded) {
     hooks.resetState = [&] { order.push_back("reset"); };
     hooks.onEngineCreated = [&](Engine&) { order.push_back("engine"); };
     EXPECT_EQ(Run("expect Stage\nrestart\nexpect Stage\nrestart\n"), 0);
-    EXPECT_EQ(order, (std::vector<std::string>{"reset", "engine", "reset", "engine", "reset", "engine"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"reset", "engine", "reset", "engine", "reset", "engine"}));
 }
 
 }  // namespace

@@ -341,8 +341,7 @@ TEST_F(TextRendererTest, MeasureEqualsRenderedSize) {
         {"One\nTwo\nThree", with(base, [](TextStyle& s) { s.lineSpacing = 1.5f; })},
         {"Defend the lane until the last wave",
          with(base, [](TextStyle& s) { s.maxWidth = 150, s.outlineWidth = 2, s.shadowX = 2; })},
-        {"开始游戏，选择关卡", with(Style(kCN, 30),
-                                    [](TextStyle& s) { s.maxWidth = 100; })},
+        {"开始游戏，选择关卡", with(Style(kCN, 30), [](TextStyle& s) { s.maxWidth = 100; })},
     };
     for (const auto& [string, style] : cases) {
         SCOPED_TRACE(string);

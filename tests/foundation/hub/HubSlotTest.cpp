@@ -29,7 +29,9 @@ struct SlotCase {
     Component* (*make)(GameObject&);
     Component* (*holder)();
 };
-inline void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const SlotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class T, auto Slot>
 SlotCase Controller(const char* name, Rule rule) {
@@ -44,9 +46,7 @@ protected:
         ResetFoundationState();
     }
     ~Slots() override { ResetFoundationState(); }
-    Component* Make(const char* name) {
-        return GetParam().make(*world().CreateObject(name));
-    }
+    Component* Make(const char* name) { return GetParam().make(*world().CreateObject(name)); }
 };
 
 // Every controller takes an empty slot; a second copy never takes it, and lives on or goes by
@@ -85,9 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Controller<Master, &Master::instance>("Hub", Rule::KeptAliveCopyDestroyed),
         Controller<EffectController, &Master::Effect>("Effect", Rule::KeptAliveCopyDestroyed),
-        Controller<EnemyDataController, &Master::EnemyData>("EnemyData", Rule::KeptAliveCopyDestroyed),
-        Controller<SkillDataController, &Master::SkillData>("SkillData", Rule::KeptAliveCopyDestroyed),
-        Controller<ProductDataController, &Master::ProductData>("ProductData", Rule::KeptAliveCopyDestroyed),
+        Controller<EnemyDataController, &Master::EnemyData>("EnemyData",
+                                                            Rule::KeptAliveCopyDestroyed),
+        Controller<SkillDataController, &Master::SkillData>("SkillData",
+                                                            Rule::KeptAliveCopyDestroyed),
+        Controller<ProductDataController, &Master::ProductData>("ProductData",
+                                                                Rule::KeptAliveCopyDestroyed),
         Controller<SocialController, &Master::Social>("Social", Rule::KeptAliveCopyDestroyed),
         Controller<IAPController, &Master::IAP>("IAP", Rule::KeptAliveCopyDestroyed),
         Controller<AdControl, &AdControl::control>("Ads", Rule::KeptAliveCopyDestroyed),

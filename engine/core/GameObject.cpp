@@ -82,6 +82,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform.SetLocalPosition({local.tx, local.ty, local.tz});
     }
     transform.MarkChanged();
+    ++hierarchyChanges_;
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UIWidget.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -38,7 +39,11 @@ DrawOrder UIWidget::Order() const {
 
 void UIWidget::Draw(Canvas& canvas) {
     Color tint = FinalColor();
-    if (tint.a <= 0 || size.x == 0 || size.y == 0) return;
+    // A size that is no finite number asks for nothing; any other is cut to the target by
+    // the canvas, however large.
+    if (tint.a <= 0 || size.x == 0 || size.y == 0 || !std::isfinite(size.x) ||
+        !std::isfinite(size.y))
+        return;
     // Clips apply outermost first; the canvas intersects nested ones.
     std::vector<const UIPanel*> clips;
     for (const UIPanel* p = Panel(); p; p = p->ParentPanel())

@@ -43,7 +43,7 @@ public:
 
     DrawOrder Order() const override;
     // Applies the clip of every clipping panel above, then DrawWidget. Invisible widgets
-    // (final alpha 0, empty size) draw nothing.
+    // (final alpha 0, empty size) and widgets whose size is not a finite number draw nothing.
     void Draw(Canvas& canvas) final;
 
     // The common fields, for the field table of each widget class.

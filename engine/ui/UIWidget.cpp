@@ -5,12 +5,29 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UIPanel.h"
 
 namespace vex {
 
 UIPanel* UIWidget::Panel() const {
-    return UIPanel::Find(gameObject());
+    // Asked several times a frame per widget (order, alpha, clips); looked up again only when
+    // the panel died, an object changed parents or a component was added anywhere.
+    const GameObject* o = gameObject();
+    if (!o) return nullptr;
+    const uint64_t hierarchy = GameObject::HierarchyChanges();
+    const size_t components = o->GetWorld().AllComponents().size();
+    UIPanel* cached = panel_.Get();
+    if (panelKnown_ && hierarchy == panelHierarchy_ && components == panelComponents_ &&
+        (cached || !panelFound_))
+        return cached;
+    UIPanel* found = UIPanel::Find(o);
+    panel_ = Handle<UIPanel>(found);
+    panelFound_ = found != nullptr;
+    panelKnown_ = true;
+    panelHierarchy_ = hierarchy;
+    panelComponents_ = components;
+    return found;
 }
 
 float UIWidget::FinalAlpha() const {

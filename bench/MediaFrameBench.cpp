@@ -1,9 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "DrawFloor.h"
+#include "PhysicsFloor.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,12 +42,16 @@ public:
 };
 
 // A battle-sized frame: 500 sprites, 100 widgets under a UI root, 300 moving colliders in five
-// lanes, with every engine module installed. Of the sprites, 60 are characters on their full
-// 240×150 frame canvas (a crowded battle) and the rest effect-sized (bullets, coins, sparks);
-// the software renderer's cost follows the pixels drawn far more than the sprite count.
+// lanes (or all in one, `crowded`: Box2D's pair count grows fastest there), with every engine
+// module installed. Of the sprites, 60 are characters on their full 240×150 frame canvas (a
+// crowded battle) and the rest effect-sized (bullets, coins, sparks); the software
+// renderer's cost follows the pixels drawn far more than the sprite count.
 struct BattleFrame {
+    static constexpr float kMinX = -6.5f, kMaxX = 6.5f;  // the walkers' wrap
     vex::Engine engine{std::make_unique<vex::HeadlessBackend>(1.0 / 60.0)};
-    explicit BattleFrame(int characters = 60, int widgets = 100) {
+    std::vector<PhysicsFloor::Mover> movers;  // the colliders, for the physics floor
+
+    explicit BattleFrame(int characters = 60, int widgets = 100, bool crowded = false) {
         engine.prefs.Open(":memory:");
         vex::InstallEngineModules(engine);
         vex::World& w = engine.world;
@@ -55,10 +66,14 @@ struct BattleFrame {
             auto* s = o->AddComponent<vex::SpriteRenderer>();
             s->SetSprite(i < characters ? art[i % 2] : art[2]);
             s->sortingOrder = -1000 - i % 5;
-            o->transform.SetLocalPosition({-6.0f + float(i * 37 % 1200) / 100, -3.0f + float(i % 5), 0});
+            const float x = -6.0f + float(i * 37 % 1200) / 100;
+            const float y = crowded && i < 300 ? -1.0f : -3.0f + float(i % 5);
+            o->transform.SetLocalPosition({x, y, 0});
             if (i < 300) {
                 o->AddComponent<vex::BoxCollider2D>()->SetSize({0.6f, 1.0f});
-                o->AddComponent<Walker>()->speed = 0.3f + float(i % 7) * 0.1f;
+                const float speed = 0.3f + float(i % 7) * 0.1f;
+                o->AddComponent<Walker>()->speed = speed;
+                movers.push_back({x, y, speed, 0.3f, 0.5f});
             }
         }
         vex::GameObject* root = w.CreateObject("UI Root");
@@ -70,13 +85,15 @@ struct BattleFrame {
         ui->orthographicSize = 1;
         ui->depth = 10;
         ui->cullingMask = 1u << vex::Layers::UI;
+        ui->clearFlags = vex::CameraClear::Depth;  // the HUD over the field, as in the game
         vex::GameObject* panel = w.CreateObject("HUD", root);
         panel->layer = vex::Layers::UI;
         panel->AddComponent<vex::UIPanel>();
         for (int i = 0; i < widgets; ++i) {
             vex::GameObject* o = w.CreateObject("Widget " + std::to_string(i), panel);
             o->layer = vex::Layers::UI;
-            o->transform.SetLocalPosition({-600.0f + float(i % 20) * 60, 320.0f - float(i / 20) * 40, 0});
+            o->transform.SetLocalPosition(
+                {-600.0f + float(i % 20) * 60, 320.0f - float(i / 20) * 40, 0});
             if (i % 2 == 0) {
                 auto* t = o->AddComponent<vex::UITexture>();
                 t->SetTexture("Textures/UI/gem_icon");
@@ -89,30 +106,90 @@ struct BattleFrame {
     }
 };
 
-// Update plus physics (and the rest of the frame's CPU work); headless, so nothing draws.
-void BM_BattleFrameUpdateAndPhysics(benchmark::State& state) {
-    BattleFrame frame;
-    for (auto _ : state) frame.engine.Frame();
+// Runs `measured` and `floor` alternately, once each an iteration, so both see the same
+// machine; the benchmark's time is `measured`'s, with the floor's time and the ratio beside it.
+template <class Measured, class Floor>
+void AgainstFloor(benchmark::State& state, Measured measured, Floor floor) {
+    using Clock = std::chrono::steady_clock;
+    double measuredSeconds = 0, floorSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        floor();
+        auto t1 = Clock::now();
+        measured();
+        auto t2 = Clock::now();
+        floorSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double seconds = std::chrono::duration<double>(t2 - t1).count();
+        measuredSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["floor_us"] =
+        benchmark::Counter(floorSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["x_floor"] = floorSeconds > 0 ? measuredSeconds / floorSeconds : 0;
 }
-BENCHMARK(BM_BattleFrameUpdateAndPhysics)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Update plus physics (and the rest of the frame's CPU work); headless, so nothing draws. The
+// floor moves the same boxes the same way in Box2D alone. The argument puts every collider in
+// one lane.
+void BM_BattleFrameUpdateAndPhysics(benchmark::State& state) {
+    BattleFrame frame(60, 100, state.range(0) != 0);
+    PhysicsFloor floor(frame.movers, BattleFrame::kMinX, BattleFrame::kMaxX);
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < 30; ++i) {  // settle both broad phases
+        frame.engine.Frame();
+        floor.Frame(dt);
+    }
+    AgainstFloor(
+        state, [&] { frame.engine.Frame(); }, [&] { floor.Frame(dt); });
+}
+BENCHMARK(BM_BattleFrameUpdateAndPhysics)
+    ->ArgName("crowdedLane")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same frame drawn by the software renderer at 1280×720; the arguments are the number of
-// full-size characters among the sprites and the number of widgets.
+// full-size characters among the sprites and the number of widgets. The floor draws the same
+// trimmed textures at the same places through SDL_Renderer alone, on the same surface.
 void BM_BattleFrameSoftwareRender(benchmark::State& state) {
     BattleFrame frame(int(state.range(0)), int(state.range(1)));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         vex::Canvas canvas(renderer);
+        DrawFloor floor(renderer, frame.engine.world);
         vex::Renderer::Render(frame.engine.world, canvas);
-        for (auto _ : state) {
-            vex::Renderer::Render(frame.engine.world, canvas);
-            benchmark::DoNotOptimize(surface->pixels);
-        }
+        if (const char* path = std::getenv("VEX_BENCH_SAVE_FRAME")) IMG_SavePNG(surface, path);
+        floor.Frame();
+        AgainstFloor(
+            state,
+            [&] {
+                vex::Renderer::Render(frame.engine.world, canvas);
+                benchmark::DoNotOptimize(surface->pixels);
+            },
+            [&] {
+                floor.Frame();
+                benchmark::DoNotOptimize(surface->pixels);
+            });
+        state.counters["quads"] = double(canvas.DrawCount());
+        state.counters["floor_quads"] = double(floor.CopyCount());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_BattleFrameSoftwareRender)->Args({60, 100})->Args({0, 100})->Args({60, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameSoftwareRender)
+    ->Args({60, 100})
+    ->Args({0, 100})
+    ->Args({60, 0})
+    ->Args({240, 100})
+    ->Args({480, 100})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 namespace vex {
 
+class AnimationModule;
+
 // Plays sprite clips on its object's SpriteRenderer. Each named state is one clip; one state
 // plays at a time, with no blending (so never in transition). Whenever the playing clip's time
 // passes a key, the renderer's sprite is set from that key's path, and only then, so game code
@@ -57,6 +59,9 @@ public:
     void Advance(double seconds);
 
     void Start() override;
+    // Joins and leaves the animation module's pass.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct State {
@@ -66,6 +71,7 @@ private:
     const State* Find(const std::string& name) const;
     void ShowKey(uint64_t crossings);
 
+    AnimationModule* module_ = nullptr;  // the module joined, while enabled
     std::vector<State> states_;
     std::string current_;
     std::shared_ptr<const AnimationClip> clip_;

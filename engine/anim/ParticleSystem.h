@@ -11,6 +11,8 @@
 
 namespace vex {
 
+class AnimationModule;
+
 // A small emitter. Particles live in the emitter's local space (they follow its object), start
 // at its origin and fly in a straight line bent by gravity; size and colour go linearly from
 // their start to their end values over each particle's life.
@@ -100,6 +102,9 @@ public:
     Color ColorOf(const Particle& p) const;
 
     void Awake() override;
+    // Joins and leaves the animation module's pass.
+    void OnEnable() override;
+    void OnDisable() override;
     void Draw(Canvas& canvas) override;
     DrawOrder Order() const override { return {DrawKind::Sprite, sortingOrder, 0, 0}; }
 
@@ -111,6 +116,7 @@ private:
     bool IsFull() const;
     void EmitBurst(uint64_t count, double age);
 
+    AnimationModule* module_ = nullptr;  // the module joined, while enabled
     std::vector<Particle> particles_;
     bool emitting_ = false;
     double playTime_ = 0;       // seconds since Play

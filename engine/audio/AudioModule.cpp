@@ -6,6 +6,7 @@
 namespace vex {
 
 AudioModule& AudioModule::Install(Engine& engine) {
+    if (AudioModule* existing = engine.GetModule<AudioModule>()) return *existing;
     AudioModule* module = engine.AddModule(std::make_unique<AudioModule>());
     module->system.Init(engine.IsHeadless() ? AudioMode::Silent : AudioMode::Device,
                         [](std::string_view path) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
@@ -19,9 +21,12 @@ std::optional<DeviceLanguage> ParseLanguage(const std::string& text) {
 
 const char* LanguageCode(DeviceLanguage language) {
     switch (language) {
-        case DeviceLanguage::ChineseSimplified: return "zh-Hans";
-        case DeviceLanguage::ChineseTraditional: return "zh-Hant";
-        default: return "en";
+        case DeviceLanguage::ChineseSimplified:
+            return "zh-Hans";
+        case DeviceLanguage::ChineseTraditional:
+            return "zh-Hant";
+        default:
+            return "en";
     }
 }
 
@@ -31,6 +36,11 @@ DeviceLanguage LanguageFromLocale(const std::string& locale) {
     for (const char* mark : {"TW", "HK", "MO", "Hant", "hant"})
         if (locale.find(mark) != std::string::npos) return DeviceLanguage::ChineseTraditional;
     return DeviceLanguage::ChineseSimplified;
+}
+
+size_t detail::NextModuleSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -44,13 +54,20 @@ Engine::~Engine() {
     world.Clear();
     phases_.clear();
     // Modules go in reverse order of installation, after every component that used them.
-    while (!modules_.empty()) modules_.pop_back();
+    while (!modules_.empty()) {
+        EngineModule* last = modules_.back().get();
+        modules_.back().reset();
+        modules_.pop_back();
+        std::replace(slots_.begin(), slots_.end(), last, static_cast<EngineModule*>(nullptr));
+    }
     prefs.Close();
     if (&PrefStore::Current() == &prefs) PrefStore::SetCurrent(nullptr);
     if (currentEngine == this) currentEngine = nullptr;
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+    return currentEngine;
+}
 
 void Engine::AddPhase(Phase phase, std::function<void()> work) {
     phases_.emplace_back(phase, std::move(work));
@@ -90,7 +107,9 @@ void Engine::RequestQuit() {
     quit_ = true;
 }
 
-void Engine::SendApplicationPause(bool paused) { world.SendApplicationPause(paused); }
+void Engine::SendApplicationPause(bool paused) {
+    world.SendApplicationPause(paused);
+}
 
 void Application::Quit() {
     if (currentEngine) currentEngine->RequestQuit();

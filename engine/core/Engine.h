@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,12 +17,24 @@ namespace vex {
 
 class GameObject;
 
-// A per-engine service (physics world, tween list, renderer): made by its Install function,
-// owned by the engine, destroyed after the world is cleared.
+// A per-engine service (physics world, tween list, renderer, animators): made by its
+// module's Install function, held by the engine in a slot of its type, destroyed in reverse
+// order of installation after the world is cleared. There is one way to own a module:
+// Engine::AddModule; one way to reach it: Engine::GetModule (or the module's own Current()).
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
 };
+
+namespace detail {
+size_t NextModuleSlot();
+// One slot index per module type, the same for every engine.
+template <class T>
+size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+}
+}  // namespace detail
 
 // The device language the game starts with.
 enum class DeviceLanguage { English, ChineseSimplified, ChineseTraditional };
@@ -55,18 +68,24 @@ public:
     // A module's work at one phase of every frame, in the order added.
     void AddPhase(Phase phase, std::function<void()> work);
 
-    // Takes ownership of a module; one of each type.
+    // Takes ownership of a module into the slot of its type. The slot keeps the first module
+    // of a type (a phase may already point at it); Install functions return that one instead
+    // of making a second.
     template <class T>
     T* AddModule(std::unique_ptr<T> module) {
+        static_assert(std::is_base_of_v<EngineModule, T>);
+        const size_t slot = detail::ModuleSlot<T>();
+        if (slots_.size() <= slot) slots_.resize(slot + 1, nullptr);
         T* raw = module.get();
+        if (!slots_[slot]) slots_[slot] = raw;
         modules_.push_back(std::move(module));
         return raw;
     }
+    // The module in T's slot, or none.
     template <class T>
     T* GetModule() const {
-        for (const auto& m : modules_)
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
-        return nullptr;
+        const size_t slot = detail::ModuleSlot<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
 
     // One frame with the backend's frame time.
@@ -91,7 +110,8 @@ private:
 
     std::unique_ptr<Backend> backend_;
     std::vector<std::pair<Phase, std::function<void()>>> phases_;
-    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;  // in order of installation
+    std::vector<EngineModule*> slots_;                    // by detail::ModuleSlot
     bool quit_ = false;
 };
 

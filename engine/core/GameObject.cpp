@@ -81,6 +81,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Affine2 local = parent ? parent->transform.WorldMatrix().Inverse() * world : world;
         transform.SetLocalPosition({local.tx, local.ty, local.tz});
     }
+    transform.MarkChanged();
+    ++hierarchyChanges_;
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 

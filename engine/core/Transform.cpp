@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -59,6 +60,14 @@ Affine2 Transform::WorldMatrix() const {
     return m;
 }
 
+uint64_t Transform::WorldStamp() const {
+    // Stamps come from one counter, so the latest along the chain grows with any change in it.
+    uint64_t stamp = stamp_;
+    for (GameObject* p = owner_.Parent(); p; p = p->Parent())
+        stamp = std::max(stamp, p->transform.stamp_);
+    return stamp;
+}
+
 Vec3 Transform::Position() const {
     Affine2 m = WorldMatrix();
     return {m.tx, m.ty, m.tz};
@@ -66,7 +75,7 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 world) {
     GameObject* parent = owner_.Parent();
-    localPosition_ = parent ? parent->transform.InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->transform.InverseTransformPoint(world) : world);
 }
 
 float Transform::Rotation() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace vex {
@@ -27,11 +29,28 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     float LocalRotation() const { return localRotation_; }  // degrees, counter-clockwise
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        MarkChanged();
+    }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
+    // Says that the world matrix may have changed without a local change (a new parent).
+    void MarkChanged() { stamp_ = ++changes_; }
+    // Differs from any earlier value whenever this object's world matrix may have changed
+    // since: a local change here or in an ancestor, or a new parent. For caches of world
+    // poses (the physics module's); 0 for a transform that never changed.
+    uint64_t WorldStamp() const;
 
-    Affine2 LocalMatrix() const { return Affine2::FromTRS(localPosition_, localRotation_, localScale_); }
+    Affine2 LocalMatrix() const {
+        return Affine2::FromTRS(localPosition_, localRotation_, localScale_);
+    }
     // Derived from the parents on every call; cheap enough for the trees this game builds.
     Affine2 WorldMatrix() const;
     Vec3 Position() const;
@@ -48,6 +67,8 @@ private:
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    uint64_t stamp_ = 0;  // the value of changes_ at this transform's last change
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace vex

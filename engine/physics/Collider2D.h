@@ -41,7 +41,15 @@ protected:
 
 private:
     friend class PhysicsModule;
+    friend class Rigidbody2D;
     ColliderId id_ = 0;
+    // The physics module's caches: the world stamp of the last pose handed to the world, the
+    // draw order last handed on, and whether the body is a real dynamic one.
+    uint64_t poseStamp_ = 0;
+    bool posed_ = false;
+    int drawOrder_ = 0;
+    bool drawOrderSet_ = false;
+    bool dynamic_ = false;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -100,9 +108,9 @@ class Physics2D {
 public:
     static constexpr uint32_t kDefaultRaycastLayers = PhysicsWorld::kDefaultRaycastLayers;
     static constexpr uint32_t kAllLayers = PhysicsWorld::kAllLayers;
-    static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
-                                                float distance = std::numeric_limits<float>::infinity(),
-                                                uint32_t layerMask = kDefaultRaycastLayers);
+    static std::vector<RaycastHit2D> RaycastAll(
+        Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
+        uint32_t layerMask = kDefaultRaycastLayers);
     static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                                      uint32_t layerMask = kAllLayers);

@@ -9,9 +9,11 @@
 namespace vex {
 
 PhysicsModule& PhysicsModule::Install(Engine& engine) {
+    if (PhysicsModule* existing = engine.GetModule<PhysicsModule>()) return *existing;
     PhysicsModule* module = engine.AddModule(std::make_unique<PhysicsModule>());
     Engine* owner = &engine;
-    engine.AddPhase(Engine::Phase::Physics, [module, owner] { module->Step(owner->world.time.deltaTime); });
+    engine.AddPhase(Engine::Phase::Physics,
+                    [module, owner] { module->Step(owner->world.time.deltaTime); });
     return *module;
 }
 
@@ -31,13 +33,29 @@ Pose PhysicsModule::PoseOf(const GameObject& object) {
     return pose;
 }
 
-void PhysicsModule::Register(Collider2D& collider) { colliders_.emplace_back(&collider); }
+void PhysicsModule::Register(Collider2D& collider) {
+    colliders_.emplace_back(&collider);
+}
 
 void PhysicsModule::Unregister(Collider2D& collider) {
     std::erase_if(colliders_, [&](const Handle<Collider2D>& h) {
         Collider2D* c = h.Get();
         return !c || c == &collider;
     });
+}
+
+void PhysicsModule::RefreshDrawOrders() {
+    if (drawOrdersFresh_ || !drawOrderOf) return;
+    drawOrdersFresh_ = true;
+    for (const auto& h : colliders_) {
+        Collider2D* c = h.Get();
+        if (!c || !c->Id()) continue;
+        const int order = drawOrderOf(*c->gameObject());
+        if (c->drawOrderSet_ && order == c->drawOrder_) continue;
+        c->drawOrder_ = order;
+        c->drawOrderSet_ = true;
+        world.SetDrawOrder(c->Id(), order);
+    }
 }
 
 Collider2D* PhysicsModule::ColliderOf(ColliderId id) const {
@@ -51,19 +69,21 @@ void PhysicsModule::Deliver(GameObject* receiver, GameObject* other, bool trigge
     for (auto& c : components) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
         World::Guard(c.get(), trigger ? "OnTriggerEnter2D" : "OnCollisionEnter2D", [&] {
-            if (trigger) c->OnTriggerEnter2D(otherHandle.Get());
-            else c->OnCollisionEnter2D(otherHandle.Get());
+            if (trigger)
+                c->OnTriggerEnter2D(otherHandle.Get());
+            else
+                c->OnCollisionEnter2D(otherHandle.Get());
         });
     }
 }
 
 void PhysicsModule::Step(double dt) {
     std::erase(colliders_, nullptr);
+    drawOrdersFresh_ = false;
     for (const auto& h : colliders_) {
         Collider2D* c = h.Get();
         if (!c || !c->Id()) continue;
-        if (drawOrderOf) world.SetDrawOrder(c->Id(), drawOrderOf(*c->gameObject()));
-        if (world.IsDynamic(c->Id())) {
+        if (c->dynamic_) {
             if (auto* body = c->gameObject()->GetComponent<Rigidbody2D>()) {
                 if (body->pendingForce_.x != 0 || body->pendingForce_.y != 0)
                     world.ApplyForce(c->Id(), {body->pendingForce_.x, body->pendingForce_.y});
@@ -71,13 +91,18 @@ void PhysicsModule::Step(double dt) {
             }
             continue;
         }
+        // Only what moved (itself or an ancestor) since the last step is posed again.
+        const uint64_t stamp = c->gameObject()->transform.WorldStamp();
+        if (stamp == c->poseStamp_ && c->posed_) continue;
+        c->poseStamp_ = stamp;
+        c->posed_ = true;
         world.SetPose(c->Id(), PoseOf(*c->gameObject()));
     }
     if (dt <= 0) return;
     std::vector<PhysicsWorld::ContactEvent> events = world.Step(float(dt));
     for (const auto& h : colliders_) {
         Collider2D* c = h.Get();
-        if (!c || !c->Id() || !world.IsDynamic(c->Id())) continue;
+        if (!c || !c->Id() || !c->dynamic_) continue;
         Pose pose = world.GetPose(c->Id());
         GameObject* o = c->gameObject();
         Vec3 p = o->transform.Position();
@@ -104,9 +129,16 @@ void Collider2D::OnEnable() {
     desc.creationOrder = CreationOrder();
     desc.isTrigger = isTrigger;
     id_ = module->world.Add(desc, PhysicsModule::PoseOf(*gameObject()));
+    poseStamp_ = gameObject()->transform.WorldStamp();
+    posed_ = true;
+    drawOrderSet_ = false;
+    dynamic_ = false;
     module->Register(*this);
-    if (auto* body = gameObject()->GetComponent<Rigidbody2D>(); body && body->dynamic_)
+    module->drawOrdersFresh_ = false;
+    if (auto* body = gameObject()->GetComponent<Rigidbody2D>(); body && body->dynamic_) {
         module->world.MakeDynamic(id_, body->mass, body->gravityScale);
+        dynamic_ = true;
+    }
 }
 
 void Collider2D::OnDisable() {
@@ -128,8 +160,12 @@ void Collider2D::SetTrigger(bool trigger) {
     Rebuild();
 }
 
-void Collider2D::OnMarkedForDestroy() { OnDisable(); }
-void Collider2D::OnDestroy() { OnDisable(); }
+void Collider2D::OnMarkedForDestroy() {
+    OnDisable();
+}
+void Collider2D::OnDestroy() {
+    OnDisable();
+}
 
 Vec2 Collider2D::WorldCenter() const {
     return gameObject()->transform.TransformPoint(Vec3(offset)).xy();
@@ -139,12 +175,16 @@ void Collider2D::Reshape() {
     PhysicsModule* module = PhysicsModule::Current();
     if (!module || !id_) return;
     ColliderDesc d = Describe();
-    if (d.shape == ColliderDesc::Shape::Box) module->world.SetBox(id_, d.size, d.offset);
-    else module->world.SetCircle(id_, d.radius, d.offset);
+    if (d.shape == ColliderDesc::Shape::Box)
+        module->world.SetBox(id_, d.size, d.offset);
+    else
+        module->world.SetCircle(id_, d.radius, d.offset);
 }
 
 void BoxCollider2D::Fields(FieldTable<BoxCollider2D>& t) {
-    t.Field("size", &BoxCollider2D::size).Field("offset", &BoxCollider2D::offset).Field("isTrigger", &BoxCollider2D::isTrigger);
+    t.Field("size", &BoxCollider2D::size)
+        .Field("offset", &BoxCollider2D::offset)
+        .Field("isTrigger", &BoxCollider2D::isTrigger);
 }
 
 ColliderDesc BoxCollider2D::Describe() const {
@@ -166,7 +206,9 @@ void BoxCollider2D::SetOffset(Vec2 newOffset) {
 }
 
 void CircleCollider2D::Fields(FieldTable<CircleCollider2D>& t) {
-    t.Field("radius", &CircleCollider2D::radius).Field("offset", &CircleCollider2D::offset).Field("isTrigger", &CircleCollider2D::isTrigger);
+    t.Field("radius", &CircleCollider2D::radius)
+        .Field("offset", &CircleCollider2D::offset)
+        .Field("isTrigger", &CircleCollider2D::isTrigger);
 }
 
 ColliderDesc CircleCollider2D::Describe() const {
@@ -185,11 +227,15 @@ void Rigidbody2D::Start() {
     dynamic_ = true;
     PhysicsModule* module = PhysicsModule::Current();
     if (!module) return;
-    if (auto* c = gameObject()->GetComponent<Collider2D>(); c && c->Id())
+    if (auto* c = gameObject()->GetComponent<Collider2D>(); c && c->Id()) {
         module->world.MakeDynamic(c->Id(), mass, gravityScale);
+        c->dynamic_ = true;
+    }
 }
 
-void Rigidbody2D::AddForce(Vec2 force) { pendingForce_ = pendingForce_ + force; }
+void Rigidbody2D::AddForce(Vec2 force) {
+    pendingForce_ = pendingForce_ + force;
+}
 
 namespace {
 RaycastHit2D ToHit(const PhysicsModule& m, const PhysicsWorld::Hit& h) {
@@ -207,8 +253,9 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
     std::vector<RaycastHit2D> out;
     PhysicsModule* m = PhysicsModule::Current();
     if (!m) return out;
-    for (const auto& h : m->world.RayCastAll({origin.x, origin.y}, {direction.x, direction.y},
-                                             distance, layerMask))
+    m->RefreshDrawOrders();
+    for (const auto& h :
+         m->world.RayCastAll({origin.x, origin.y}, {direction.x, direction.y}, distance, layerMask))
         out.push_back(ToHit(*m, h));
     return out;
 }
@@ -216,14 +263,17 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask) {
     PhysicsModule* m = PhysicsModule::Current();
     if (!m) return nullptr;
+    m->RefreshDrawOrders();
     auto ids = m->world.OverlapPoint({point.x, point.y}, layerMask);
     return ids.empty() ? nullptr : m->ColliderOf(ids.front());
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
+                                                     uint32_t layerMask) {
     std::vector<Collider2D*> out;
     PhysicsModule* m = PhysicsModule::Current();
     if (!m) return out;
+    m->RefreshDrawOrders();
     for (ColliderId id : m->world.OverlapCircle({center.x, center.y}, radius, layerMask))
         out.push_back(m->ColliderOf(id));
     return out;

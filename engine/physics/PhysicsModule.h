@@ -13,9 +13,10 @@ namespace vex {
 // The engine's physics: one PhysicsWorld whose colliders follow their objects. At frame
 // step 3 it moves every collider to its transform, steps the world by the scaled frame time
 // (nothing steps at time scale 0), writes real dynamic bodies back to their transforms and
-// then delivers the step's contacts: each side's object gets trigger enter (when either side
-// is a trigger) or collision enter with the other side's object; objects already marked for
-// destruction get none.
+// then delivers the step's contacts (a collider whose transform and ancestors have not changed
+// since the last step keeps its pose without being read again): each side's object gets trigger
+// enter (when either side is a trigger) or collision enter with the other side's object; objects
+// already marked for destruction get none.
 class PhysicsModule : public EngineModule {
 public:
     static PhysicsModule& Install(Engine& engine);
@@ -23,8 +24,12 @@ public:
     static PhysicsModule* Current();
 
     PhysicsWorld world;
-    // Tie-break for queries: a higher draw order wins (set by the renderer).
+    // Tie-break for queries: a higher draw order wins (set by the renderer). Read for every
+    // collider at the first query after a step (or after a collider joins), and handed on to
+    // the world only where it changed; frames without queries never read it.
     std::function<int(GameObject&)> drawOrderOf;
+    // Brings the world's draw orders up to date before a query (Physics2D does this).
+    void RefreshDrawOrders();
 
     void Step(double dt);
     void Register(Collider2D& collider);
@@ -36,6 +41,8 @@ private:
     void Deliver(GameObject* receiver, GameObject* other, bool trigger);
 
     std::vector<Handle<Collider2D>> colliders_;
+    bool drawOrdersFresh_ = false;  // since the last step
+    friend class Collider2D;
 };
 
 }  // namespace vex

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "engine/anim/AnimationModule.h"
@@ -35,7 +38,8 @@ std::string LaunchUsage() {
     return "usage: vexmoor [--headless] [--script FILE] [--data-dir DIR]\n"
            "               [--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
            "               [--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n"
-           "               [--resources DIR] [--show-template PATH]\n";
+           "               [--resources DIR] [--show-template PATH]\n"
+           "               [--renderer auto|software|accelerated]\n";
 }
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
@@ -61,6 +65,12 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
             if (!value(o.language)) return false;
             if (!ParseLanguage(o.language)) {
                 error = "--language takes en, zh-Hans or zh-Hant, not " + o.language;
+                return false;
+            }
+        } else if (arg == "--renderer") {
+            if (!value(o.renderer)) return false;
+            if (!RendererChoice::Parse(o.renderer)) {
+                error = "--renderer takes auto, software or accelerated, not " + o.renderer;
                 return false;
             }
         } else if (arg == "--clock") {
@@ -125,6 +135,29 @@ void InstallEngineModules(Engine& engine) {
 
 namespace {
 
+// Taken while the program's statics are made, before main runs: as near to the launch as the
+// program itself can see.
+const std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+
+// Resident memory in MiB from /proc (Linux); negative where it cannot be read.
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1;
+}
+
+void LogStartup() {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - launched)
+                  .count();
+    std::string line = "Start-up: first frame " + std::to_string(ms) + " ms after launch";
+    if (double mib = ResidentMiB(); mib >= 0)
+        line += ", " + std::to_string(int(std::lround(mib))) + " MiB resident";
+    Log::Info(line);
+}
+
 std::string SystemLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(name); v && *v) return v;
@@ -137,7 +170,8 @@ std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hook
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>(o.fixedDt);
     } else {
-        auto sdl = std::make_unique<SdlBackend>(o.script.empty() ? 0.0 : o.fixedDt);
+        auto sdl = std::make_unique<SdlBackend>(o.script.empty() ? 0.0 : o.fixedDt,
+                                                *RendererChoice::Parse(o.renderer));
         std::string error;
         if (!sdl->Open("Vexmoor", error)) {
             std::fprintf(stderr, "vexmoor: no display available (%s); run with --headless\n",
@@ -250,7 +284,7 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
     int64_t frames = 0;
     while (!engine->QuitRequested() && (o.framesLimit < 0 || frames < o.framesLimit)) {
         engine->Frame();
-        ++frames;
+        if (++frames == 1) LogStartup();
     }
     if (!engine->QuitRequested()) engine->RequestQuit();
     return 0;

@@ -22,6 +22,7 @@ struct LaunchOptions {
     int64_t framesLimit = -1;  // -1: no limit
     std::string resources;
     std::string showTemplate;
+    std::string renderer = "auto";  // auto | software | accelerated (the window's renderer)
     bool help = false;
 };
 

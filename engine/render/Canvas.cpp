@@ -1,10 +1,10 @@
 #include "engine/render/Canvas.h"
 
-#include <tuple>
 #include <utility>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -70,6 +70,48 @@ std::vector<Vec2> FillPolygon(FillMode mode, float amount, bool invert) {
     if (invert)
         for (Vec2& p : fan) p.x = 1 - p.x;
     return fan;
+}
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mix8 = [t](Uint8 x, Uint8 y) {
+        return Uint8(std::lround(float(x) + (float(y) - float(x)) * t));
+    };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
+             mix8(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// A convex polygon (output pixels) cut to a rectangle, texture coordinates and colours carried
+// along, so SDL is only ever handed geometry inside its target. None when nothing is inside
+// or a corner is not a finite number.
+std::vector<SDL_Vertex> ClipPolygon(std::vector<SDL_Vertex> polygon, const SDL_Rect& clip) {
+    for (const SDL_Vertex& v : polygon)
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return {};
+    // Each edge keeps the side where inside(v) >= 0; inside is linear in the position.
+    const float x0 = float(clip.x), y0 = float(clip.y);
+    const float x1 = float(clip.x + clip.w), y1 = float(clip.y + clip.h);
+    const std::function<float(const SDL_Vertex&)> edges[4] = {
+        [x0](const SDL_Vertex& v) { return v.position.x - x0; },
+        [x1](const SDL_Vertex& v) { return x1 - v.position.x; },
+        [y0](const SDL_Vertex& v) { return v.position.y - y0; },
+        [y1](const SDL_Vertex& v) { return y1 - v.position.y; },
+    };
+    std::vector<SDL_Vertex> out;
+    for (const auto& inside : edges) {
+        if (polygon.empty()) break;
+        out.clear();
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const SDL_Vertex& a = polygon[i];
+            const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+            float da = inside(a), db = inside(b);
+            if (da >= 0) out.push_back(a);
+            if ((da >= 0) != (db >= 0)) out.push_back(Lerp(a, b, da / (da - db)));
+        }
+        polygon.swap(out);
+    }
+    return polygon;
 }
 
 }  // namespace
@@ -160,15 +202,18 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
 
     Affine2 toOutput = LetterboxMatrix(fit_) * worldToDesign_ * matrix;
     if (style.fillAmount < 1) {
-        DrawFilled(gpu, texture, part, toOutput, size, pivot, style);
+        DrawPolygon(
+            gpu, texture, part, toOutput, size, pivot, style,
+            FillPolygon(style.fillMode, std::min(style.fillAmount, 1.0f), style.fillInvert));
         return;
     }
     // The quad's axes and centre in output pixels (y down).
     Vec2 ex = toOutput.ApplyVector({size.x, 0});
     Vec2 ey = toOutput.ApplyVector({0, size.y});
     float w = ex.Length(), h = ey.Length();
-    if (!(w > 0) || !(h > 0)) return;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return;
     Vec3 centre = toOutput.Apply({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return;
     // Unmirrored, local y up maps to output y down, which makes the determinant negative.
     bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;
     double angle = std::atan2(ex.y, ex.x) * 180.0 / std::numbers::pi;
@@ -176,38 +221,89 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                ((style.flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
 
-    SDL_Color tint = ToSdl(style.tint);
-    SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(gpu, tint.a);
-    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     // Only the part that holds visible pixels is drawn, at the place it has in the whole quad
     // (mirrored with the flips); the rotation keeps turning about the whole quad's centre.
     SDL_Rect opaque = Intersect(part, texture.OpaqueBounds());
     if (opaque.w <= 0 || opaque.h <= 0) return;
-    SDL_FPoint pivotInDst{w / 2, h / 2};
-    if (opaque.x != part.x || opaque.y != part.y || opaque.w != part.w || opaque.h != part.h) {
-        float x0 = float(opaque.x - part.x) / float(part.w);
-        float x1 = float(opaque.x + opaque.w - part.x) / float(part.w);
-        float y0 = float(opaque.y - part.y) / float(part.h);
-        float y1 = float(opaque.y + opaque.h - part.y) / float(part.h);
-        if (flip & SDL_FLIP_HORIZONTAL) std::tie(x0, x1) = std::pair(1 - x1, 1 - x0);
-        if (flip & SDL_FLIP_VERTICAL) std::tie(y0, y1) = std::pair(1 - y1, 1 - y0);
-        SDL_FRect trimmed{dst.x + x0 * w, dst.y + y0 * h, (x1 - x0) * w, (y1 - y0) * h};
-        pivotInDst = {dst.x + w / 2 - trimmed.x, dst.y + h / 2 - trimmed.y};
-        dst = trimmed;
-        part = opaque;
+    const SDL_Rect& clip = clips_.empty() ? viewportClip_ : clips_.back();
+    // A quad much larger than the target (SDL scales a copy into a buffer of its full size
+    // first) goes through geometry cut to the target.
+    if (w > 2.0f * float(outputWidth_) || h > 2.0f * float(outputHeight_)) {
+        DrawPolygon(gpu, texture, part, toOutput, size, pivot, style,
+                    {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        return;
     }
-    if (angle == 0 && flip == 0)
+
+    SDL_Color tint = ToSdl(style.tint);
+    SDL_SetTextureColorMod(gpu, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(gpu, tint.a);
+    // Trimmed margins in texture pixels, mirrored with the flips.
+    int left = opaque.x - part.x, top = opaque.y - part.y;
+    int right = part.x + part.w - opaque.x - opaque.w,
+        bottom = part.y + part.h - opaque.y - opaque.h;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(left, right);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(top, bottom);
+
+    if (angle == 0 && std::abs(w - float(part.w)) < kUnscaledEpsilon &&
+        std::abs(h - float(part.h)) < kUnscaledEpsilon) {
+        // One texture pixel per output pixel: whole pixels, so SDL takes its plain copy. The
+        // quad's edges land on the pixel boundaries nearest to where they fall.
+        double x0 = std::round(double(centre.x) - part.w / 2.0) + left;
+        double y0 = std::round(double(centre.y) - part.h / 2.0) + top;
+        // Cut to the target in whole pixels; a flipped picture cuts from the mirrored side.
+        double cx0 = std::max(x0, double(clip.x)), cy0 = std::max(y0, double(clip.y));
+        double cx1 = std::min(x0 + opaque.w, double(clip.x + clip.w));
+        double cy1 = std::min(y0 + opaque.h, double(clip.y + clip.h));
+        if (cx1 <= cx0 || cy1 <= cy0) return;
+        int cutL = int(cx0 - x0), cutT = int(cy0 - y0);
+        int cutR = int(x0 + opaque.w - cx1), cutB = int(y0 + opaque.h - cy1);
+        SDL_Rect from = opaque;
+        from.x += (flip & SDL_FLIP_HORIZONTAL) ? cutR : cutL;
+        from.y += (flip & SDL_FLIP_VERTICAL) ? cutB : cutT;
+        from.w -= cutL + cutR;
+        from.h -= cutT + cutB;
+        SDL_Rect to{int(cx0), int(cy0), from.w, from.h};
+        if (flip == 0)
+            SDL_RenderCopy(renderer_, gpu, &from, &to);
+        else
+            SDL_RenderCopyEx(renderer_, gpu, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+        ++drawCount_;
+        return;
+    }
+
+    // Output pixels per texture pixel along the quad's axes.
+    float sx = w / float(part.w), sy = h / float(part.h);
+    SDL_FRect dst{centre.x - w / 2 + float(left) * sx, centre.y - h / 2 + float(top) * sy,
+                  float(opaque.w) * sx, float(opaque.h) * sy};
+    SDL_FPoint pivotInDst{centre.x - dst.x, centre.y - dst.y};
+    part = opaque;
+    if (angle == 0 && flip == 0) {
+        // Scaled but upright: only the texture pixels that reach the target are copied, with
+        // the destination kept exactly where those pixels fall in the whole quad.
+        float vx0 = std::max(dst.x, float(clip.x)), vy0 = std::max(dst.y, float(clip.y));
+        float vx1 = std::min(dst.x + dst.w, float(clip.x + clip.w));
+        float vy1 = std::min(dst.y + dst.h, float(clip.y + clip.h));
+        if (!(vx1 > vx0) || !(vy1 > vy0)) return;
+        int u0 = std::clamp(int(std::floor((vx0 - dst.x) / sx)), 0, part.w);
+        int v0 = std::clamp(int(std::floor((vy0 - dst.y) / sy)), 0, part.h);
+        int u1 = std::clamp(int(std::ceil((vx1 - dst.x) / sx)), u0, part.w);
+        int v1 = std::clamp(int(std::ceil((vy1 - dst.y) / sy)), v0, part.h);
+        if (u1 <= u0 || v1 <= v0) return;
+        if (u0 != 0 || v0 != 0 || u1 != part.w || v1 != part.h) {
+            dst = {dst.x + float(u0) * sx, dst.y + float(v0) * sy, float(u1 - u0) * sx,
+                   float(v1 - v0) * sy};
+            part = {part.x + u0, part.y + v0, u1 - u0, v1 - v0};
+        }
         SDL_RenderCopyF(renderer_, gpu, &part, &dst);
-    else
+    } else {
         SDL_RenderCopyExF(renderer_, gpu, &part, &dst, angle, &pivotInDst, SDL_RendererFlip(flip));
+    }
     ++drawCount_;
 }
 
-void Canvas::DrawFilled(SDL_Texture* gpu, const Texture& texture, const SDL_Rect& src,
-                        const Affine2& toOutput, Vec2 size, Vec2 pivot, const DrawStyle& style) {
-    float amount = std::min(style.fillAmount, 1.0f);
-    std::vector<Vec2> polygon = FillPolygon(style.fillMode, amount, style.fillInvert);
+void Canvas::DrawPolygon(SDL_Texture* gpu, const Texture& texture, const SDL_Rect& src,
+                         const Affine2& toOutput, Vec2 size, Vec2 pivot, const DrawStyle& style,
+                         const std::vector<Vec2>& polygon) {
     SDL_Color tint = ToSdl(style.tint);
     float tw = float(texture.Width()), th = float(texture.Height());
     std::vector<SDL_Vertex> vertices;
@@ -221,14 +317,18 @@ void Canvas::DrawFilled(SDL_Texture* gpu, const Texture& texture, const SDL_Rect
              tint,
              {(float(src.x) + u * float(src.w)) / tw, (float(src.y) + v * float(src.h)) / th}});
     }
+    vertices = ClipPolygon(std::move(vertices), clips_.empty() ? viewportClip_ : clips_.back());
+    if (vertices.size() < 3) return;
     std::vector<int> indices;
     for (size_t i = 1; i + 1 < vertices.size(); ++i) {
         indices.push_back(0);
         indices.push_back(int(i));
         indices.push_back(int(i + 1));
     }
-    SDL_SetTextureColorMod(gpu, 255, 255, 255);
-    SDL_SetTextureAlphaMod(gpu, 255);
+    if (gpu) {
+        SDL_SetTextureColorMod(gpu, 255, 255, 255);
+        SDL_SetTextureAlphaMod(gpu, 255);
+    }
     SDL_RenderGeometry(renderer_, gpu, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
     ++drawCount_;
@@ -246,23 +346,39 @@ void Canvas::DrawRect(const Affine2& matrix, Vec2 size, Vec2 pivot, Color color)
     Affine2 toOutput = LetterboxMatrix(fit_) * worldToDesign_ * matrix;
     SDL_Color c = ToSdl(color);
     Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex vertices[4];
+    std::vector<SDL_Vertex> vertices(4);
     for (int i = 0; i < 4; ++i) {
         Vec3 out = toOutput.Apply(
             {(corners[i].x - pivot.x) * size.x, (corners[i].y - pivot.y) * size.y, 0});
-        vertices[i] = {{out.x, out.y}, c, {0, 0}};
+        vertices[size_t(i)] = {{out.x, out.y}, c, {0, 0}};
     }
+    const SDL_Rect& clip = clips_.empty() ? viewportClip_ : clips_.back();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (toOutput.b == 0 && toOutput.c == 0) {
-        SDL_FRect r{std::min(vertices[0].position.x, vertices[2].position.x),
-                    std::min(vertices[0].position.y, vertices[2].position.y),
-                    std::abs(vertices[2].position.x - vertices[0].position.x),
-                    std::abs(vertices[2].position.y - vertices[0].position.y)};
+        // Cut to the target first: SDL's rasterisers take whole-pixel integers.
+        float x0 =
+            std::max(std::min(vertices[0].position.x, vertices[2].position.x), float(clip.x));
+        float y0 =
+            std::max(std::min(vertices[0].position.y, vertices[2].position.y), float(clip.y));
+        float x1 = std::min(std::max(vertices[0].position.x, vertices[2].position.x),
+                            float(clip.x + clip.w));
+        float y1 = std::min(std::max(vertices[0].position.y, vertices[2].position.y),
+                            float(clip.y + clip.h));
+        if (!(x1 > x0) || !(y1 > y0)) return;
+        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
     } else {
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+        vertices = ClipPolygon(std::move(vertices), clip);
+        if (vertices.size() < 3) return;
+        std::vector<int> indices;
+        for (size_t i = 1; i + 1 < vertices.size(); ++i) {
+            indices.push_back(0);
+            indices.push_back(int(i));
+            indices.push_back(int(i + 1));
+        }
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()),
+                           indices.data(), int(indices.size()));
     }
     ++drawCount_;
 }

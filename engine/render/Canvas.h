@@ -103,6 +103,11 @@ public:
     int OutputWidth() const { return outputWidth_; }
     int OutputHeight() const { return outputHeight_; }
 
+    // How far (output pixels) an upright quad's size may be from its texture part's and still
+    // be drawn one texture pixel per output pixel: sizes come through float matrices, so a
+    // 71-pixel sprite arrives as 70.99999.
+    static constexpr float kUnscaledEpsilon = 1.0f / 64;
+
     // Quads drawn since BeginFrame.
     int DrawCount() const { return drawCount_; }
 
@@ -112,8 +117,10 @@ private:
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture* Upload(const Texture& texture);
-    void DrawFilled(SDL_Texture* gpu, const Texture& texture, const SDL_Rect& src,
-                    const Affine2& toOutput, Vec2 size, Vec2 pivot, const DrawStyle& style);
+    // A convex polygon of the quad (unit-quad coordinates, u right, v up), cut to the clip.
+    void DrawPolygon(SDL_Texture* gpu, const Texture& texture, const SDL_Rect& src,
+                     const Affine2& toOutput, Vec2 size, Vec2 pivot, const DrawStyle& style,
+                     const std::vector<Vec2>& polygon);
     void ApplyClip();
 
     SDL_Renderer* renderer_;

@@ -30,16 +30,16 @@ bool RenderModule::Software::Open() {
     return true;
 }
 
-void RenderModule::Install(Engine& engine) {
-    auto module = std::make_shared<RenderModule>(engine);
-    // The phase owns the module, so it goes with the engine's phases, before the backend and
-    // its window renderer. The screenshot only borrows it.
+RenderModule& RenderModule::Install(Engine& engine) {
+    if (RenderModule* existing = engine.GetModule<RenderModule>()) return *existing;
+    RenderModule* module = engine.AddModule(std::make_unique<RenderModule>(engine));
     engine.AddPhase(Engine::Phase::Render, [module] { module->RenderFrame(); });
-    std::weak_ptr<RenderModule> weak = module;
-    engine.screenshot = [weak](const std::string& path) {
-        auto alive = weak.lock();
+    Engine* owner = &engine;
+    engine.screenshot = [owner](const std::string& path) {
+        RenderModule* alive = owner->GetModule<RenderModule>();
         return alive && alive->Screenshot(path);
     };
+    return *module;
 }
 
 RenderModule::RenderModule(Engine& engine) : engine_(engine) {

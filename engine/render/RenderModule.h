@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/render/Canvas.h"
 
 namespace vex {
 
-class Engine;
 class GameObject;
 
 // The engine's render phase. Windowed, each frame is drawn to the SdlBackend's renderer and
@@ -21,11 +21,12 @@ class GameObject;
 // Install sets engine.screenshot (a PNG of the current frame in both backends). It leaves
 // engine.screenPointOf alone: the physics adapter knows the colliders and can call
 // WorldToDesign for the camera part.
-class RenderModule {
+class RenderModule : public EngineModule {
 public:
-    // Adds the render phase and the screenshot to `engine`. The module lives as long as the
-    // engine's phases do.
-    static void Install(Engine& engine);
+    // Adds the render phase and the screenshot to `engine` (once; a second call returns the
+    // same module). The engine owns the module, which goes before the backend and its window
+    // renderer.
+    static RenderModule& Install(Engine& engine);
 
     // Where a world point of `object` shows on screen, in design pixels: through the
     // highest-depth active camera that sees the object's layer. None when no camera sees it.

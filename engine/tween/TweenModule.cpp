@@ -6,36 +6,16 @@
 #include "engine/core/Engine.h"
 
 namespace vex {
-namespace {
-// Engines and their modules. The engine's phase list owns each module; an entry whose module
-// died with its engine is dead weight that the next Install drops.
-std::vector<std::pair<const Engine*, std::weak_ptr<TweenModule>>>& Installed() {
-    static std::vector<std::pair<const Engine*, std::weak_ptr<TweenModule>>> list;
-    return list;
-}
-
-TweenModule* Find(const Engine* engine) {
-    for (auto& [e, module] : Installed())
-        if (e == engine)
-            if (auto m = module.lock()) return m.get();
-    return nullptr;
-}
-}  // namespace
-
 TweenModule& TweenModule::Install(Engine& engine) {
-    if (TweenModule* existing = Find(&engine)) return *existing;
-    auto& list = Installed();
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const auto& entry) { return entry.second.expired(); }),
-               list.end());
-    auto module = std::make_shared<TweenModule>(engine);
-    list.emplace_back(&engine, module);
+    if (TweenModule* existing = engine.GetModule<TweenModule>()) return *existing;
+    TweenModule* module = engine.AddModule(std::make_unique<TweenModule>(engine));
     engine.AddPhase(Engine::Phase::Tweens, [module] { module->Update(); });
     return *module;
 }
 
 TweenModule* TweenModule::Current() {
-    return Find(Engine::Current());
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetModule<TweenModule>() : nullptr;
 }
 
 TweenModule::TweenModule(Engine& engine) : engine_(engine) {}

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenState.h"
 
 namespace vex {
 
-class Engine;
 class GameObject;
 
 // The running tweens of one engine, advanced at frame step 7 (after the timed routines, before
@@ -17,10 +17,10 @@ class GameObject;
 // dt, in creation order. A tween made during a frame is first advanced in the next frame, so
 // its first step is a whole frame of its own. Completion callbacks run inside that update and
 // may start, replace or kill tweens.
-class TweenModule {
+class TweenModule : public EngineModule {
 public:
     // Adds the tween phase to `engine` (once; a second call returns the same module). The
-    // module lives as long as the engine's phases.
+    // engine owns the module.
     static TweenModule& Install(Engine& engine);
     // The module of Engine::Current(), or none when no tween module is installed.
     static TweenModule* Current();

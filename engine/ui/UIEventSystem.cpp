@@ -87,6 +87,7 @@ UIButton* ButtonFor(GameObject* object) {
 }  // namespace
 
 UIEventSystem& UIEventSystem::Install(Engine& engine) {
+    if (UIEventSystem* existing = engine.GetModule<UIEventSystem>()) return *existing;
     UIEventSystem* system = engine.AddModule(std::make_unique<UIEventSystem>(engine));
     engine.AddPhase(Engine::Phase::Physics, [system] { system->Process(); });
     engine.screenPointOf = [system](GameObject& o) { return system->ScreenPointOf(o); };

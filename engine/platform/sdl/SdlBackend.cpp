@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace vex {
@@ -33,20 +35,74 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches arrive as mouse events too; one pointer is all the game reads.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (!OpenWindow(title, error)) return false;
+    if (!OpenRenderer(error)) return false;
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlBackend::OpenWindow(const std::string& title, std::string& error) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
                                720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
+    if (window_) return true;
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+namespace {
+// GL_RENDERER of the current GL context (the one SDL's GL renderers make current); empty when
+// there is none.
+std::string CurrentGlRenderer() {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+std::string NameOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    return info.name;
+}
+}  // namespace
+
+bool SdlBackend::OpenRenderer(std::string& error) {
+    std::optional<RendererChoice::Decision> decision =
+        RendererChoice::BeforeProbe(rendererMode_, RendererChoice::HasGpuDevice());
+    if (!decision || !decision->software) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) {
+            decision = RendererChoice::Decision{true, "no accelerated renderer could be made"};
+        } else if (!decision) {
+            std::string name = NameOf(renderer_);
+            decision = RendererChoice::AfterProbe(
+                name, name.rfind("opengl", 0) == 0 ? CurrentGlRenderer() : "");
+            if (decision->software) {
+                // The GL window goes too: a software renderer draws into a plain window surface.
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+                std::string title = SDL_GetWindowTitle(window_);
+                SDL_DestroyWindow(window_);
+                window_ = nullptr;
+                if (!OpenWindow(title, error)) return false;
+            }
+        }
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // The window's surface through X11's shared memory, not through a GL texture that SDL
+        // would otherwise make to find out whether GL is fast.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error = SDL_GetError();
         return false;
     }
-    lastCounter_ = SDL_GetPerformanceCounter();
+    rendererName_ = NameOf(renderer_);
+    Log::Info("Renderer: " + rendererName_ + " (" + decision->reason + ")");
     return true;
 }
 
@@ -76,14 +132,20 @@ void SdlBackend::PollEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: engine.RequestQuit(); break;
+            case SDL_QUIT:
+                engine.RequestQuit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(toDesign(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Input::FeedPointerDown(toDesign(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(toDesign(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Input::FeedPointerUp(toDesign(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: Input::FeedPointerMove(toDesign(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                Input::FeedPointerMove(toDesign(e.motion.x, e.motion.y));
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) {
                     std::string name = SDL_GetKeyName(e.key.keysym.sym);
@@ -95,15 +157,25 @@ void SdlBackend::PollEvents(Engine& engine) {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        setPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: setPaused(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        setPaused(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
-            default: break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                setPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                setPaused(false);
+                break;
+            default:
+                break;
         }
     }
 }

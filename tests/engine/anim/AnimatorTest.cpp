@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,47 @@ TEST(AnimationClip, CrossingsCountEveryStartOverOfALoop) {
     EXPECT_GE(clip->CrossingsUpTo(1e300), clip->CrossingsUpTo(1e6));
     auto once = AnimationClip::Parse(kDie, "die.xml");
     EXPECT_EQ(once->CrossingsUpTo(99), 2u);
+}
+
+}  // namespace
+}  // namespace vex::test
+
+namespace vex::test {
+namespace {
+
+// The pass serves only the animators that are active and enabled: each edge in and out of
+// that state joins or leaves the module, and only members advance.
+TEST_F(Animating, AnimatorsJoinThePassWhileActiveAndEnabled) {
+    AnimationModule& module = *AnimationModule::Current();
+    Animator* a = MakeUnit();
+    const Handle<Animator> alive(a);
+    world().CreateObject("Scenery")->AddComponent<SpriteRenderer>();  // no animator: not served
+    EXPECT_EQ(module.AnimatorCount(), 1u);
+    Frames(2);
+    const double played = a->NormalizedTime();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        size_t members;
+        bool advances;
+    } steps[] = {
+        {"disabled", [&] { a->SetEnabled(false); }, 0, false},
+        {"enabled again", [&] { a->SetEnabled(true); }, 1, true},
+        {"object hidden", [&] { a->gameObject()->SetActive(false); }, 0, false},
+        {"object shown", [&] { a->gameObject()->SetActive(true); }, 1, true},
+        {"destroyed", [&] { world().Destroy(a->gameObject()); }, 0, false},
+    };
+    double last = played;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Frames(1);
+        EXPECT_EQ(module.AnimatorCount(), step.members);
+        if (Animator* live = alive.Get()) {
+            EXPECT_EQ(live->NormalizedTime() > last, step.advances);
+            last = live->NormalizedTime();
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/PhysicsModule.h"
 #include "engine/EngineFixture.h"
 
@@ -173,6 +175,65 @@ TEST_F(Colliders, ARigidBodyTakesAForceThenFallsUnderGravity) {
     EXPECT_GT(*peak, 0.1f);
     EXPECT_GT(peak - heights.begin(), 0);
     EXPECT_LT(heights.back(), *peak);  // coming down again
+}
+
+}  // namespace
+}  // namespace vex::test
+
+namespace vex::test {
+namespace {
+
+// Colliders are posed again only when something moved them; every way of moving an object
+// (itself, an ancestor's position, rotation or scale, a new parent, a world position) must
+// still reach the world by the next step.
+TEST_F(Colliders, EveryWayOfMovingAnObjectReachesItsCollider) {
+    GameObject* grandparent = world().CreateObject("Grandparent");
+    GameObject* parent = world().CreateObject("Parent", grandparent);
+    GameObject* child = Box("Child", {1, 0});
+    child->SetParent(parent);
+    GameObject* elsewhere = world().CreateObject("Elsewhere");
+    elsewhere->transform.SetLocalPosition({5, 5, 0});
+    const ColliderId id = child->GetComponent<BoxCollider2D>()->Id();
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+    } cases[] = {
+        {"still", [] {}},
+        {"itself", [&] { child->transform.SetLocalPosition({2, 0, 0}); }},
+        {"its parent", [&] { parent->transform.SetLocalPosition({0, 1, 0}); }},
+        {"its grandparent turns", [&] { grandparent->transform.SetLocalRotation(90); }},
+        {"its grandparent grows", [&] { grandparent->transform.SetLocalScale({2, 2, 1}); }},
+        // Its own change the latest along both chains: the parent alone must count.
+        {"itself again", [&] { child->transform.SetLocalPosition({1, 0, 0}); }},
+        {"a new parent", [&] { child->SetParent(elsewhere); }},
+        {"a world position", [&] { child->transform.SetPosition({-3, -2, 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.move();
+        Frames(1);
+        const Pose expected = PhysicsModule::PoseOf(*child);
+        const Pose actual = physics.world.GetPose(id);
+        EXPECT_FLOAT_EQ(actual.position.x, expected.position.x);
+        EXPECT_FLOAT_EQ(actual.position.y, expected.position.y);
+        EXPECT_FLOAT_EQ(actual.angle, expected.angle);
+        EXPECT_FLOAT_EQ(actual.scale.x, expected.scale.x);
+    }
+}
+
+// Draw orders are read when a query needs them: a change made during the frame decides the
+// tie of the next query.
+TEST_F(Colliders, QueryTiesFollowTheDrawOrderAtTheTimeOfTheQuery) {
+    Box("Low", {0, 0});
+    Box("High", {0, 0});
+    int lowOrder = 1, highOrder = 2;
+    physics.drawOrderOf = [&](GameObject& o) { return o.name == "Low" ? lowOrder : highOrder; };
+    Frames(1);
+    ASSERT_NE(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->gameObject()->name, "High");
+    lowOrder = 3;
+    Frames(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->gameObject()->name, "Low");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(LaunchOptions, EveryFlagIsRead) {
     ASSERT_TRUE(Parse({"--headless", "--script", "a.vxs", "--data-dir", "/tmp/d", "--language",
                        "zh-Hant", "--clock", "2026-12-30 08:00:00", "--seed", "42", "--fixed-dt",
                        "0.02", "--scene", "Gallery", "--frames-limit", "10", "--resources", "r",
-                       "--show-template", "Prefabs/X"},
+                       "--show-template", "Prefabs/X", "--renderer", "software"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -41,6 +41,7 @@ TEST(LaunchOptions, EveryFlagIsRead) {
     EXPECT_EQ(o.framesLimit, 10);
     EXPECT_EQ(o.resources, "r");
     EXPECT_EQ(o.showTemplate, "Prefabs/X");
+    EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
@@ -56,6 +57,7 @@ TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--fixed-dt", "0"}, "--fixed-dt takes seconds"},
         {{"--fixed-dt", "2"}, "--fixed-dt takes seconds"},
         {{"--frames-limit", "-1"}, "--frames-limit takes a whole number"},
+        {{"--renderer", "gpu"}, "--renderer takes auto, software or accelerated"},
     };
     for (const Case& c : cases) {
         LaunchOptions o;

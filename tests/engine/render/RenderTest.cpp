@@ -556,6 +556,141 @@ TEST_F(Render, ClipRectanglesClipAndNest) {
     canvas.EndFrame();
 }
 
+// The renderer sees only what is active and enabled, in tree order, however that changes:
+// each step below leaves the sprites drawn in the order given.
+TEST_F(Render, WhatDrawsFollowsEnablingActivationParentsAndDestruction) {
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    SpriteRenderer* a = AddSprite("red", 0);
+    SpriteRenderer* b = AddSprite("green", 0);
+    SpriteRenderer* c = AddSprite("blue", 0);
+    auto drawn = [&] {
+        std::vector<std::string> names;
+        for (Drawable* d : Renderer::SortedDrawables(world(), *cam)) names.push_back(d->gameObject()->name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Names drawn;
+    } steps[] = {
+        {"as made", [] {}, {"red", "green", "blue"}},
+        {"disabled", [&] { b->SetEnabled(false); }, {"red", "blue"}},
+        {"enabled", [&] { b->SetEnabled(true); }, {"red", "green", "blue"}},
+        {"under another", [&] { a->gameObject()->SetParent(c->gameObject()); }, {"green", "blue", "red"}},
+        {"parent hidden", [&] { c->gameObject()->SetActive(false); }, {"green"}},
+        {"parent shown", [&] { c->gameObject()->SetActive(true); }, {"green", "blue", "red"}},
+        {"marked for destruction", [&] { world().Destroy(b->gameObject()); }, {"blue", "red"}},
+        {"destroyed", [&] { Frames(1); }, {"blue", "red"}},
+        {"one more", [&] { AddSprite("white", 0); }, {"blue", "red", "white"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(drawn(), step.drawn);
+    }
+}
+
+// Upright sprites sized through the field camera's float matrices (a 71-pixel source at 100
+// pixels per unit under orthographic size 3.6) cover exactly their source's columns, starting
+// at the column the rounded left edge gives.
+TEST_F(Render, UprightSpritesCoverTheirSourceColumns) {
+    MakePng("Textures/bar", 71, 9, [](int, int) { return kWhite; });
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    cam->orthographicSize = 3.6f;  // 100 output pixels per world unit
+    SpriteRenderer* s = AddSprite("bar", 0);
+    s->pixelsPerUnit = 100;
+    const float xs[] = {0, 0.123f, -1.005f, 2.3349f, -5.87f, 0.3f};
+    for (float x : xs) {
+        SCOPED_TRACE(x);
+        s->transform().SetLocalPosition({x, 0, 0});
+        SoftwareTarget target;
+        Renderer::Render(world(), *target.canvas);
+        int first = -1, count = 0;
+        for (int col = 0; col < 1280; ++col)
+            if (!(target.At(col, 360) == kBlack)) {
+                if (first < 0) first = col;
+                ++count;
+            }
+        EXPECT_EQ(count, 71);
+        EXPECT_EQ(first, int(std::lround(640 + x * 100 - 35.5f)));
+    }
+}
+
+// Calls through to SDL's own allocator and remembers the largest single request.
+class LargestSdlAllocation {
+public:
+    LargestSdlAllocation() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest = 0;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+    }
+    ~LargestSdlAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    static inline size_t largest = 0;
+
+private:
+    static void* Malloc(size_t n) {
+        largest = std::max(largest, n);
+        return malloc_(n);
+    }
+    static void* Calloc(size_t count, size_t n) {
+        largest = std::max(largest, count * n);
+        return calloc_(count, n);
+    }
+    static void* Realloc(void* p, size_t n) {
+        largest = std::max(largest, n);
+        return realloc_(p, n);
+    }
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+};
+
+// Quads far outside or far larger than the target reach SDL already cut to it: no overflow in
+// its integer rasterisers, no buffer the size of the whole quad, and the part on screen right.
+TEST_F(Render, GeometryIsCutToTheTarget) {
+    struct Case {
+        const char* name;
+        Vec3 position;  // design pixels from the centre
+        float rotation;
+        Vec2 size;
+        float fill;  // horizontal, from the left
+        bool rect;   // a plain rectangle instead of the texture
+        int pixels;  // non-black output pixels
+    };
+    const float far = -2147483648.0f;
+    const Case cases[] = {
+        {"part-filled far left", {far, 0, 0}, 0, {100, 100}, 0.5f, false, 0},
+        {"part-filled far left, turned", {far, far, 0}, 30, {100, 100}, 0.5f, false, 0},
+        {"turned rectangle far left", {far, 0, 0}, 30, {100, 100}, 1, true, 0},
+        {"part-filled across the left edge", {-640, 0, 0}, 0, {200, 100}, 0.75f, false, 50 * 100},
+        {"huge upright", {0, 0, 0}, 0, {30000, 30000}, 1, false, 1280 * 720},
+        {"huge turned", {0, 0, 0}, 10, {30000, 30000}, 1, false, 1280 * 720},
+        {"huge part-filled", {0, 0, 0}, 10, {30000, 30000}, 0.5f, false, 640 * 720},
+        {"huge turned rectangle", {0, 0, 0}, 10, {30000, 30000}, 1, true, 1280 * 720},
+    };
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    auto white = Texture::Load("Textures/white");
+    ASSERT_NE(white, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareTarget target;
+        LargestSdlAllocation allocations;
+        Canvas& canvas = *target.canvas;
+        canvas.BeginFrame();
+        canvas.SetCamera(cam);
+        Affine2 m = Affine2::FromTRS(c.position, c.rotation, {1, 1, 1});
+        DrawStyle style;
+        style.fillAmount = c.fill;
+        if (c.rect) canvas.DrawRect(m, c.size, {0.5f, 0.5f}, kWhite);
+        else canvas.DrawTexture(*white, nullptr, m, c.size, {0.5f, 0.5f}, style);
+        canvas.EndFrame();
+        EXPECT_NEAR(target.CountNonBlack({0, 0, 1280, 720}), c.pixels, 2 * 720);
+        EXPECT_LT(LargestSdlAllocation::largest, size_t(16) << 20);
+    }
+}
+
 TEST_F(Render, SurfacesBecomeTexturesOnce) {
     std::shared_ptr<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);

@@ -120,5 +120,42 @@ TEST_F(WidgetRender, PanelsFillsClipsAndTextDrawWhereTheyBelong) {
     EXPECT_GT(yellow, 100);
 }
 
+// Widgets of any size or place draw what lies on screen and nothing else, without SDL ever
+// being handed geometry outside the target.
+TEST_F(WidgetRender, HugeFarAndNonFiniteWidgetsDrawOnlyWhatIsOnScreen) {
+    struct Case {
+        const char* name;
+        const char* widget;  // attributes of a white UITexture under a rotated or plain object
+        const char* transform;
+        int pixels;  // lit output pixels, within a column's rounding
+    } cases[] = {
+        {"huge", R"(size="30000 30000")", R"(position="0 0 0")", 1280 * 720},
+        {"huge, turned", R"(size="30000 30000")", R"(position="0 0 0" rotation="10")", 1280 * 720},
+        {"huge, half filled", R"(size="30000 30000" fillAmount="0.5")", R"(position="0 0 0")",
+         640 * 720},
+        {"far left, part filled", R"(size="100 100" fillAmount="0.5")",
+         R"(position="-2147483648 0 0")", 0},
+        {"size not a number", R"(size="nan 100")", R"(position="0 0 0")", 0},
+        {"infinite size", R"(size="inf inf")", R"(position="0 0 0")", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().Clear();
+        Build(std::string(R"(<Object name="UI Root" layer="UI"><UIRoot/>
+  <Object name="Camera" layer="UI"><Camera orthographicSize="1" cullingMask="UI" backgroundColor="0 0 0 1"/></Object>
+  <Object name="Panel" layer="UI"><UIPanel/>
+    <Object name="W" layer="UI"><Transform )") + c.transform + R"(/>
+      <UITexture texture="Textures/white" )" + c.widget + R"(/></Object>
+  </Object>
+</Object>)");
+        Frames(1);
+        Renderer::Render(world(), *canvas);
+        int lit = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) lit += !Near(At(x, y), 0, 0, 0);
+        EXPECT_NEAR(lit, c.pixels, 2 * 720);
+    }
+}
+
 }  // namespace
 }  // namespace vex::test

@@ -235,6 +235,7 @@ bool AudioSystem::IsSoundingOrStarting(const Voice& voice) const {
 
 void AudioSystem::Record(AudioEventKind kind, const std::string& clip, float volume, bool loop,
                          bool muted, AudioSourceId source) {
+    if (!recording) return;
     events.push_back(AudioEvent{kind, clip, volume, loop, muted, source});
 }
 

@@ -47,9 +47,10 @@ using AudioResolver = std::function<std::optional<std::string>(std::string_view 
 // "is playing", runs on through its clip and is heard again where it has got to when unmuted.
 // Mute and volume belong to the source and carry over to the clips it plays later.
 //
-// In both modes every play and stop call is recorded in Events(), with the clip path and the
-// source's state at that moment, so tests and the driver can check what was played; calls that
-// do nothing (no Init, a none clip, an unknown source) record nothing.
+// When asked to (RecordEvents, for tests), every play and stop call is recorded in Events(), in
+// both modes, with the clip path and the source's state at that moment; calls that do nothing
+// (no Init, a none clip, an unknown source) record nothing. The game never asks, so a long run
+// keeps no record.
 //
 // Whether a clip is still sounding: in Device mode the mixer's channel says so; in Silent mode
 // a non-looping clip ends once Update has been given a time at or past its start plus its
@@ -118,6 +119,8 @@ public:
     void SetVolume(AudioSourceId id, float volume);
     float Volume(AudioSourceId id) const;
 
+    // Off at construction; Init and Shutdown keep the setting.
+    void RecordEvents(bool on) { recording = on; }
     // Every recorded call since Init or the last ClearEvents; the list only grows in between.
     const std::vector<AudioEvent>& Events() const { return events; }
     void ClearEvents() { events.clear(); }
@@ -176,6 +179,7 @@ private:
     std::uint64_t nextTicket = 1;
     bool warnedNoChannel = false;
 
+    bool recording = false;
     std::vector<AudioEvent> events;
 };
 

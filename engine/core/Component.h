@@ -60,6 +60,9 @@ public:
     virtual void OnApplicationQuit() {}
     // Engine-internal: the object was marked for destruction; colliders leave queries at once.
     virtual void OnMarkedForDestroy() {}
+    // Engine-internal: the object was moved out from under a destroyed ancestor and lives on;
+    // colliders take part again.
+    virtual void OnUnmarkedForDestroy() {}
 
     // Handlers by method name (messages and repeating calls).
     virtual const MessageTable& Messages() const { return MessageTable::Empty(); }
@@ -82,8 +85,9 @@ public:
     void StartWait(double seconds, bool realTime, std::function<void()> action);
     void StopAllRoutines();
 
-    // --- Repeating calls by method name, on scaled time; they go on while inactive. A period
-    // of 0 or less calls once a frame. ---
+    // --- Repeating calls by method name, on scaled time; they go on while inactive. One call
+    // for every period elapsed, at most Scheduler::kMaxCallsPerFrame a frame; a period of 0 or
+    // less calls once a frame. ---
     void Invoke(const std::string& method, double delay);
     void InvokeRepeating(const std::string& method, double firstDelay, double period);
     void CancelInvoke(const std::string& method);
@@ -106,6 +110,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableSent_ = false;
+    bool destroyQueued_ = false;  // Destroy was called on this component itself
     bool destroyed_ = false;
 };
 

@@ -30,7 +30,8 @@ void GameObject::Attach(std::shared_ptr<Component> component, bool wakeNow) {
     component->object_ = this;
     world_.Register(*component);
     components_.push_back(component);
-    if (wakeNow && activeInHierarchy_ && !destroyed_) world_.Activate(*component);
+    if (wakeNow && activeInHierarchy_ && !destroyed_ && !markedForDestroy_)
+        world_.Activate(*component);
 }
 
 void GameObject::SetActive(bool active) {
@@ -45,7 +46,8 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     auto components = components_;
     if (now) {
-        for (auto& c : components) world_.Activate(*c);
+        if (!markedForDestroy_)  // a dying object never wakes
+            for (auto& c : components) world_.Activate(*c);
     } else {
         for (auto& c : components) {
             if (c->enableSent_) {
@@ -83,6 +85,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     transform.MarkChanged();
     ++hierarchyChanges_;
+    // The mark first: activation below wakes nothing that is marked.
+    world_.RefreshMark(*this);
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 

@@ -134,7 +134,8 @@ private:
     uint64_t creationOrder_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool markedForDestroy_ = false;
+    bool markedForDestroy_ = false;  // it or an ancestor is queued for destruction
+    bool destroyRequested_ = false;  // Destroy was called on this object itself
     bool destroyed_ = false;
     bool keepAlive_ = false;
     static inline uint64_t hierarchyChanges_ = 0;

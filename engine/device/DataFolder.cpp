@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -34,33 +35,44 @@ std::string AccountHome() {
 
 }  // namespace
 
-std::string DataFolder::Resolve(const std::string& cliOverride) {
-    return Resolve(cliOverride, ProcessEnvironment());
+std::string DataFolder::Resolve(const std::string& cliOverride, const std::string& product) {
+    return Resolve(cliOverride, ProcessEnvironment(product), product);
 }
 
-std::string DataFolder::Resolve(const std::string& cliOverride, const Environment& environment) {
-    std::string folder = Choose(cliOverride, environment);
+std::string DataFolder::Resolve(const std::string& cliOverride, const Environment& environment,
+                                const std::string& product) {
+    std::string folder = Choose(cliOverride, environment, product);
     if (folder.empty()) {
-        Log::Error(
-            "data folder: none of --data-dir, VEXMOOR_DATA_DIR, XDG_DATA_HOME and HOME is set");
+        Log::Error("data folder: none of --data-dir, " + VariableName(product) +
+                   ", XDG_DATA_HOME and HOME is set");
         return "";
     }
     return Create(folder) ? folder : "";
 }
 
-std::string DataFolder::Choose(const std::string& cliOverride, const Environment& environment) {
+std::string DataFolder::Choose(const std::string& cliOverride, const Environment& environment,
+                               const std::string& product) {
     if (!cliOverride.empty()) return cliOverride;
     if (!environment.dataDir.empty()) return environment.dataDir;
     if (!environment.xdgDataHome.empty() && fs::path(environment.xdgDataHome).is_absolute())
-        return (fs::path(environment.xdgDataHome) / "vexmoor").string();
+        return (fs::path(environment.xdgDataHome) / product).string();
     if (!environment.home.empty())
-        return (fs::path(environment.home) / ".local" / "share" / "vexmoor").string();
+        return (fs::path(environment.home) / ".local" / "share" / product).string();
     return "";
 }
 
-DataFolder::Environment DataFolder::ProcessEnvironment() {
+std::string DataFolder::VariableName(const std::string& product) {
+    std::string name;
+    for (char c : product)
+        name += std::isalnum(static_cast<unsigned char>(c))
+                    ? char(std::toupper(static_cast<unsigned char>(c)))
+                    : '_';
+    return name + "_DATA_DIR";
+}
+
+DataFolder::Environment DataFolder::ProcessEnvironment(const std::string& product) {
     Environment environment;
-    environment.dataDir = Variable("VEXMOOR_DATA_DIR");
+    environment.dataDir = Variable(VariableName(product).c_str());
     environment.xdgDataHome = Variable("XDG_DATA_HOME");
     environment.home = Variable("HOME");
     if (environment.home.empty()) environment.home = AccountHome();

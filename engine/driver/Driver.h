@@ -26,7 +26,7 @@ class GameObject;
 //   screenshot FILE | dump FILE
 //   set-pref KEY VALUE                   integer, or text in quotes; saved at once
 //   expect PATH | expect-text PATH TEXT | expect-pref KEY VALUE | expect-scene NAME
-//   expect-log TEXT
+//   expect-log TEXT                      one of the log's last Log::kHistoryLines lines has TEXT
 //   restart                              quit (hooks run), start the game again, same data
 //   quit
 //

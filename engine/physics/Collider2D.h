@@ -25,6 +25,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnMarkedForDestroy() override;
+    void OnUnmarkedForDestroy() override;
     void OnDestroy() override;
 
     ColliderId Id() const { return id_; }

@@ -160,12 +160,11 @@ void Collider2D::SetTrigger(bool trigger) {
     Rebuild();
 }
 
-void Collider2D::OnMarkedForDestroy() {
-    OnDisable();
+void Collider2D::OnMarkedForDestroy() { OnDisable(); }
+void Collider2D::OnUnmarkedForDestroy() {
+    if (IsActiveAndEnabled()) OnEnable();
 }
-void Collider2D::OnDestroy() {
-    OnDisable();
-}
+void Collider2D::OnDestroy() { OnDisable(); }
 
 Vec2 Collider2D::WorldCenter() const {
     return gameObject()->transform.TransformPoint(Vec3(offset)).xy();

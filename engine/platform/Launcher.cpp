@@ -34,12 +34,13 @@
 
 namespace vex {
 
-std::string LaunchUsage() {
-    return "usage: vexmoor [--headless] [--script FILE] [--data-dir DIR]\n"
-           "               [--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-           "               [--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n"
-           "               [--resources DIR] [--show-template PATH]\n"
-           "               [--renderer auto|software|accelerated]\n";
+std::string LaunchUsage(const std::string& program) {
+    std::string indent(program.size() + 8, ' ');
+    return "usage: " + program + " [--headless] [--script FILE] [--data-dir DIR]\n" + indent +
+           "[--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n" + indent +
+           "[--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n" + indent +
+           "[--resources DIR] [--show-template PATH]\n" + indent +
+           "[--renderer auto|software|accelerated]\n";
 }
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& error) {
@@ -166,6 +167,7 @@ std::string SystemLocale() {
 
 std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hooks,
                                    const std::string& dataDir, int& exitCode) {
+    if (hooks.resetState) hooks.resetState();
     std::unique_ptr<Backend> backend;
     if (o.headless) {
         backend = std::make_unique<HeadlessBackend>(o.fixedDt);
@@ -173,9 +175,9 @@ std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hook
         auto sdl = std::make_unique<SdlBackend>(o.script.empty() ? 0.0 : o.fixedDt,
                                                 *RendererChoice::Parse(o.renderer));
         std::string error;
-        if (!sdl->Open("Vexmoor", error)) {
-            std::fprintf(stderr, "vexmoor: no display available (%s); run with --headless\n",
-                         error.c_str());
+        if (!sdl->Open(hooks.title, error)) {
+            std::fprintf(stderr, "%s: no display available (%s); run with --headless\n",
+                         hooks.name.c_str(), error.c_str());
             exitCode = 1;
             return nullptr;
         }
@@ -236,12 +238,13 @@ void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& ho
 }  // namespace
 
 int Launch(const LaunchOptions& o, const GameHooks& hooks) {
-    std::string dataDir = DataFolder::Resolve(o.dataDir);
+    std::string dataDir = DataFolder::Resolve(o.dataDir, hooks.name);
     if (dataDir.empty()) {
-        std::fprintf(stderr, "vexmoor: cannot create the data folder\n");
+        std::fprintf(stderr, "%s: cannot create the data folder\n", hooks.name.c_str());
         return 1;
     }
-    Log::OpenFile(dataDir + "/vexmoor.log");
+    Log::OpenFile(dataDir + "/" + hooks.name + ".log");
+    if (!hooks.fonts.empty()) FontLibrary::SetSystemFonts(hooks.fonts, hooks.defaultFont);
     Resources::SetRoots(Resources::DefaultRoots(o.resources));
     RegisterEngineComponents();
     if (hooks.registerComponents) hooks.registerComponents();
@@ -259,7 +262,7 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
     try {
         StartFirstScene(*engine, o, hooks);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexmoor: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", hooks.name.c_str(), e.what());
         return 1;
     }
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/render/FontLibrary.h"
 
 namespace vex {
 
@@ -28,10 +31,20 @@ struct LaunchOptions {
 
 // What the game adds to the engine.
 struct GameHooks {
+    // The window's title, and the name the game's files and messages go by: its data folder
+    // (see DataFolder), its log file <name>.log, the prefix of what it prints.
+    std::string title = "Game";
+    std::string name = "game";
+    // The font names its labels use and the default one; see FontLibrary.
+    std::vector<SystemFont> fonts;
+    std::string defaultFont;
     std::string firstScene;
     std::function<void()> registerComponents;
     // Runs for every engine made (again after a driver restart), before the first scene loads.
     std::function<void(Engine&)> onEngineCreated;
+    // Runs before every engine is made (the first, and again after a driver restart has torn
+    // the old one down): the game puts its process-wide state back to a fresh start's.
+    std::function<void()> resetState;
 };
 
 // Physics, clicks, audio, rendering, tweens and animation, in the order the frame needs them.
@@ -39,7 +52,8 @@ void InstallEngineModules(Engine& engine);
 
 // False with `error` set on a bad command line.
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error);
-std::string LaunchUsage();
+// The usage text, for the binary called `program`.
+std::string LaunchUsage(const std::string& program);
 // Runs the game to its end; returns the process exit code.
 int Launch(const LaunchOptions& options, const GameHooks& hooks);
 

@@ -13,24 +13,21 @@ namespace vex {
 
 namespace {
 
-// What fontconfig is asked for each name the game uses. The language decides coverage (a
-// match that lacks it is refused); the family picks the face within a CJK collection, where
-// one file holds the SC, TC, JP and KR faces with their regional glyph forms.
-struct SystemFont {
-    std::string_view name;
-    const char* family;
-    const char* language;
-    int weight;
+// Every face is asked for in bold, the weight the game's labels are drawn in.
+constexpr int kWeight = FC_WEIGHT_BOLD;
+
+struct FontSetup {
+    std::vector<SystemFont> fonts{{"Fonts/Default", "DejaVu Sans", "en"}};
+    std::string defaultFont = "Fonts/Default";
 };
 
-constexpr std::array<SystemFont, 3> SystemFonts{{
-    {FontLibrary::SimplifiedChineseFont, "Noto Sans CJK SC", "zh-cn", FC_WEIGHT_BOLD},
-    {FontLibrary::TraditionalChineseFont, "Noto Sans CJK TC", "zh-tw", FC_WEIGHT_BOLD},
-    {FontLibrary::EnglishFont, "DejaVu Sans", "en", FC_WEIGHT_BOLD},
-}};
+FontSetup& Setup() {
+    static FontSetup setup;
+    return setup;
+}
 
 const SystemFont* FindSystemFont(std::string_view name) {
-    for (const SystemFont& font : SystemFonts) {
+    for (const SystemFont& font : Setup().fonts) {
         if (font.name == name) return &font;
     }
     return nullptr;
@@ -38,12 +35,12 @@ const SystemFont* FindSystemFont(std::string_view name) {
 
 std::optional<FontFace> MatchSystemFont(FcConfig* config, const SystemFont& want) {
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(want.family));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(want.family.c_str()));
     FcLangSet* languages = FcLangSetCreate();
-    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(want.language));
+    FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(want.language.c_str()));
     FcPatternAddLangSet(pattern, FC_LANG, languages);
     FcLangSetDestroy(languages);
-    FcPatternAddInteger(pattern, FC_WEIGHT, want.weight);
+    FcPatternAddInteger(pattern, FC_WEIGHT, kWeight);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -64,14 +61,15 @@ std::optional<FontFace> MatchSystemFont(FcConfig* config, const SystemFont& want
     FcLangSet* covered = nullptr;
     bool hasCoverage =
         FcPatternGetLangSet(match, FC_LANG, 0, &covered) == FcResultMatch &&
-        FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(want.language)) == FcLangEqual;
+        FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(want.language.c_str())) ==
+            FcLangEqual;
     if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) {
         Log::Error(std::string("Font ") + std::string(want.name) +
                    ": fontconfig's match names no file");
     } else if (!hasCoverage) {
         Log::Error(std::string("Font ") + std::string(want.name) + ": no installed font covers " +
                    want.language + " (closest is " + reinterpret_cast<const char*>(file) +
-                   "); install fonts-noto-cjk and fonts-dejavu-core");
+                   "); install a font of family " + want.family);
     } else {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         FcPatternGetString(match, FC_FAMILY, 0, &family);
@@ -79,7 +77,7 @@ std::optional<FontFace> MatchSystemFont(FcConfig* config, const SystemFont& want
             reinterpret_cast<const char*>(file), index,
             std::string("fontconfig ") + (family ? reinterpret_cast<const char*>(family) : "?")};
         if (family == nullptr ||
-            strcasecmp(reinterpret_cast<const char*>(family), want.family) != 0) {
+            strcasecmp(reinterpret_cast<const char*>(family), want.family.c_str()) != 0) {
             Log::Info(std::string("Font ") + std::string(want.name) + ": " + want.family +
                       " is not installed; using " + face->origin + " (" + face->path + ")");
         }
@@ -89,6 +87,14 @@ std::optional<FontFace> MatchSystemFont(FcConfig* config, const SystemFont& want
 }
 
 }  // namespace
+
+void FontLibrary::SetSystemFonts(std::vector<SystemFont> fonts, std::string defaultFont) {
+    Setup() = FontSetup{std::move(fonts), std::move(defaultFont)};
+}
+
+const std::string& FontLibrary::DefaultFont() {
+    return Setup().defaultFont;
+}
 
 FontLibrary::FontLibrary(ResourceResolver resolver) : resolver(std::move(resolver)) {
     // SDL_ttf counts its initialisations, so several libraries and fonts can share it.
@@ -116,6 +122,7 @@ std::optional<FontFace> FontLibrary::FindInResources(std::string_view name) cons
 }
 
 const FontFace* FontLibrary::Resolve(std::string_view name) {
+    if (name.empty()) name = DefaultFont();
     if (auto known = faces.find(name); known != faces.end()) {
         return known->second ? &*known->second : nullptr;
     }
@@ -131,8 +138,9 @@ const FontFace* FontLibrary::Resolve(std::string_view name) {
             }
         } else {
             Log::Warning(std::string("Font ") + std::string(name) + " is unknown; using " +
-                         std::string(EnglishFont));
-            if (const FontFace* english = Resolve(EnglishFont)) face = *english;
+                         DefaultFont());
+            if (name != DefaultFont())
+                if (const FontFace* fallback = Resolve(DefaultFont())) face = *fallback;
         }
     }
     if (face) {

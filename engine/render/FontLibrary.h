@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -18,27 +19,37 @@ namespace vex {
 struct FontFace {
     std::string path;
     long index = 0;
-    // Where the face came from, for log lines: "resource Fonts/CN.ttf" or the fontconfig family.
+    // Where the face came from, for log lines: "resource Fonts/Title.ttf" or the fontconfig family.
     std::string origin;
 };
 
-// Maps the game's font resource names ("Fonts/CN", "Fonts/TW", "Fonts/Millennia1") to font files
-// and opens them at a pixel size. A file in a resource root (Fonts/<name>.ttf, .otf or .ttc)
-// wins; otherwise fontconfig picks an installed font that covers the name's language. Unknown
-// names fall back to the English font with one warning per name.
+// What fontconfig is asked for a font name ("Fonts/Title") when no resource root has a file of
+// that name: a family, which picks the face within a collection, and a language the face must
+// cover (a match that lacks it is refused), as fontconfig writes it ("en", "zh-cn").
+struct SystemFont {
+    std::string name;
+    std::string family;
+    std::string language;
+};
+
+// Maps font resource names to font files and opens them at a pixel size. A file in a resource
+// root (Fonts/<name>.ttf, .otf or .ttc) wins; otherwise fontconfig picks an installed font for
+// the name as the game's font setup says (SetSystemFonts). Unknown names, and the empty name,
+// fall back to the setup's default font, unknown ones with one warning per name.
 //
 // Holds a reference on SDL_ttf from construction to destruction, and every font it hands out
 // holds one of its own, so fonts may outlive the library. Needs no video subsystem.
 // Single-threaded.
 class FontLibrary {
 public:
-    // Maps a resource path ("Fonts/CN.ttf") to an existing file, or nullopt when no resource
+    // Maps a resource path ("Fonts/Title.ttf") to an existing file, or nullopt when no resource
     // root has it.
     using ResourceResolver = std::function<std::optional<std::string>(std::string_view)>;
 
-    static constexpr std::string_view SimplifiedChineseFont = "Fonts/CN";
-    static constexpr std::string_view TraditionalChineseFont = "Fonts/TW";
-    static constexpr std::string_view EnglishFont = "Fonts/Millennia1";
+    // The game's font names; takes effect for names not yet resolved. Until it is called,
+    // one font, "Fonts/Default" (DejaVu Sans), is known and is the default.
+    static void SetSystemFonts(std::vector<SystemFont> fonts, std::string defaultFont);
+    static const std::string& DefaultFont();
 
     // Largest pixel size Open accepts; bigger requests are clamped (a label that asks for more
     // is a data error, and the surfaces would be huge).

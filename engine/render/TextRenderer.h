@@ -18,8 +18,8 @@ enum class TextAlign { Left, Center, Right };
 
 // How a text looks. Sizes and offsets are in surface pixels.
 struct TextStyle {
-    std::string font = "Fonts/Millennia1";  // a font resource name, see FontLibrary
-    int pixelSize = 24;                     // em size
+    std::string font;    // a font resource name, see FontLibrary; empty: the default font
+    int pixelSize = 24;  // em size
     SDL_Color color{255, 255, 255, 255};
     // Where each line sits within the widest one.
     TextAlign align = TextAlign::Left;

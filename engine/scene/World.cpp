@@ -46,6 +46,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     if (parent) {
         object->parent_ = parent;
         object->activeInHierarchy_ = parent->activeInHierarchy_;
+        object->markedForDestroy_ = parent->markedForDestroy_;  // dies with its new parent
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -76,7 +77,7 @@ void World::Activate(Component& c) {
 }
 
 void World::WakeTree(GameObject& root) {
-    if (!root.ActiveInHierarchy() || root.destroyed_) return;
+    if (!root.ActiveInHierarchy() || root.destroyed_ || root.markedForDestroy_) return;
     // Snapshot: Awake may add components or children, which wake on their own.
     auto components = root.components_;
     for (auto& c : components)
@@ -86,17 +87,40 @@ void World::WakeTree(GameObject& root) {
         if (child->parent_ == &root) WakeTree(*child);
 }
 
-void World::MarkSubtree(GameObject& object) {
-    if (object.markedForDestroy_) return;
-    object.markedForDestroy_ = true;
-    for (auto& c : object.components_) Guard(c.get(), "OnMarkedForDestroy", [&] { c->OnMarkedForDestroy(); });
-    for (auto& child : object.children_) MarkSubtree(*child);
+void World::MarkSubtree(GameObject& object, bool underDestroyed) {
+    bool marked = underDestroyed || object.destroyRequested_;
+    if (marked != object.markedForDestroy_) {
+        object.markedForDestroy_ = marked;
+        auto components = object.components_;
+        for (auto& c : components) {
+            if (c->destroyQueued_) continue;  // goes all the same, told once already
+            if (marked) {
+                Guard(c.get(), "OnMarkedForDestroy", [&] { c->OnMarkedForDestroy(); });
+            } else {
+                Guard(c.get(), "OnUnmarkedForDestroy", [&] { c->OnUnmarkedForDestroy(); });
+                // It may have been activated while marked, which woke nothing.
+                if (object.activeInHierarchy_) Activate(*c);
+            }
+        }
+    }
+    auto children = object.children_;
+    for (auto& child : children)
+        if (child->parent_ == &object) MarkSubtree(*child, marked);
+}
+
+void World::RefreshMark(GameObject& object) {
+    bool underDestroyed = object.parent_ && object.parent_->markedForDestroy_;
+    if ((underDestroyed || object.destroyRequested_) != object.markedForDestroy_)
+        MarkSubtree(object, underDestroyed);
 }
 
 void World::Destroy(GameObject* object) {
-    if (!object || object->destroyed_ || object->markedForDestroy_) return;
-    MarkSubtree(*object);
+    if (!object || object->destroyed_ || object->destroyRequested_) return;
+    // Queued for itself even when an ancestor is already marked: moved out from under that
+    // ancestor before the frame ends, it still dies.
+    object->destroyRequested_ = true;
     pendingDestroys_.emplace_back(object);
+    RefreshMark(*object);
 }
 
 void World::Destroy(GameObject* object, double seconds) {
@@ -112,7 +136,10 @@ void World::Destroy(Component* component) {
         if (c.get() == component) {
             if (std::find(pendingComponentDestroys_.begin(), pendingComponentDestroys_.end(), c) ==
                 pendingComponentDestroys_.end()) {
-                Guard(component, "OnMarkedForDestroy", [&] { component->OnMarkedForDestroy(); });
+                component->destroyQueued_ = true;
+                if (!owner->markedForDestroy_)
+                    Guard(component, "OnMarkedForDestroy",
+                          [&] { component->OnMarkedForDestroy(); });
                 pendingComponentDestroys_.push_back(c);
             }
             return;
@@ -121,8 +148,9 @@ void World::Destroy(Component* component) {
 
 void World::DestroyDetached(GameObject* object) {
     if (!object || object->destroyed_) return;
-    object->Detach();
+    // Marked first, so that leaving an inactive parent does not wake it on its way out.
     Destroy(object);
+    object->Detach();
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -193,9 +221,14 @@ void World::RunStarts() {
     std::vector<Handle<Component>> batch;
     batch.swap(pendingStarts_);
     std::erase(batch, nullptr);
-    std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-        return a->ExecutionOrder() < b->ExecutionOrder();
-    });
+    // Creation order, not the order of activation: an object made first and activated later
+    // still starts first.
+    std::sort(batch.begin(), batch.end(),
+              [](const Handle<Component>& a, const Handle<Component>& b) {
+                  if (a->ExecutionOrder() != b->ExecutionOrder())
+                      return a->ExecutionOrder() < b->ExecutionOrder();
+                  return a->CreationOrder() < b->CreationOrder();
+              });
     for (auto& handle : batch) {
         Component* c = handle.Get();
         if (!c) continue;
@@ -312,7 +345,7 @@ void World::ProcessSceneLoad() {
     auto roots = roots_;
     for (auto& root : roots)
         if (!root->keepAlive_) {
-            MarkSubtree(*root);
+            MarkSubtree(*root, true);
             DestroyNow(*root);
         }
     ProcessDestroys();
@@ -343,7 +376,7 @@ void World::SendApplicationQuit() {
 void World::Clear() {
     auto roots = roots_;
     for (auto& root : roots) {
-        MarkSubtree(*root);
+        MarkSubtree(*root, true);
         DestroyNow(*root);
     }
     pendingDestroys_.clear();

@@ -37,7 +37,10 @@ public:
     void WakeTree(GameObject& root);
 
     // --- Destruction ---
-    // Marks the object; it is removed at the end of the frame (OnDestroy, handles turn to none).
+    // Marks the object and its subtree; at the end of the frame the object is removed with
+    // whatever is under it then (OnDestroy, handles turn to none). A descendant moved out from
+    // under it before that survives whole and unmarked, unless it was destroyed itself; an
+    // object moved under it is marked and dies with it. A marked object never wakes.
     void Destroy(GameObject* object);
     // The same after `seconds` of scaled time.
     void Destroy(GameObject* object, double seconds);
@@ -109,7 +112,11 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void Unlink(GameObject& object);
-    void MarkSubtree(GameObject& object);
+    // Sets the mark of `object` (marked when `underDestroyed` or destroyed itself) and of its
+    // subtree, telling components whose mark changed.
+    void MarkSubtree(GameObject& object, bool underDestroyed);
+    // After a move: the mark that the object's new place gives it.
+    void RefreshMark(GameObject& object);
     GameObject* FindIn(const std::string& nameOrPath, bool includeInactive) const;
 
     std::vector<std::shared_ptr<GameObject>> roots_;

@@ -1,6 +1,8 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -81,27 +83,39 @@ void Scheduler::RunInvokes(const TimeState& time) {
             continue;
         }
         if (invokes_[i].frameScheduled == time.frameCount) continue;
-        // One call for every period that has elapsed; the schedule advances by the period.
-        while (!invokes_[i].dead && time.scaledSinceStart + kEpsilon >= invokes_[i].due) {
-            Component* owner = invokes_[i].owner.raw;
-            const MessageTable::Handler* handler = invokes_[i].handler;
-            bool oncePerFrame = invokes_[i].repeat && invokes_[i].period <= 0;
-            if (!invokes_[i].repeat) {
-                invokes_[i].dead = true;
+        const double now = time.scaledSinceStart + kEpsilon;
+        if (now < invokes_[i].due) continue;
+        // Calls owed this frame. The count is computed, not stepped: a period below the spacing
+        // of doubles at the due time would never move it forward.
+        uint64_t calls = 1;
+        if (!invokes_[i].repeat) {
+            invokes_[i].dead = true;
+            ++deadInvokes_;
+        } else if (!(invokes_[i].period > 0)) {
+            // Due again as soon as any scaled time has passed: once a frame, never at time
+            // scale 0.
+            invokes_[i].due = time.scaledSinceStart + 2 * kEpsilon;
+        } else {
+            const double period = invokes_[i].period;
+            const double elapsed = std::floor((now - invokes_[i].due) / period) + 1;
+            double due = invokes_[i].due + elapsed * period;
+            // Rounding may leave it at or below now; the next one is then the first after now.
+            if (!(due > now)) due = std::nextafter(now, std::numeric_limits<double>::infinity());
+            invokes_[i].due = due;
+            calls = elapsed < double(kMaxCallsPerFrame) ? uint64_t(elapsed) : kMaxCallsPerFrame;
+        }
+        // Copied: a handler that schedules more calls moves the list.
+        const std::string method = invokes_[i].method;
+        Component* owner = invokes_[i].owner.raw;
+        const MessageTable::Handler* handler = invokes_[i].handler;
+        for (uint64_t n = 0; n < calls; ++n) {
+            World::Guard(owner, method.c_str(), [&] { (*handler)(*owner, MessageArg{}); });
+            Invocation& after = invokes_[i];
+            if (after.dead) break;
+            if (!after.owner.Alive()) {
+                after.dead = true;
                 ++deadInvokes_;
-            } else if (oncePerFrame) {
-                // Due again as soon as any scaled time has passed: once a frame, never at
-                // time scale 0.
-                invokes_[i].due = time.scaledSinceStart + 2 * kEpsilon;
-            } else {
-                invokes_[i].due += invokes_[i].period;
-            }
-            World::Guard(owner, invokes_[i].method.c_str(),
-                         [&] { (*handler)(*owner, MessageArg{}); });
-            if (oncePerFrame) break;
-            if (!invokes_[i].dead && !invokes_[i].owner.Alive()) {
-                invokes_[i].dead = true;
-                ++deadInvokes_;
+                break;
             }
         }
     }

@@ -20,6 +20,10 @@ public:
     // Times within this of their due time count as reached, which absorbs the rounding of
     // fixed steps summed in floating point.
     static constexpr double kEpsilon = 1e-7;
+    // The most calls one repeating call gets in one frame. A longer frame (a hitch of more than
+    // 1000 periods, or a period far below the frame time) drops the periods beyond it: the
+    // schedule still moves past them on its grid of whole periods and does not drift.
+    static constexpr uint64_t kMaxCallsPerFrame = 1000;
 
     void AddRoutine(Component& owner, double firstWait, bool realTime, Component::RoutineStep step,
                     const TimeState& time);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Tintable.h"
@@ -9,118 +10,117 @@
 
 namespace vex {
 
-const char* TweenPropertyName(TweenProperty property) {
-    switch (property) {
-        case TweenProperty::Position:
-            return "MoveTo";
-        case TweenProperty::LocalPosition:
-            return "MoveLocalTo";
-        case TweenProperty::PositionX:
-            return "MoveX";
-        case TweenProperty::PositionY:
-            return "MoveY";
-        case TweenProperty::LocalX:
-            return "MoveLocalX";
-        case TweenProperty::LocalY:
-            return "MoveLocalY";
-        case TweenProperty::Scale:
-            return "ScaleTo";
-        case TweenProperty::Alpha:
-            return "AlphaTo";
-        case TweenProperty::Color:
-            return "ColorTo";
+namespace {
+
+using Values = TweenState::Values;
+
+// A transform vector: all three channels (Axis -1) or one of them in channel 0.
+template <Vec3 (Transform::*Get)() const, void (Transform::*Set)(Vec3), int Axis>
+struct VectorChannels {
+    static bool Read(GameObject& object, Values& out) {
+        Vec3 v = (object.transform.*Get)();
+        if constexpr (Axis < 0)
+            out = {v.x, v.y, v.z, 0};
+        else
+            out = {Axis == 0 ? v.x : v.y, 0, 0, 0};
+        return true;
     }
-    return "?";
+    static bool Write(GameObject& object, const Values& in) {
+        Vec3 v = (object.transform.*Get)();
+        if constexpr (Axis < 0)
+            v = {in[0], in[1], in[2]};
+        else
+            (Axis == 0 ? v.x : v.y) = in[0];
+        (object.transform.*Set)(v);
+        return true;
+    }
+};
+
+// The first Tintable's colour: alpha alone in channel 0, or all four channels.
+template <bool AlphaOnly>
+struct TintChannels {
+    static bool Read(GameObject& object, Values& out) {
+        auto* tint = object.GetComponent<Tintable>();
+        if (!tint) return false;
+        Color c = tint->GetColor();
+        if constexpr (AlphaOnly)
+            out = {c.a, 0, 0, 0};
+        else
+            out = {c.r, c.g, c.b, c.a};
+        return true;
+    }
+    static bool Write(GameObject& object, const Values& in) {
+        auto* tint = object.GetComponent<Tintable>();
+        if (!tint) return false;
+        Color c = tint->GetColor();
+        if constexpr (AlphaOnly)
+            c.a = in[0];
+        else
+            c = {in[0], in[1], in[2], in[3]};
+        tint->SetColor(c);
+        return true;
+    }
+};
+
+struct PropertyAccess {
+    TweenProperty property;
+    const char* name;  // the Tween call that starts it, for log lines
+    bool (*read)(GameObject&, Values&);
+    bool (*write)(GameObject&, const Values&);
+};
+
+template <class Channels>
+constexpr PropertyAccess Access(TweenProperty property, const char* name) {
+    return {property, name, &Channels::Read, &Channels::Write};
+}
+
+using World3 = VectorChannels<&Transform::Position, &Transform::SetPosition, -1>;
+using Local3 = VectorChannels<&Transform::LocalPosition, &Transform::SetLocalPosition, -1>;
+using WorldX = VectorChannels<&Transform::Position, &Transform::SetPosition, 0>;
+using WorldY = VectorChannels<&Transform::Position, &Transform::SetPosition, 1>;
+using LocalX = VectorChannels<&Transform::LocalPosition, &Transform::SetLocalPosition, 0>;
+using LocalY = VectorChannels<&Transform::LocalPosition, &Transform::SetLocalPosition, 1>;
+using Scale3 = VectorChannels<&Transform::LocalScale, &Transform::SetLocalScale, -1>;
+
+// In the order of TweenProperty.
+constexpr PropertyAccess kProperties[] = {
+    Access<World3>(TweenProperty::Position, "MoveTo"),
+    Access<Local3>(TweenProperty::LocalPosition, "MoveLocalTo"),
+    Access<WorldX>(TweenProperty::PositionX, "MoveX"),
+    Access<WorldY>(TweenProperty::PositionY, "MoveY"),
+    Access<LocalX>(TweenProperty::LocalX, "MoveLocalX"),
+    Access<LocalY>(TweenProperty::LocalY, "MoveLocalY"),
+    Access<Scale3>(TweenProperty::Scale, "ScaleTo"),
+    Access<TintChannels<true>>(TweenProperty::Alpha, "AlphaTo"),
+    Access<TintChannels<false>>(TweenProperty::Color, "ColorTo"),
+};
+
+constexpr bool InEnumOrder() {
+    for (size_t i = 0; i < std::size(kProperties); ++i)
+        if (size_t(kProperties[i].property) != i) return false;
+    return true;
+}
+static_assert(InEnumOrder() && std::size(kProperties) == size_t(TweenProperty::Color) + 1);
+
+const PropertyAccess& AccessOf(TweenProperty property) {
+    return kProperties[size_t(property)];
+}
+
+}  // namespace
+
+const char* TweenPropertyName(TweenProperty property) {
+    return AccessOf(property).name;
 }
 
 TweenState::TweenState(GameObject& object, TweenProperty p, Values end, float seconds)
     : target(&object), property(p), to(end), duration(seconds) {}
 
 bool TweenState::Read(GameObject& object, Values& out) const {
-    Transform& t = object.transform;
-    switch (property) {
-        case TweenProperty::Position: {
-            Vec3 p = t.Position();
-            out = {p.x, p.y, p.z, 0};
-            return true;
-        }
-        case TweenProperty::LocalPosition: {
-            Vec3 p = t.LocalPosition();
-            out = {p.x, p.y, p.z, 0};
-            return true;
-        }
-        case TweenProperty::PositionX:
-            out = {t.Position().x, 0, 0, 0};
-            return true;
-        case TweenProperty::PositionY:
-            out = {t.Position().y, 0, 0, 0};
-            return true;
-        case TweenProperty::LocalX:
-            out = {t.LocalPosition().x, 0, 0, 0};
-            return true;
-        case TweenProperty::LocalY:
-            out = {t.LocalPosition().y, 0, 0, 0};
-            return true;
-        case TweenProperty::Scale: {
-            Vec3 s = t.LocalScale();
-            out = {s.x, s.y, s.z, 0};
-            return true;
-        }
-        case TweenProperty::Alpha:
-        case TweenProperty::Color: {
-            auto* tint = object.GetComponent<Tintable>();
-            if (!tint) return false;
-            Color c = tint->GetColor();
-            if (property == TweenProperty::Alpha)
-                out = {c.a, 0, 0, 0};
-            else
-                out = {c.r, c.g, c.b, c.a};
-            return true;
-        }
-    }
-    return false;
+    return AccessOf(property).read(object, out);
 }
 
 bool TweenState::Write(GameObject& object, const Values& v) const {
-    Transform& t = object.transform;
-    switch (property) {
-        case TweenProperty::Position:
-            t.SetPosition({v[0], v[1], v[2]});
-            return true;
-        case TweenProperty::LocalPosition:
-            t.SetLocalPosition({v[0], v[1], v[2]});
-            return true;
-        case TweenProperty::PositionX:
-        case TweenProperty::PositionY: {
-            Vec3 p = t.Position();
-            (property == TweenProperty::PositionX ? p.x : p.y) = v[0];
-            t.SetPosition(p);
-            return true;
-        }
-        case TweenProperty::LocalX:
-        case TweenProperty::LocalY: {
-            Vec3 p = t.LocalPosition();
-            (property == TweenProperty::LocalX ? p.x : p.y) = v[0];
-            t.SetLocalPosition(p);
-            return true;
-        }
-        case TweenProperty::Scale:
-            t.SetLocalScale({v[0], v[1], v[2]});
-            return true;
-        case TweenProperty::Alpha:
-        case TweenProperty::Color: {
-            auto* tint = object.GetComponent<Tintable>();
-            if (!tint) return false;
-            Color c = tint->GetColor();
-            if (property == TweenProperty::Alpha)
-                c.a = v[0];
-            else
-                c = {v[0], v[1], v[2], v[3]};
-            tint->SetColor(c);
-            return true;
-        }
-    }
-    return false;
+    return AccessOf(property).write(object, v);
 }
 
 bool TweenState::WriteAt(float p) {

@@ -15,14 +15,15 @@ namespace vex {
 // that width; the whole block hangs from the pivot. Shrink scales the text down (never up) so
 // its widest line fits maxWidth.
 //
-// Template fields: text, font (a font resource name, "Fonts/Millennia1"), fontSize, color,
-// alignment ("Left" | "Center" | "Right"), overflow ("None" | "Wrap" | "Shrink"), maxWidth,
-// outline (stroke width in design px, 0 for none), outlineColor, and the widget's.
+// Template fields: text, font (a font resource name, "Fonts/Title"; empty: the game's default
+// font), fontSize, color, alignment ("Left" | "Center" | "Right"), overflow ("None" | "Wrap" |
+// "Shrink"), maxWidth, outline (stroke width in design px, 0 for none), outlineColor, and the
+// widget's.
 class UILabel : public UIWidget {
 public:
     enum class Overflow { None, Wrap, Shrink };
 
-    std::string font = "Fonts/Millennia1";
+    std::string font;
     int fontSize = 24;
     TextAlign alignment = TextAlign::Center;
     Overflow overflow = Overflow::None;

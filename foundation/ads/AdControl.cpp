@@ -1,4 +1,5 @@
 #include "foundation/ads/AdControl.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -42,12 +43,7 @@ AdControl::LanguageGroup AdControl::GroupOf(vex::DeviceLanguage language) {
 void AdControl::Awake() {
     // Read once per run: a change of the device language shows at the next launch.
     AssignLanguage = vex::Application::SystemLanguage();
-    if (control) {
-        gameObject()->GetWorld().Destroy(gameObject());
-        return;
-    }
-    control = vex::Handle<AdControl>(this);
-    gameObject()->GetWorld().DontDestroyOnLoad(gameObject());
+    if (!HubSlot::Claim(control, this, HubSlot::Rule::KeptAliveCopyDestroyed)) return;
     InitAds();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/data/EnemyDataController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <stdexcept>
 
@@ -16,12 +17,7 @@ std::string UnlockKey(const std::string& enemyID) {
 }  // namespace
 
 void EnemyDataController::Awake() {
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (!Master::Register(Master::EnemyData, this)) {
-        world.Destroy(gameObject());
-        return;
-    }
+    if (!HubSlot::Claim(Master::EnemyData, this, HubSlot::Rule::KeptAliveCopyDestroyed)) return;
     LoadEnemyData();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/data/LevelDataController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,7 +26,7 @@ void LevelDataController::Fields(vex::FieldTable<LevelDataController>& t) {
 }
 
 void LevelDataController::Awake() {
-    Master::Register(Master::LevelData, this);
+    HubSlot::Claim(Master::LevelData, this, HubSlot::Rule::SceneCopyStays);
     LoadLevelData();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/data/ProductDataController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -6,12 +7,7 @@
 #include "foundation/data/TableReader.h"
 
 void ProductDataController::Awake() {
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (!Master::Register(Master::ProductData, this)) {
-        world.Destroy(gameObject());
-        return;
-    }
+    if (!HubSlot::Claim(Master::ProductData, this, HubSlot::Rule::KeptAliveCopyDestroyed)) return;
     LoadProductData();
 }
 

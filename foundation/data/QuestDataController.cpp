@@ -1,4 +1,5 @@
 #include "foundation/data/QuestDataController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <algorithm>
 #include <climits>
@@ -35,7 +36,7 @@ int Grow(int value, int steps, float percent) {
 }  // namespace
 
 void QuestDataController::Awake() {
-    Master::Register(Master::QuestData, this);
+    HubSlot::Claim(Master::QuestData, this, HubSlot::Rule::SceneCopyStays);
     LoadQuestData();
 }
 

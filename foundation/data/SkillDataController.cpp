@@ -1,4 +1,5 @@
 #include "foundation/data/SkillDataController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -25,9 +26,7 @@ void TakeRecord(SkillData& power, const char* id, const SkillData& from) {
 void SkillDataController::Fields(vex::FieldTable<SkillDataController>&) {}
 
 void SkillDataController::Awake() {
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (!Master::Register(Master::SkillData, this)) world.Destroy(gameObject());
+    HubSlot::Claim(Master::SkillData, this, HubSlot::Rule::KeptAliveCopyDestroyed);
 }
 
 void SkillDataController::Start() {

@@ -1,4 +1,5 @@
 #include "foundation/data/UnitDataController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -34,7 +35,7 @@ void UnitDataController::Fields(vex::FieldTable<UnitDataController>& t) {
 }
 
 void UnitDataController::Awake() {
-    Master::Register(Master::UnitData, this);
+    HubSlot::Claim(Master::UnitData, this, HubSlot::Rule::SceneCopyStays);
 }
 
 void UnitDataController::Start() {

@@ -59,3 +59,8 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<ButtonController>("ButtonController");
     vex::ComponentRegistry::Register<DialogFrame>("DialogFrame");
 }
+
+void ResetFoundationState() {
+    Master::ResetRun();
+    AdControl::control.Reset();
+}

@@ -1,4 +1,5 @@
 #include "foundation/hub/Master.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <cmath>
 
@@ -35,6 +36,34 @@ bool Master::isGameStart = false;
 bool Master::isLevelComplete = false;
 int Master::defaultPanelMenu = 0;
 
+void Master::ResetRun() {
+    instance.Reset();
+    Audio.Reset();
+    IAP.Reset();
+    Social.Reset();
+    Touch.Reset();
+    Effect.Reset();
+    UnitData.Reset();
+    EnemyData.Reset();
+    SkillData.Reset();
+    ProductData.Reset();
+    QuestData.Reset();
+    Stats.Reset();
+    Gameplay.Reset();
+    UI.Reset();
+    UIGameplay.Reset();
+    UIMenu.Reset();
+    Background.Reset();
+    Lane.Reset();
+    LevelData.Reset();
+    Level.Reset();
+    Tutorial.Reset();
+    PushNotification.Reset();
+    isGameStart = false;
+    isLevelComplete = false;
+    defaultPanelMenu = 0;
+}
+
 void Master::Fields(vex::FieldTable<Master>& t) {
     t.Field("timesLevelCompleteToShowRatingDialog", &Master::timesLevelCompleteToShowRatingDialog)
         .Field("linkGooglePlay", &Master::linkGooglePlay)
@@ -48,9 +77,7 @@ void Master::Awake() {
     if (timesLevelCompleteToShowRatingDialog < 1)
         throw vex::LoadError("Master: timesLevelCompleteToShowRatingDialog must be 1 or more, not " +
                              std::to_string(timesLevelCompleteToShowRatingDialog));
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (!Register(instance, this)) world.Destroy(gameObject());
+    HubSlot::Claim(instance, this, HubSlot::Rule::KeptAliveCopyDestroyed);
 }
 
 void Master::Start() { platform = Platform::Android; }

@@ -37,9 +37,9 @@ class PushNotificationController;
 #include "engine/render/SpriteRenderer.h"
 
 // The service hub: one slot per controller, filled by the controllers themselves when their
-// objects are created (a slot whose object was destroyed counts as empty), the run's few
-// flags, and the helpers every subsystem shares. The first hub stays for the whole run and is
-// the owner of waits that have no owner of their own.
+// objects are created (HubSlot holds the rule), the run's few flags, and the helpers every
+// subsystem shares. The first hub stays for the whole run and is the owner of waits that have
+// no owner of their own.
 class Master : public vex::Component {
 public:
     enum class Platform { Android = 0, iOS = 1 };
@@ -72,6 +72,9 @@ public:
     static bool isGameStart;
     static bool isLevelComplete;
     static int defaultPanelMenu;
+    // Empties every slot and puts the run flags back to a fresh start's (a restarted game
+    // begins where a new process does).
+    static void ResetRun();
 
     // --- Instance fields (template data) ---
     int timesLevelCompleteToShowRatingDialog = 5;
@@ -86,14 +89,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-    // Stores `self` in `slot` when the slot is empty; true when it did.
-    template <class T>
-    static bool Register(vex::Handle<T>& slot, T* self) {
-        if (slot != nullptr) return false;
-        slot = vex::Handle<T>(self);
-        return true;
-    }
 
     // The first object named exactly `name`: `parent` itself, then its descendants depth
     // first (a child before its own children), inactive ones included; none when no match.

@@ -1,4 +1,5 @@
 #include "foundation/services/AudioController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/GameObject.h"
@@ -21,9 +22,7 @@ void AudioController::Fields(vex::FieldTable<AudioController>& t) {
 }
 
 void AudioController::Awake() {
-    gameObject()->GetWorld().DontDestroyOnLoad(gameObject());
-    // A later copy stays alive all the same; it just does not take the slot.
-    Master::Register(Master::Audio, this);
+    HubSlot::Claim(Master::Audio, this, HubSlot::Rule::KeptAliveCopyStays);
     isSoundOn = ReadSwitch("isSoundOn");
     isBackgroundMusicOn = ReadSwitch("isBackgroundMusicOn");
     ApplyMutes();

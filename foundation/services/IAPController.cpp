@@ -1,12 +1,11 @@
 #include "foundation/services/IAPController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include "engine/scene/World.h"
 #include "foundation/hub/Master.h"
 
 void IAPController::Awake() {
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (!Master::Register(Master::IAP, this)) world.Destroy(gameObject());
+    HubSlot::Claim(Master::IAP, this, HubSlot::Rule::KeptAliveCopyDestroyed);
 }
 
 void IAPController::PurchaseProduct(const std::string&, std::function<void()> onSuccess,

@@ -47,3 +47,9 @@ void LanguageImage::Start() {
     if (!texture) return;
     texture->SetTexture(ByGroup(CurrentLanguageGroup(), textureCN, textureTW, textureEN));
 }
+
+std::vector<vex::SystemFont> GameFonts() {
+    return {{kFontCN, "Noto Sans CJK SC", "zh-cn"},
+            {kFontTW, "Noto Sans CJK TC", "zh-tw"},
+            {kFontEN, "DejaVu Sans", "en"}};
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "foundation/ads/AdControl.h"
 
@@ -14,6 +16,10 @@ AdControl::LanguageGroup CurrentLanguageGroup();
 inline constexpr const char* kFontCN = "Fonts/CN";
 inline constexpr const char* kFontTW = "Fonts/TW";
 inline constexpr const char* kFontEN = "Fonts/Millennia1";
+// The three as installed fonts, for when no resource file has them: the language decides
+// coverage; the family picks the face within a CJK collection, where one file holds the SC,
+// TC, JP and KR faces with their regional glyph forms.
+std::vector<vex::SystemFont> GameFonts();
 
 // Localises the label of its own object once, before its first frame: text, font size and
 // font of the current language group. Later writes by other code win.

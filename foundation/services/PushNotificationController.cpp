@@ -1,4 +1,5 @@
 #include "foundation/services/PushNotificationController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,7 +11,7 @@
 #include "foundation/wallet/StatsController.h"
 
 void PushNotificationController::Awake() {
-    Master::Register(Master::PushNotification, this);
+    HubSlot::Claim(Master::PushNotification, this, HubSlot::Rule::SceneCopyStays);
 }
 
 void PushNotificationController::Start() {

@@ -1,4 +1,5 @@
 #include "foundation/services/SocialController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -14,9 +15,7 @@ void SocialController::Fields(vex::FieldTable<SocialController>& t) {
 }
 
 void SocialController::Awake() {
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (!Master::Register(Master::Social, this)) world.Destroy(gameObject());
+    HubSlot::Claim(Master::Social, this, HubSlot::Rule::KeptAliveCopyDestroyed);
 }
 
 void SocialController::ShareTwitter(bool) {

@@ -1,4 +1,5 @@
 #include "foundation/shell/BackgroundController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -12,7 +13,7 @@ int BackgroundController::StageOfLevel(int level) {
 }
 
 void BackgroundController::Awake() {
-    Master::Register(Master::Background, this);
+    HubSlot::Claim(Master::Background, this, HubSlot::Rule::SceneCopyStays);
     vex::GameObject* root = gameObject()->GetWorld().Find("Background Root");
     backgroudRoot = root;
     if (!root) {

@@ -1,4 +1,5 @@
 #include "foundation/shell/EffectController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,13 +18,7 @@
 #include "foundation/shell/UIController.h"
 
 void EffectController::Awake() {
-    vex::World& world = gameObject()->GetWorld();
-    world.DontDestroyOnLoad(gameObject());
-    if (EffectController* live = Master::Effect.Get(); live && live != this) {
-        world.Destroy(gameObject());
-        return;
-    }
-    Master::Effect = vex::Handle<EffectController>(this);
+    HubSlot::Claim(Master::Effect, this, HubSlot::Rule::KeptAliveCopyDestroyed);
 }
 
 void EffectController::Update() {

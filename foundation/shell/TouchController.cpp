@@ -1,4 +1,5 @@
 #include "foundation/shell/TouchController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ void TouchController::TouchEvent::Run() const {
 // --- TouchController ---
 
 void TouchController::Awake() {
-    Master::Register(Master::Touch, this);
+    HubSlot::Claim(Master::Touch, this, HubSlot::Rule::SceneCopyStays);
 }
 
 void TouchController::Update() {

@@ -1,4 +1,5 @@
 #include "foundation/wallet/StatsController.h"
+#include "foundation/hub/HubSlot.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ std::string StatsController::DumpInfo() const {
 }
 
 void StatsController::Awake() {
-    Master::Register(Master::Stats, this);
+    HubSlot::Claim(Master::Stats, this, HubSlot::Rule::SceneCopyStays);
     ReadData();
 }
 

@@ -7,15 +7,22 @@
 #include "engine/platform/Launcher.h"
 #include "engine/resources/Resources.h"
 #include "foundation/hub/FoundationComponents.h"
+#include "foundation/services/Language.h"
 
 int main(int argc, char** argv) {
     vex::LaunchOptions options;
     std::string error;
     if (!vex::ParseLaunchOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "vexmoor_demo: %s\n%s", error.c_str(), vex::LaunchUsage().c_str());
+        std::fprintf(stderr, "vexmoor_demo: %s\n%s", error.c_str(),
+                     vex::LaunchUsage("vexmoor_demo").c_str());
         return 2;
     }
     vex::GameHooks hooks;
+    hooks.title = "Vexmoor";
+    hooks.name = "vexmoor";  // the game's data folder
+    hooks.fonts = GameFonts();
+    hooks.defaultFont = kFontEN;
+    hooks.resetState = ResetFoundationState;
     hooks.firstScene = "ShellDemo";
     hooks.registerComponents = [] {
         RegisterFoundationComponents();

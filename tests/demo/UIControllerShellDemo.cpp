@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UILabel.h"
+#include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 #include "foundation/shell/Transition.h"
 
@@ -26,7 +27,9 @@ void UIControllerShellDemo::AssignObject() {
     statusLabel_ = Master::GetChildByName(root, "StatusLabel");
 }
 
-void UIControllerShellDemo::OnAwake() { Master::Register(Master::UI, static_cast<UIController*>(this)); }
+void UIControllerShellDemo::OnAwake() {
+    HubSlot::Claim(Master::UI, static_cast<UIController*>(this), HubSlot::Rule::SceneCopyStays);
+}
 
 void UIControllerShellDemo::OnStart() {
     ++visits;

@@ -11,6 +11,7 @@ TEST(ObjectSound, PlaysForItsClipAndStopsWithItsObject) {
     Engine engine(std::make_unique<HeadlessBackend>(0.05));
     engine.prefs.Open(":memory:");
     AudioSystem& audio = AudioModule::Install(engine).system;
+    audio.RecordEvents(true);
     GameObject* o = engine.world.CreateObject("Siren");
     auto* source = o->AddComponent<AudioSource>();
     source->SetClip("Audios/Sounds/snd_click");

@@ -160,6 +160,7 @@ protected:
         files["Audios/Sounds/long"] = dir.Write("long.wav", Wave(8000, 40000));
         files["Audios/Musics/theme"] = dir.Write("theme.wav", Wave(8000, 40000, 2));
         files["Audios/Sounds/broken"] = dir.Write("broken.wav", "RIFF....WAVEjunk");
+        audio.RecordEvents(true);
         const AudioMode mode = audio.Init(GetParam(), Resolver());
         if (mode != GetParam()) GTEST_SKIP() << "no dummy SDL audio driver here";
     }
@@ -221,6 +222,19 @@ TEST_P(AudioSystemTest, RecordsEveryPlayAndStop) {
 
     audio.ClearEvents();
     EXPECT_TRUE(audio.Events().empty());
+}
+
+TEST_P(AudioSystemTest, RecordsNothingUnlessAskedAndKeepsTheSettingAcrossInit) {
+    AudioSystem quiet;  // as the game has it
+    quiet.Init(AudioMode::Silent, Resolver());
+    AudioClip clip = quiet.Load(kShort);
+    for (int i = 0; i < 100; ++i) quiet.PlayOneShot(clip, 1);
+    quiet.StopOneShots();
+    EXPECT_TRUE(quiet.Events().empty());
+
+    audio.Init(GetParam(), Resolver());
+    audio.PlayOneShot(audio.Load(kShort), 1);
+    EXPECT_EQ(audio.Events().size(), 1u);
 }
 
 TEST_P(AudioSystemTest, MutedMusicGoesOnPlaying) {

@@ -56,18 +56,45 @@ TEST_F(Lifecycle, FrameOrder) {
                                          "A:LateUpdate", "B:LateUpdate", "B:OnDestroy", "render"));
 }
 
+struct Early : Probe {
+    int ExecutionOrder() const override { return -10; }
+};
+
+// Pending Starts run by execution order, then by creation order, whatever order the objects
+// were activated in.
 TEST_F(Lifecycle, StartsSortByExecutionOrderThenCreation) {
-    struct Early : Probe {
-        int ExecutionOrder() const override { return -10; }
+    struct Case {
+        const char* name;
+        void (*build)(World&);
+        const char* firstStart;
+        const char* secondStart;
+    } cases[] = {
+        {"lower order first",
+         [](World& w) {
+             w.CreateObject("Late")->AddComponent<Probe>();
+             w.CreateObject("Early")->AddComponent<Early>();
+         },
+         "Early:Start", "Late:Start"},
+        {"created first, activated after",
+         [](World& w) {
+             GameObject* first = w.CreateObject("First");
+             first->SetActive(false);
+             first->AddComponent<Probe>();
+             w.CreateObject("Second")->AddComponent<Probe>();
+             first->SetActive(true);
+         },
+         "First:Start", "Second:Start"},
     };
-    world().CreateObject("Late")->AddComponent<Probe>();
-    world().CreateObject("Early")->AddComponent<Early>();
-    TakeTrace();
-    Frames(1);
-    auto trace = TakeTrace();
-    ASSERT_GE(trace.size(), 2u);
-    EXPECT_EQ(trace[0], "Early:Start");
-    EXPECT_EQ(trace[1], "Late:Start");
+    for (const Case& c : cases) {
+        c.build(world());
+        TakeTrace();
+        Frames(1);
+        auto trace = TakeTrace();
+        ASSERT_GE(trace.size(), 2u) << c.name;
+        EXPECT_EQ(trace[0], c.firstStart) << c.name;
+        EXPECT_EQ(trace[1], c.secondStart) << c.name;
+        world().Clear();
+    }
 }
 
 TEST_F(Lifecycle, DestroyAtEndOfFrameTurnsHandlesToNone) {
@@ -116,6 +143,73 @@ TEST_F(Lifecycle, DetachedDestroyLeavesTheParentAtOnce) {
     Handle<GameObject> h(a);
     Frames(1);
     EXPECT_TRUE(h == nullptr);
+}
+
+// What is under a destroyed root when the frame's destroys run dies with it; a child moved
+// out before then lives on whole, unmarked, and can be destroyed on its own later.
+TEST_F(Lifecycle, AChildMovedOutOfADestroyedParentSurvivesWholeAndUnmarked) {
+    GameObject* parent = world().CreateObject("Parent");
+    GameObject* child = world().CreateObject("Child", parent);
+    GameObject* grandchild = world().CreateObject("Grandchild", child);
+    GameObject* joiner = world().CreateObject("Joiner");
+    child->AddComponent<Probe>();
+    grandchild->AddComponent<Probe>();
+    joiner->AddComponent<Probe>();
+    Handle<GameObject> hParent(parent), hChild(child), hGrandchild(grandchild), hJoiner(joiner);
+    Frames(1);
+
+    world().Destroy(parent);
+    EXPECT_TRUE(grandchild->IsMarkedForDestroy());
+    child->SetParent(nullptr);
+    joiner->SetParent(parent);  // moved in: dies with the parent
+    EXPECT_FALSE(child->IsMarkedForDestroy());
+    EXPECT_FALSE(grandchild->IsMarkedForDestroy());
+    EXPECT_TRUE(joiner->IsMarkedForDestroy());
+    TakeTrace();
+    Frames(1);
+    EXPECT_TRUE(hParent == nullptr);
+    EXPECT_TRUE(hJoiner == nullptr);
+    ASSERT_TRUE(hChild && hGrandchild);
+    Frames(1);
+    EXPECT_THAT(TakeTrace(),
+                ::testing::IsSupersetOf({"Child:Update", "Grandchild:Update", "Joiner:OnDestroy"}));
+
+    world().Destroy(child);
+    Frames(1);
+    EXPECT_TRUE(hChild == nullptr);
+    EXPECT_TRUE(hGrandchild == nullptr);
+}
+
+TEST_F(Lifecycle, AChildDestroyedUnderADestroyedParentStillDiesWhenMovedOut) {
+    GameObject* parent = world().CreateObject("Parent");
+    GameObject* child = world().CreateObject("Child", parent);
+    Handle<GameObject> hParent(parent), hChild(child);
+    world().Destroy(parent);
+    world().Destroy(child);
+    child->SetParent(nullptr);
+    EXPECT_TRUE(child->IsMarkedForDestroy());
+    Frames(1);
+    EXPECT_TRUE(hParent == nullptr);
+    EXPECT_TRUE(hChild == nullptr);
+}
+
+// A component that writes its waking hooks into the trace.
+struct Waker : Probe {
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+};
+
+TEST_F(Lifecycle, AnObjectDestroyedDetachedFromAnInactiveParentNeverWakes) {
+    GameObject* parent = world().CreateObject("Parent");
+    parent->SetActive(false);
+    GameObject* child = world().CreateObject("Child", parent);
+    child->AddComponent<Waker>();
+    Handle<GameObject> h(child);
+    world().DestroyDetached(child);
+    EXPECT_EQ(child->Parent(), nullptr);
+    Frames(1);
+    EXPECT_TRUE(h == nullptr);
+    EXPECT_TRUE(TakeTrace().empty());
 }
 
 TEST_F(Lifecycle, DestroyInsideOnDestroyIsHandledTheSameFrame) {

@@ -19,21 +19,21 @@ TEST(DataFolderTest, ChoosesTheFirstSourceThatIsSet) {
     struct Case {
         const char* name;
         std::string cli;
-        DataFolder::Environment environment;  // VEXMOOR_DATA_DIR, XDG_DATA_HOME, HOME
+        DataFolder::Environment environment;  // MYGAME_DATA_DIR, XDG_DATA_HOME, HOME
         std::string expected;
     };
     const Case cases[] = {
         {"option wins", "/opt/d", {"/env/d", "/xdg", "/home/p"}, "/opt/d"},
         {"relative option kept", "saves", {"/env/d", "/xdg", "/home/p"}, "saves"},
         {"variable next", "", {"/env/d", "/xdg", "/home/p"}, "/env/d"},
-        {"xdg data home next", "", {"", "/xdg", "/home/p"}, "/xdg/vexmoor"},
-        {"trailing slash on xdg", "", {"", "/xdg/", "/home/p"}, "/xdg/vexmoor"},
-        {"relative xdg ignored", "", {"", "xdg", "/home/p"}, "/home/p/.local/share/vexmoor"},
-        {"home last", "", {"", "", "/home/p"}, "/home/p/.local/share/vexmoor"},
+        {"xdg data home next", "", {"", "/xdg", "/home/p"}, "/xdg/mygame"},
+        {"trailing slash on xdg", "", {"", "/xdg/", "/home/p"}, "/xdg/mygame"},
+        {"relative xdg ignored", "", {"", "xdg", "/home/p"}, "/home/p/.local/share/mygame"},
+        {"home last", "", {"", "", "/home/p"}, "/home/p/.local/share/mygame"},
         {"nothing set", "", {"", "", ""}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DataFolder::Choose(c.cli, c.environment), c.expected) << c.name;
+        EXPECT_EQ(DataFolder::Choose(c.cli, c.environment, "mygame"), c.expected) << c.name;
 }
 
 class DataFolderDiskTest : public ::testing::Test {
@@ -53,22 +53,22 @@ protected:
 
 TEST_F(DataFolderDiskTest, ResolveCreatesTheFolderWithItsParents) {
     const DataFolder::Environment environment{"", (dir / "share").string(), "/nonexistent"};
-    std::string folder = DataFolder::Resolve("", environment);
-    EXPECT_EQ(folder, (dir / "share" / "vexmoor").string());
+    std::string folder = DataFolder::Resolve("", environment, "mygame");
+    EXPECT_EQ(folder, (dir / "share" / "mygame").string());
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(DataFolder::Resolve("", environment), folder);  // already there
+    EXPECT_EQ(DataFolder::Resolve("", environment, "mygame"), folder);  // already there
 }
 
 TEST_F(DataFolderDiskTest, ResolveReadsTheProcessEnvironment) {
-    const char* saved = std::getenv("VEXMOOR_DATA_DIR");
+    const char* saved = std::getenv("MYGAME_DATA_DIR");
     std::string previous = saved ? saved : "";
-    setenv("VEXMOOR_DATA_DIR", (dir / "from-env").c_str(), 1);
-    std::string folder = DataFolder::Resolve("");
-    std::string overridden = DataFolder::Resolve((dir / "from-cli" / "x").string());
+    setenv("MYGAME_DATA_DIR", (dir / "from-env").c_str(), 1);
+    std::string folder = DataFolder::Resolve("", "mygame");
+    std::string overridden = DataFolder::Resolve((dir / "from-cli" / "x").string(), "mygame");
     if (saved)
-        setenv("VEXMOOR_DATA_DIR", previous.c_str(), 1);
+        setenv("MYGAME_DATA_DIR", previous.c_str(), 1);
     else
-        unsetenv("VEXMOOR_DATA_DIR");
+        unsetenv("MYGAME_DATA_DIR");
     EXPECT_EQ(folder, (dir / "from-env").string());
     EXPECT_EQ(overridden, (dir / "from-cli" / "x").string());
     EXPECT_TRUE(fs::is_directory(dir / "from-cli" / "x"));
@@ -86,12 +86,12 @@ TEST_F(DataFolderDiskTest, FailureIsLoggedAndReturnsEmpty) {
     };
     for (const Case& c : cases) {
         Log::ClearHistory();
-        EXPECT_EQ(DataFolder::Resolve(c.cli, {}), "") << c.name;
+        EXPECT_EQ(DataFolder::Resolve(c.cli, {}, "mygame"), "") << c.name;
         EXPECT_TRUE(Log::Contains("cannot create " + c.cli)) << c.name;
     }
     Log::ClearHistory();
-    EXPECT_EQ(DataFolder::Resolve("", {}), "");
-    EXPECT_TRUE(Log::Contains("HOME"));
+    EXPECT_EQ(DataFolder::Resolve("", {}, "mygame"), "");
+    EXPECT_TRUE(Log::Contains("MYGAME_DATA_DIR, XDG_DATA_HOME and HOME"));
 }
 
 }  // namespace

@@ -86,6 +86,34 @@ TEST_F(Colliders, AnObjectMarkedForDestructionTakesPartInNothing) {
     EXPECT_THAT(TakeTrace(), IsEmpty());
 }
 
+TEST_F(Colliders, AChildMovedOutOfADestroyedParentTakesPartAgain) {
+    GameObject* parent = world().CreateObject("Parent");
+    GameObject* child = Box("Child", {0, 0});
+    child->SetParent(parent);
+    Frames(1);
+    world().Destroy(parent);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.1f).empty());
+    child->SetParent(nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.1f).size(), 1u);
+    Frames(1);
+    Box("Other", {0.2f, 0});
+    Frames(1);
+    EXPECT_THAT(TakeTrace(),
+                ::testing::UnorderedElementsAre("Child collision Other", "Other collision Child"));
+}
+
+TEST_F(Colliders, AnObjectDestroyedDetachedFromAnInactiveParentNeverJoinsTheWorld) {
+    GameObject* parent = world().CreateObject("Parent");
+    parent->SetActive(false);
+    GameObject* child = Box("Child", {0, 0});
+    child->SetParent(parent);
+    world().DestroyDetached(child);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.1f).empty());
+    Box("Other", {0.2f, 0});
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
 TEST_F(Colliders, ATimeScaleOfZeroStepsNothing) {
     Box("A", {0, 0});
     Box("B", {0.3f, 0});

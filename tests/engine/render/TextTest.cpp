@@ -16,6 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The font names the test binaries are set up with (see TestMain), as the game names them.
+constexpr std::string_view kCN = "Fonts/CN";
+constexpr std::string_view kTW = "Fonts/TW";
+constexpr std::string_view kEN = "Fonts/Millennia1";
+
 std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
                                                   y * surface.pitch)[x];
@@ -75,9 +80,9 @@ TEST(FontLibraryTest, GameFontsResolveToInstalledFacesWithTheirScripts) {
         const char* sample;  // must be covered by the face
     };
     const Case cases[] = {
-        {FontLibrary::SimplifiedChineseFont, "Noto Sans CJK SC", "开始游戏设置商店"},
-        {FontLibrary::TraditionalChineseFont, "Noto Sans CJK TC", "開始遊戲設置商店"},
-        {FontLibrary::EnglishFont, "DejaVu Sans", "Start Game 0123"},
+        {kCN, "Noto Sans CJK SC", "开始游戏设置商店"},
+        {kTW, "Noto Sans CJK TC", "開始遊戲設置商店"},
+        {kEN, "DejaVu Sans", "Start Game 0123"},
     };
     FontLibrary fonts;
     for (const Case& c : cases) {
@@ -108,15 +113,30 @@ TEST(FontLibraryTest, GameFontsResolveToInstalledFacesWithTheirScripts) {
 
 TEST(FontLibraryTest, ChineseFacesAreDistinctFacesOfTheirFiles) {
     FontLibrary fonts;
-    const FontFace* cn = fonts.Resolve(FontLibrary::SimplifiedChineseFont);
-    const FontFace* tw = fonts.Resolve(FontLibrary::TraditionalChineseFont);
+    const FontFace* cn = fonts.Resolve(kCN);
+    const FontFace* tw = fonts.Resolve(kTW);
     ASSERT_TRUE(cn && tw);
     EXPECT_FALSE(cn->path == tw->path && cn->index == tw->index);
 }
 
+TEST(FontLibraryTest, TheGamesSetupNamesTheFontsAndTheDefault) {
+    FontLibrary::SetSystemFonts({{"Fonts/Body", "DejaVu Sans", "en"}}, "Fonts/Body");
+    {
+        FontLibrary fonts;
+        const FontFace* body = fonts.Resolve("Fonts/Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(fonts.Resolve("")->path, body->path);
+        EXPECT_EQ(fonts.Resolve(kCN)->path, body->path);  // not in this setup: the default
+    }
+    FontLibrary::SetSystemFonts({{std::string(kCN), "Noto Sans CJK SC", "zh-cn"},
+                                 {std::string(kTW), "Noto Sans CJK TC", "zh-tw"},
+                                 {std::string(kEN), "DejaVu Sans", "en"}},
+                                std::string(kEN));
+}
+
 TEST(FontLibraryTest, FileInResourceRootWins) {
     FontLibrary system;
-    const std::string english = system.Resolve(FontLibrary::EnglishFont)->path;
+    const std::string english = system.Resolve(kEN)->path;
     fs::path root = fs::path(testing::TempDir()) / "vex-font-resources";
     for (const char* extension : {".ttf", ".otf", ".ttc"}) {
         SCOPED_TRACE(extension);
@@ -129,13 +149,13 @@ TEST(FontLibraryTest, FileInResourceRootWins) {
             if (!fs::exists(candidate)) return std::nullopt;
             return candidate.string();
         });
-        const FontFace* face = fonts.Resolve(FontLibrary::SimplifiedChineseFont);
+        const FontFace* face = fonts.Resolve(kCN);
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->path, file.string());
         EXPECT_EQ(face->index, 0);
         // Only the overridden name moves.
-        EXPECT_NE(fonts.Resolve(FontLibrary::TraditionalChineseFont)->path, file.string());
-        EXPECT_NE(fonts.Open(FontLibrary::SimplifiedChineseFont, 20), nullptr);
+        EXPECT_NE(fonts.Resolve(kTW)->path, file.string());
+        EXPECT_NE(fonts.Open(kCN, 20), nullptr);
     }
     fs::remove_all(root);
 }
@@ -143,7 +163,7 @@ TEST(FontLibraryTest, FileInResourceRootWins) {
 TEST(FontLibraryTest, UnknownNameFallsBackToEnglishWithOneWarning) {
     FontLibrary fonts;
     Log::ClearHistory();
-    const FontFace* english = fonts.Resolve(FontLibrary::EnglishFont);
+    const FontFace* english = fonts.Resolve(kEN);
     const FontFace* first = fonts.Resolve("Fonts/Gothic");
     const FontFace* second = fonts.Resolve("Fonts/Gothic");
     ASSERT_TRUE(english && first && second);
@@ -155,24 +175,24 @@ TEST(FontLibraryTest, UnknownNameFallsBackToEnglishWithOneWarning) {
     }
     EXPECT_EQ(warnings, 1);
     // Falling back shares the English font itself, not a second copy.
-    EXPECT_EQ(fonts.Open("Fonts/Gothic", 30), fonts.Open(FontLibrary::EnglishFont, 30));
+    EXPECT_EQ(fonts.Open("Fonts/Gothic", 30), fonts.Open(kEN, 30));
 }
 
 TEST(FontLibraryTest, FontsAreCachedBySizeAndOutlineAndOutliveTheLibrary) {
     std::shared_ptr<TTF_Font> kept;
     {
         FontLibrary fonts;
-        std::shared_ptr<TTF_Font> font = fonts.Open(FontLibrary::SimplifiedChineseFont, 24);
+        std::shared_ptr<TTF_Font> font = fonts.Open(kCN, 24);
         ASSERT_NE(font, nullptr);
-        EXPECT_EQ(fonts.Open(FontLibrary::SimplifiedChineseFont, 24), font);
-        EXPECT_NE(fonts.Open(FontLibrary::SimplifiedChineseFont, 25), font);
-        std::shared_ptr<TTF_Font> outlined = fonts.Open(FontLibrary::SimplifiedChineseFont, 24, 2);
+        EXPECT_EQ(fonts.Open(kCN, 24), font);
+        EXPECT_NE(fonts.Open(kCN, 25), font);
+        std::shared_ptr<TTF_Font> outlined = fonts.Open(kCN, 24, 2);
         ASSERT_NE(outlined, nullptr);
         EXPECT_NE(outlined, font);
         EXPECT_EQ(TTF_GetFontOutline(outlined.get()), 2);
         EXPECT_EQ(TTF_GetFontOutline(font.get()), 0);
-        EXPECT_EQ(fonts.Open(FontLibrary::SimplifiedChineseFont, 0), nullptr);
-        EXPECT_EQ(fonts.Open(FontLibrary::SimplifiedChineseFont, -5), nullptr);
+        EXPECT_EQ(fonts.Open(kCN, 0), nullptr);
+        EXPECT_EQ(fonts.Open(kCN, -5), nullptr);
         kept = font;
     }
     EXPECT_GT(TTF_WasInit(), 0);
@@ -188,8 +208,8 @@ TEST_F(TextRendererTest, ChineseRendersRealGlyphsNotTheMissingGlyphBox) {
         std::vector<const char*> glyphs;
     };
     const Case cases[] = {
-        {FontLibrary::SimplifiedChineseFont, {"开", "始", "游", "戏"}},
-        {FontLibrary::TraditionalChineseFont, {"開", "始", "遊", "戲"}},
+        {kCN, {"开", "始", "游", "戏"}},
+        {kTW, {"開", "始", "遊", "戲"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.font));
@@ -217,15 +237,15 @@ TEST_F(TextRendererTest, ChineseRendersRealGlyphsNotTheMissingGlyphBox) {
 
 TEST_F(TextRendererTest, RegionalFacesDrawSharedCharactersDifferently) {
     // 骨 has distinct mainland and Taiwan forms; the faces must not collapse into one.
-    std::shared_ptr<SDL_Surface> cn = text.Render("骨", Style(FontLibrary::SimplifiedChineseFont));
-    std::shared_ptr<SDL_Surface> tw = text.Render("骨", Style(FontLibrary::TraditionalChineseFont));
+    std::shared_ptr<SDL_Surface> cn = text.Render("骨", Style(kCN));
+    std::shared_ptr<SDL_Surface> tw = text.Render("骨", Style(kTW));
     ASSERT_TRUE(cn && tw);
     EXPECT_FALSE(SameImage(*cn, *tw));
 }
 
 TEST_F(TextRendererTest, EnglishWrapsAtWordBoundaries) {
     const std::string sentence = "Defend the lane until the last wave falls";
-    TextStyle style = Style(FontLibrary::EnglishFont, 24);
+    TextStyle style = Style(kEN, 24);
     style.maxWidth = text.MeasureText("Defend the lane", style).width + 2;
     TextLayout layout = text.Layout(sentence, style);
     ASSERT_GT(layout.lines.size(), 2u);
@@ -244,8 +264,8 @@ TEST_F(TextRendererTest, EnglishWrapsAtWordBoundaries) {
 }
 
 TEST_F(TextRendererTest, LineBreakCases) {
-    TextStyle chinese = Style(FontLibrary::SimplifiedChineseFont, 20);
-    TextStyle english = Style(FontLibrary::EnglishFont, 20);
+    TextStyle chinese = Style(kCN, 20);
+    TextStyle english = Style(kEN, 20);
     const int glyph = text.MeasureText("开", chinese).width;
     const int super = text.MeasureText("Super", english).width;
     ASSERT_GT(glyph, 0);
@@ -289,7 +309,7 @@ TEST_F(TextRendererTest, LineBreakCases) {
 }
 
 TEST_F(TextRendererTest, AlignmentPlacesShortLinesWithinTheWidest) {
-    TextStyle style = Style(FontLibrary::EnglishFont, 24);
+    TextStyle style = Style(kEN, 24);
     const char* twoLines = "A much wider first line\nShort";
     double meanX[3];
     int width = 0;
@@ -313,7 +333,7 @@ TEST_F(TextRendererTest, MeasureEqualsRenderedSize) {
         change(style);
         return style;
     };
-    TextStyle base = Style(FontLibrary::EnglishFont, 28);
+    TextStyle base = Style(kEN, 28);
     const std::pair<const char*, TextStyle> cases[] = {
         {"Start Game", base},
         {"Start Game", with(base, [](TextStyle& s) { s.outlineWidth = 3; })},
@@ -321,8 +341,7 @@ TEST_F(TextRendererTest, MeasureEqualsRenderedSize) {
         {"One\nTwo\nThree", with(base, [](TextStyle& s) { s.lineSpacing = 1.5f; })},
         {"Defend the lane until the last wave",
          with(base, [](TextStyle& s) { s.maxWidth = 150, s.outlineWidth = 2, s.shadowX = 2; })},
-        {"开始游戏，选择关卡", with(Style(FontLibrary::SimplifiedChineseFont, 30),
-                                    [](TextStyle& s) { s.maxWidth = 100; })},
+        {"开始游戏，选择关卡", with(Style(kCN, 30), [](TextStyle& s) { s.maxWidth = 100; })},
     };
     for (const auto& [string, style] : cases) {
         SCOPED_TRACE(string);
@@ -338,7 +357,7 @@ TEST_F(TextRendererTest, MeasureEqualsRenderedSize) {
 }
 
 TEST_F(TextRendererTest, AlphaIsStraightAndOutlineIsDark) {
-    TextStyle style = Style(FontLibrary::EnglishFont, 32);
+    TextStyle style = Style(kEN, 32);
     style.color = SDL_Color{255, 200, 40, 255};
     std::shared_ptr<SDL_Surface> plain = text.Render("Gold", style);
     ASSERT_NE(plain, nullptr);
@@ -384,7 +403,7 @@ TEST_F(TextRendererTest, AlphaIsStraightAndOutlineIsDark) {
 }
 
 TEST_F(TextRendererTest, CacheSharesSurfacesAndEvictsLeastRecentlyUsed) {
-    TextStyle style = Style(FontLibrary::EnglishFont, 20);
+    TextStyle style = Style(kEN, 20);
     std::shared_ptr<SDL_Surface> a = text.Render("Alpha", style);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(text.Render("Alpha", style), a);
@@ -406,7 +425,7 @@ TEST_F(TextRendererTest, CacheSharesSurfacesAndEvictsLeastRecentlyUsed) {
 }
 
 TEST_F(TextRendererTest, EmptyAndMalformedInputDoNotFail) {
-    TextStyle style = Style(FontLibrary::EnglishFont, 20);
+    TextStyle style = Style(kEN, 20);
     EXPECT_EQ(text.Render("", style), nullptr);
     EXPECT_EQ(text.MeasureText("", style).width, 0);
     EXPECT_EQ(text.MeasureText("", style).height, 0);
@@ -431,10 +450,10 @@ TEST_F(TextRendererTest, SampleSheet) {
         const char* string;
         TextStyle style;
     };
-    TextStyle cn = Style(FontLibrary::SimplifiedChineseFont, 40);
-    TextStyle tw = Style(FontLibrary::TraditionalChineseFont, 40);
-    TextStyle en = Style(FontLibrary::EnglishFont, 40);
-    TextStyle small = Style(FontLibrary::SimplifiedChineseFont, 18);
+    TextStyle cn = Style(kCN, 40);
+    TextStyle tw = Style(kTW, 40);
+    TextStyle en = Style(kEN, 40);
+    TextStyle small = Style(kCN, 18);
     for (TextStyle* style : {&cn, &tw, &en}) style->outlineWidth = 3;
     en.color = SDL_Color{255, 210, 60, 255};
     en.shadowX = 3;

@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "engine/EngineFixture.h"
+#include "engine/core/Log.h"
 
 namespace vex::test {
 namespace {
@@ -133,6 +136,59 @@ TEST_F(Scheduling, RepeatingCallsStopOnCancelAndOnDestroyButNotWhenInactive) {
     EXPECT_EQ(a->ticks, 3);
     EXPECT_EQ(b->ticks, 1);
     EXPECT_EQ(world().scheduler.InvokeCount(), 1u);
+}
+
+// The calls one frame gives a repeating call are counted, not stepped, and bounded: a period
+// below the spacing of doubles at the due time still moves the schedule on and the frame
+// returns.
+TEST_F(Scheduling, CatchUpIsCountedAndBoundedPerFrame) {
+    struct Case {
+        const char* name;
+        double startAt;  // seconds of scaled time before the call is scheduled
+        double period;
+        double longFrame;
+        int callsInLongFrame;
+        int callsInNextFrame;  // one step of 0.05 s after it
+    } cases[] = {
+        {"a few periods", 0, 0.2, 1.0, 5, 0},
+        {"more periods than the bound", 0, 0.001, 5.0, int(Scheduler::kMaxCallsPerFrame), 50},
+        {"a period below the spacing of doubles", 1e6, 1e-12, 0.05,
+         int(Scheduler::kMaxCallsPerFrame), int(Scheduler::kMaxCallsPerFrame)},
+    };
+    for (const Case& c : cases) {
+        engine.Frame(c.startAt);
+        Counter* counter = MakeCounter(c.name);
+        counter->InvokeRepeating("Tick", c.period, c.period);
+        Frames(1);  // the frame of scheduling calls nothing
+        counter->ticks = 0;
+        engine.Frame(c.longFrame);
+        EXPECT_EQ(counter->ticks, c.callsInLongFrame) << c.name;
+        counter->ticks = 0;
+        Frames(1);
+        EXPECT_EQ(counter->ticks, c.callsInNextFrame) << c.name;
+        world().Destroy(counter->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(Scheduling, AHandlerThatSchedulesMoreThenThrowsIsLoggedByItsName) {
+    struct Boomer : Component {
+        const char* TypeName() const override { return "Boomer"; }
+        void Boom() {
+            for (int i = 0; i < 64; ++i) InvokeRepeating("Quiet", 1, 1);  // moves the list
+            throw std::runtime_error("boom");
+        }
+        void Quiet() {}
+        const MessageTable& Messages() const override {
+            static const MessageTable table =
+                MessageTable::Of<Boomer>({{"Boom", &Boomer::Boom}, {"Quiet", &Boomer::Quiet}});
+            return table;
+        }
+    };
+    world().CreateObject("Thrower")->AddComponent<Boomer>()->Invoke("Boom", 0.1);
+    Log::ClearHistory();
+    Frames(3);
+    EXPECT_TRUE(Log::Contains("Exception in Boomer.Boom on Thrower: boom"));
 }
 
 TEST_F(Scheduling, CancelAllAndAnUnknownMethod) {

@@ -141,13 +141,5 @@ TEST_F(Skills, MalformedTablesFail) {
     EXPECT_THROW(table->SetSkillWithUpgrade(), std::out_of_range);
 }
 
-TEST_F(Skills, ASecondTableDestroysItself) {
-    SkillDataController* first = MakeTable();
-    Make<SkillDataController>("Second");
-    Frames(2);
-    EXPECT_EQ(Master::SkillData.Get(), first);
-    EXPECT_EQ(world().Find("Second"), nullptr);
-}
-
 }  // namespace
 }  // namespace vex::test

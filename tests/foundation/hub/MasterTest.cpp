@@ -35,15 +35,33 @@ protected:
     }
 };
 
-TEST_F(Hub, ASecondHubDestroysItsOwnObjectAndTheFirstStays) {
-    Master* first = MakeHub("First");
-    Frames(1);
-    world().LoadScene("Next");
-    world().sceneBuilder = [](World& w, const std::string&) { w.CreateObject("Second")->AddComponent<Master>(); };
-    Frames(2);
-    EXPECT_EQ(Master::instance.Get(), first);
-    EXPECT_NE(world().Find("First"), nullptr);
-    EXPECT_EQ(world().Find("Second"), nullptr);
+// What the launcher does between a driver restart's two engines: the second game begins with
+// the hub and its flags as a new process has them.
+TEST_F(Hub, AfterTheResetANewEngineStartsFromAFreshHub) {
+    struct Case {
+        const char* name;
+        void (*dirty)();
+    } cases[] = {
+        {"game started", [] { Master::isGameStart = true; }},
+        {"level complete", [] { Master::isLevelComplete = true; }},
+        {"a panel chosen", [] { Master::defaultPanelMenu = 4; }},
+    };
+    for (const Case& c : cases) {
+        {
+            Engine first(std::make_unique<HeadlessBackend>(0.1));
+            first.prefs.Open(":memory:");
+            first.world.CreateObject("Master")->AddComponent<Master>();
+            c.dirty();
+        }
+        ResetFoundationState();
+        Engine second(std::make_unique<HeadlessBackend>(0.1));
+        second.prefs.Open(":memory:");
+        Master* hub = second.world.CreateObject("Master")->AddComponent<Master>();
+        EXPECT_EQ(Master::instance.Get(), hub) << c.name;
+        EXPECT_FALSE(Master::isGameStart) << c.name;
+        EXPECT_FALSE(Master::isLevelComplete) << c.name;
+        EXPECT_EQ(Master::defaultPanelMenu, 0) << c.name;
+    }
 }
 
 TEST_F(Hub, GetChildByNameRules) {

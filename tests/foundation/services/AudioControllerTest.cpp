@@ -8,7 +8,10 @@ namespace {
 
 class Sound : public EngineTest {
 protected:
-    Sound() : audio(AudioModule::Install(engine).system) { Master::Audio.Reset(); }
+    Sound() : audio(AudioModule::Install(engine).system) {
+        audio.RecordEvents(true);
+        Master::Audio.Reset();
+    }
     ~Sound() override { Master::Audio.Reset(); }
     AudioController* Make() {
         return world().CreateObject("Audio")->AddComponent<AudioController>();
@@ -72,14 +75,6 @@ TEST_F(Sound, MinusOneMeansTheDefaultVolumeAndZeroIsZero) {
     ASSERT_EQ(Count(AudioEventKind::PlayOneShot), 2u);
     EXPECT_FLOAT_EQ(audio.Events()[0].volume, 0.7f);
     EXPECT_FLOAT_EQ(audio.Events()[1].volume, 0);
-}
-
-TEST_F(Sound, ASecondControllerStaysButDoesNotTakeTheSlot) {
-    AudioController* first = Make();
-    AudioController* second = Make();
-    Frames(1);
-    EXPECT_EQ(Master::Audio.Get(), first);
-    EXPECT_FALSE(second->IsDestroyed());
 }
 
 }  // namespace

@@ -63,15 +63,6 @@ protected:
     EffectController* effect = nullptr;
 };
 
-TEST_F(Effects, ASecondControllerDestroysItsOwnObjectAndTheFirstKeepsTheSlot) {
-    EXPECT_EQ(Master::Effect.Get(), effect);
-    EXPECT_TRUE(effect->gameObject()->IsKeptAlive());
-    world().CreateObject("Second")->AddComponent<EffectController>();
-    Frames(1);
-    EXPECT_EQ(Master::Effect.Get(), effect);
-    EXPECT_EQ(world().Find("Second"), nullptr);
-}
-
 TEST_F(Effects, ShakeRunsForItsDurationAndPutsTheCameraBack) {
     struct Case {
         double timeScale;

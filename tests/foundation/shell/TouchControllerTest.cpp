@@ -95,12 +95,6 @@ protected:
     TouchController* touch = nullptr;
 };
 
-TEST_F(Touch, RegistersInAnEmptySlotOnly) {
-    EXPECT_EQ(Master::Touch.Get(), touch);
-    world().CreateObject("Second")->AddComponent<TouchController>();
-    EXPECT_EQ(Master::Touch.Get(), touch);
-}
-
 TEST_F(Touch, APressSendsTouchingThenTouchInAndTheReleaseOnlyTouchUp) {
     Box("Coin", 1, 1);
     Box("Elsewhere", -3, -2);

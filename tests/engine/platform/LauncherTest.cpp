@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/device/WallClock.h"
+#include "engine/platform/Launcher.h"
+#include "engine/resources/Resources.h"
+
+namespace vex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A headless game on a scene of one empty object, driven by a script.
+class Launching : public ::testing::Test {
+protected:
+    Launching() : savedRoots(Resources::Roots()) {
+        dir = fs::temp_directory_path() / ("vex-launch-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "resources" / "Scenes");
+        std::ofstream(dir / "resources" / "Scenes" / "Stage.xml")
+            << "<Scene><Object name=\"Stage\"/></Scene>\n";
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.resources = (dir / "resources").string();
+        options.clock = "2026-12-30 08:00:00";
+        hooks.firstScene = "Stage";
+    }
+    ~Launching() override {
+        Log::CloseFile();
+        WallClock::UseRealTime();
+        Resources::SetRoots(savedRoots);
+        fs::remove_all(dir);
+    }
+    int Run(const std::string& script) {
+        options.script = (dir / "t.vxs").string();
+        std::ofstream(options.script) << script;
+        return Launch(options, hooks);
+    }
+    fs::path dir;
+    std::vector<std::string> savedRoots;
+    LaunchOptions options;
+    GameHooks hooks;
+};
+
+TEST_F(Launching, TheLogFileIsNamedByTheGame) {
+    hooks.name = "mygame";
+    EXPECT_EQ(Run("frames 1\n"), 0);
+    EXPECT_TRUE(fs::exists(dir / "data" / "mygame.log"));
+}
+
+TEST_F(Launching, TheGameResetsItsStateBeforeEveryEngineARestartIncluded) {
+    std::vector<std::string> order;
+    hooks.resetState = [&] { order.push_back("reset"); };
+    hooks.onEngineCreated = [&](Engine&) { order.push_back("engine"); };
+    EXPECT_EQ(Run("expect Stage\nrestart\nexpect Stage\nrestart\n"), 0);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"reset", "engine", "reset", "engine", "reset", "engine"}));
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -1,5 +1,7 @@
 #include "engine/device/WallClock.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -9,8 +11,8 @@ namespace vex {
 namespace {
 struct ClockState {
     bool simulated = false;
-    int64_t base = 0;        // local seconds at `baseRealtime`
-    double baseRealtime = 0; // engine unscaled seconds since start when set
+    int64_t base = 0;         // local seconds at `baseRealtime`
+    double baseRealtime = 0;  // engine unscaled seconds since start when set
     int64_t realOffset = 0;
 };
 ClockState& State() {
@@ -18,11 +20,12 @@ ClockState& State() {
     return s;
 }
 
-int64_t RealLocalNow() {
-    std::time_t now = std::time(nullptr);
+double RealLocalNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
-    localtime_r(&now, &local);
-    return int64_t(now) + local.tm_gmtoff;
+    localtime_r(&now.tv_sec, &local);
+    return double(int64_t(now.tv_sec) + local.tm_gmtoff) + double(now.tv_nsec) * 1e-9;
 }
 
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -36,9 +39,13 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 }  // namespace
 
 int64_t WallClock::Now() {
+    return int64_t(std::floor(NowExact()));
+}
+
+double WallClock::NowExact() {
     ClockState& s = State();
-    if (!s.simulated) return RealLocalNow() + s.realOffset;
-    return s.base + int64_t(Time::RealtimeSinceStartup() - s.baseRealtime);
+    if (!s.simulated) return RealLocalNow() + double(s.realOffset);
+    return double(s.base) + (Time::RealtimeSinceStartup() - s.baseRealtime);
 }
 
 void WallClock::Set(int64_t localSeconds) {
@@ -50,12 +57,18 @@ void WallClock::Set(int64_t localSeconds) {
 
 void WallClock::Advance(int64_t seconds) {
     ClockState& s = State();
-    if (s.simulated) s.base += seconds;
-    else s.realOffset += seconds;
+    if (s.simulated)
+        s.base += seconds;
+    else
+        s.realOffset += seconds;
 }
 
-void WallClock::UseRealTime() { State() = ClockState{}; }
-bool WallClock::IsSimulated() { return State().simulated; }
+void WallClock::UseRealTime() {
+    State() = ClockState{};
+}
+bool WallClock::IsSimulated() {
+    return State().simulated;
+}
 
 std::optional<int64_t> WallClock::Parse(const std::string& text) {
     if (text.size() != 19) return std::nullopt;
@@ -69,7 +82,8 @@ std::optional<int64_t> WallClock::Parse(const std::string& text) {
         for (size_t i = at; i < at + len; ++i) v = v * 10 + (text[i] - '0');
         return v;
     };
-    int y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2), se = num(17, 2);
+    int y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2),
+        se = num(17, 2);
     static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || se > 59) return std::nullopt;
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -95,7 +109,7 @@ WallClock::Date WallClock::Split(int64_t t) {
 }
 
 std::string WallClock::Format(int64_t t) {
-    Date d = Split(t);
+    Date d = Split(std::min(t, kLastSecond));
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day,
                   d.hour, d.minute, d.second);

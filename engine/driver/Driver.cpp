@@ -346,12 +346,11 @@ void Driver::Execute(const std::vector<std::string>& a) {
         int expected = 0;
         if (!quoted_[2] && FieldParse::ParseInt(a[2], expected)) {
             // An integer key reads back as the number; a text key as its text.
-            int sentinel = prefs.GetInt(a[1], INT32_MIN);
-            if (sentinel == INT32_MIN) {
+            if (std::optional<int> found = prefs.FindInt(a[1])) {
+                if (*found != expected) throw Failure{"found " + std::to_string(*found)};
+            } else {
                 std::string text = prefs.GetString(a[1], "");
                 if (text != a[2]) throw Failure{"found " + Quote(text)};
-            } else if (sentinel != expected) {
-                throw Failure{"found " + std::to_string(sentinel)};
             }
         } else {
             std::string text = prefs.GetString(a[1], "");

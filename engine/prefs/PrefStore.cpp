@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -98,6 +100,22 @@ bool Exists(const std::string& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
+// A URI that opens FILE read-only as immutable: SQLite then takes no locks and needs no side
+// files. Characters with a meaning in URIs are escaped.
+std::string ImmutableUri(const std::string& file) {
+    std::string uri = "file:";
+    for (unsigned char c : file) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += char(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
 std::string Quoted(std::string_view key) {
     std::string text = "\"";
     text.append(key);
@@ -130,36 +148,67 @@ bool PrefStore::Open(const std::string& filePath) {
         fs::path parent = fs::path(filePath).parent_path();
         std::error_code error;
         if (!parent.empty()) fs::create_directories(parent, error);
-        if (error) {
-            Log::Error("prefs: cannot create the folder " + parent.string() + " for " + filePath +
-                       ": " + error.message());
-            return false;
-        }
+        if (error)
+            return OpenForReading(
+                filePath, "cannot create the folder " + parent.string() + ": " + error.message());
     }
 
     std::string reason;
-    Verdict verdict = TryOpen(filePath, reason);
+    Verdict verdict = TryOpen(filePath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
     if (verdict == Verdict::Damaged && !inMemory) {
-        if (!MoveAside(filePath, reason)) return false;
-        verdict = TryOpen(filePath, reason);
+        if (!MoveAside(filePath, reason)) {
+            // Nothing of a damaged file can be read; the session starts from nothing.
+            memoryOnly = true;
+            return false;
+        }
+        verdict = TryOpen(filePath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
     }
     if (verdict != Verdict::Usable) {
-        Log::Error("prefs: cannot open the preference store " + filePath + ": " + reason);
-        return false;
+        if (inMemory) {
+            Log::Error("prefs: cannot open the preference store " + filePath + ": " + reason);
+            return false;
+        }
+        return OpenForReading(filePath, reason);
     }
     path = filePath;
+    // SQLite falls back to reading a file it may not write (a read-only file).
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        readOnly = true;
+        Log::Error("prefs: the preference store " + filePath +
+                   " cannot be written; it is read as it is and nothing is saved this session");
+    }
     return true;
 }
 
-PrefStore::Verdict PrefStore::TryOpen(const std::string& filePath, std::string& reason) {
+bool PrefStore::OpenForReading(const std::string& filePath, const std::string& writeReason) {
+    std::string reason;
+    // A store in WAL mode needs its -shm beside it even to be read; in a folder where that
+    // cannot be made, an immutable read sees the file as it is (a clean close leaves no WAL).
+    for (int flags : {SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}) {
+        if (TryOpen(filePath, flags, reason) != Verdict::Usable) continue;
+        path = filePath;
+        readOnly = true;
+        Log::Error("prefs: cannot write the preference store " + filePath + " (" + writeReason +
+                   "); it is read as it is and nothing is saved this session");
+        return true;
+    }
+    memoryOnly = true;
+    Log::Error("prefs: cannot open the preference store " + filePath + ": " + writeReason +
+               "; progress is kept in memory only and nothing is saved this session");
+    return false;
+}
+
+PrefStore::Verdict PrefStore::TryOpen(const std::string& filePath, int flags, std::string& reason) {
+    const bool readOnlyConnection = (flags & SQLITE_OPEN_READONLY) != 0;
     // A file that is not SQLite at all is recognised before SQLite opens it: SQLite would
     // otherwise take a -wal beside it as its own, rewrite the -shm and delete both on close.
     if (filePath != ":memory:" && !HasSqliteHeader(filePath)) {
         reason = "not a SQLite file";
         return Verdict::Damaged;
     }
-    int rc =
-        sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string name = filePath;
+    if (flags & SQLITE_OPEN_URI) name = ImmutableUri(filePath);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         CloseConnection();
@@ -171,12 +220,11 @@ PrefStore::Verdict PrefStore::TryOpen(const std::string& filePath, std::string& 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
-    Verdict verdict = CheckFile(reason);
+    Verdict verdict = CheckFile(readOnlyConnection, reason);
     if (verdict != Verdict::Usable) {
         CloseConnection();
         return verdict;
     }
-
     // WAL with synchronous=NORMAL: a commit appends its pages to the -wal file with write() and
     // no fsync, so once Save returns the data is in the kernel's cache and survives a crash or
     // kill of the process; only a power loss or kernel crash can drop the last few commits, and
@@ -188,7 +236,7 @@ PrefStore::Verdict PrefStore::TryOpen(const std::string& filePath, std::string& 
     // every 1000 pages, and at Close). Normal (shared) locking keeps the file readable by a second
     // connection, as tools and tests do, at the price of a few microseconds of locking per read.
     // An in-memory store has no journal to choose.
-    if (filePath != ":memory:") {
+    if (filePath != ":memory:" && !readOnlyConnection) {
         sqlite3_stmt* statement = nullptr;
         rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &statement, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(statement);
@@ -220,7 +268,7 @@ PrefStore::Verdict PrefStore::TryOpen(const std::string& filePath, std::string& 
     return Verdict::Usable;
 }
 
-PrefStore::Verdict PrefStore::CheckFile(std::string& reason) {
+PrefStore::Verdict PrefStore::CheckFile(bool readOnlyConnection, std::string& reason) {
     // Reading the integrity check also reads the header, so a file that is not SQLite at all
     // fails here with SQLITE_NOTADB.
     sqlite3_stmt* statement = nullptr;
@@ -259,6 +307,10 @@ PrefStore::Verdict PrefStore::CheckFile(std::string& reason) {
     }
 
     if (applicationId == 0 && version == 0 && objects == 0) {
+        if (readOnlyConnection) {
+            reason = "an empty file that cannot be made a store";
+            return Verdict::Failed;
+        }
         if (!Execute("BEGIN IMMEDIATE", reason)) return Verdict::Failed;
         if (!Execute(CreateSchemaSql().c_str(), reason)) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -311,6 +363,7 @@ bool PrefStore::PrepareStatements(std::string& reason) {
         // write of this transaction fail half-way.
         {&beginStmt, "BEGIN IMMEDIATE"},
         {&commitStmt, "COMMIT"},
+        {&rollbackStmt, "ROLLBACK"},
     };
     for (const Entry& entry : entries) {
         if (sqlite3_prepare_v3(db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.statement,
@@ -370,15 +423,17 @@ bool PrefStore::MoveAside(const std::string& filePath, const std::string& reason
 }
 
 void PrefStore::Close() {
-    if (!db) return;
-    Save();
+    if (db) Save();
     CloseConnection();
     path.clear();
+    pending.clear();
+    pendingDeleteAll = false;
+    readOnly = memoryOnly = lastSaveFailed = false;
 }
 
 void PrefStore::CloseConnection() {
-    for (sqlite3_stmt** statement :
-         {&selectStmt, &upsertStmt, &deleteStmt, &deleteAllStmt, &beginStmt, &commitStmt}) {
+    for (sqlite3_stmt** statement : {&selectStmt, &upsertStmt, &deleteStmt, &deleteAllStmt,
+                                     &beginStmt, &commitStmt, &rollbackStmt}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -388,16 +443,26 @@ void PrefStore::CloseConnection() {
     db = nullptr;
 }
 
-int PrefStore::GetInt(std::string_view key, int defaultValue) const {
-    if (!Lookup(key)) return defaultValue;
+std::optional<int> PrefStore::FindInt(std::string_view key) const {
+    if (const Pending* p = FindPending(key)) {
+        if (p->kind != Pending::Kind::Int) return std::nullopt;
+        return p->number;
+    }
+    if (!Lookup(key)) return std::nullopt;
     ResetOnExit reset(selectStmt);
-    if (sqlite3_column_type(selectStmt, 0) != SQLITE_INTEGER) return defaultValue;
+    if (sqlite3_column_type(selectStmt, 0) != SQLITE_INTEGER) return std::nullopt;
     sqlite3_int64 value = sqlite3_column_int64(selectStmt, 0);
-    if (value < INT_MIN || value > INT_MAX) return defaultValue;
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
     return int(value);
 }
 
+int PrefStore::GetInt(std::string_view key, int defaultValue) const {
+    return FindInt(key).value_or(defaultValue);
+}
+
 std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (const Pending* p = FindPending(key))
+        return p->kind == Pending::Kind::Text ? p->text : std::string(defaultValue);
     if (!Lookup(key)) return std::string(defaultValue);
     ResetOnExit reset(selectStmt);
     if (sqlite3_column_type(selectStmt, 0) != SQLITE_TEXT) return std::string(defaultValue);
@@ -407,43 +472,96 @@ std::string PrefStore::GetString(std::string_view key, std::string_view defaultV
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
+    if (const Pending* p = FindPending(key)) return p->kind != Pending::Kind::Deleted;
     if (!Lookup(key)) return false;
     sqlite3_reset(selectStmt);
     return true;
 }
 
+const PrefStore::Pending* PrefStore::FindPending(std::string_view key) const {
+    auto found = pending.find(key);
+    if (found != pending.end()) return &found->second;
+    static const Pending deleted;
+    return pendingDeleteAll ? &deleted : nullptr;
+}
+
 void PrefStore::SetInt(std::string_view key, int value) {
-    if (!BeginWrite("SetInt", key)) return;
-    BindText(upsertStmt, 1, key);
-    sqlite3_bind_int64(upsertStmt, 2, value);
-    StepWrite(upsertStmt, "SetInt", key);
+    if (!CanWrite("SetInt", key)) return;
+    Pending& p = pending[std::string(key)];
+    p.kind = Pending::Kind::Int;
+    p.number = value;
+    p.text.clear();
 }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
-    if (!BeginWrite("SetString", key)) return;
-    BindText(upsertStmt, 1, key);
-    BindText(upsertStmt, 2, value);
-    StepWrite(upsertStmt, "SetString", key);
+    if (!CanWrite("SetString", key)) return;
+    Pending& p = pending[std::string(key)];
+    p.kind = Pending::Kind::Text;
+    p.text.assign(value);
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
-    if (!BeginWrite("DeleteKey", key)) return;
-    BindText(deleteStmt, 1, key);
-    StepWrite(deleteStmt, "DeleteKey", key);
+    if (!CanWrite("DeleteKey", key)) return;
+    pending[std::string(key)] = Pending{};
 }
 
 void PrefStore::DeleteAll() {
-    if (!BeginWrite("DeleteAll", {})) return;
-    StepWrite(deleteAllStmt, "DeleteAll", {});
+    if (!CanWrite("DeleteAll", {})) return;
+    pending.clear();
+    pendingDeleteAll = true;
 }
 
-void PrefStore::Save() {
-    // Autocommit means no transaction is open: nothing was written since the last Save.
-    if (!db || sqlite3_get_autocommit(db)) return;
-    ResetOnExit reset(commitStmt);
-    // On failure (say, another process holds a lock) the transaction stays open and the next
-    // Save tries again.
-    if (sqlite3_step(commitStmt) != SQLITE_DONE) LogFailure("Save", {});
+bool PrefStore::Save() {
+    if (pending.empty() && !pendingDeleteAll) return true;
+    // Read-only and memory-only stores said so at Open; their writes stay in memory.
+    if (!db || readOnly) return false;
+    std::string reason;
+    if (Commit(reason)) {
+        pending.clear();
+        pendingDeleteAll = false;
+        if (lastSaveFailed) {
+            lastSaveFailed = false;
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            Log::Info("prefs: saved to " + path + " again; the progress kept in memory is saved");
+        }
+        return true;
+    }
+    if (!lastSaveFailed) {
+        lastSaveFailed = true;
+        // A lock held by another process is waited for once; later attempts must not stall
+        // every frame that writes.
+        sqlite3_busy_timeout(db, 0);
+        Log::Error("prefs: Save in " + path + " failed: " + reason +
+                   "; progress is kept in memory and saved as soon as the store can be written");
+    }
+    return false;
+}
+
+bool PrefStore::Commit(std::string& reason) {
+    auto step = [this, &reason](sqlite3_stmt* statement) {
+        int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db);
+        sqlite3_reset(statement);
+        return rc == SQLITE_DONE;
+    };
+    if (!step(beginStmt)) return false;
+    bool written = !pendingDeleteAll || step(deleteAllStmt);
+    for (auto entry = pending.begin(); written && entry != pending.end(); ++entry) {
+        const Pending& p = entry->second;
+        sqlite3_stmt* statement = p.kind == Pending::Kind::Deleted ? deleteStmt : upsertStmt;
+        BindText(statement, 1, entry->first);
+        if (p.kind == Pending::Kind::Int) sqlite3_bind_int64(statement, 2, p.number);
+        if (p.kind == Pending::Kind::Text) BindText(statement, 2, p.text);
+        written = step(statement);
+    }
+    if (written && step(commitStmt)) return true;
+    // A failed COMMIT may have rolled back already (a full disk does); otherwise roll back
+    // here, so that the next attempt starts a transaction of its own.
+    if (!sqlite3_get_autocommit(db)) {
+        sqlite3_step(rollbackStmt);
+        sqlite3_reset(rollbackStmt);
+    }
+    return false;
 }
 
 bool PrefStore::Lookup(std::string_view key) const {
@@ -456,22 +574,11 @@ bool PrefStore::Lookup(std::string_view key) const {
     return false;
 }
 
-bool PrefStore::BeginWrite(std::string_view what, std::string_view key) {
-    if (!db) {
-        Log::Warning("prefs: " + std::string(what) + (key.empty() ? "" : " " + Quoted(key)) +
-                     " dropped: the preference store is not open");
-        return false;
-    }
-    if (!sqlite3_get_autocommit(db)) return true;
-    ResetOnExit reset(beginStmt);
-    if (sqlite3_step(beginStmt) == SQLITE_DONE) return true;
-    LogFailure(what, key);
+bool PrefStore::CanWrite(std::string_view what, std::string_view key) const {
+    if (db || memoryOnly) return true;
+    Log::Warning("prefs: " + std::string(what) + (key.empty() ? "" : " " + Quoted(key)) +
+                 " dropped: the preference store is not open");
     return false;
-}
-
-void PrefStore::StepWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
-    ResetOnExit reset(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(what, key);
 }
 
 void PrefStore::LogFailure(std::string_view what, std::string_view key) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,18 @@ namespace vex {
 // 64-bit; one that does not fit an int (only possible in a file edited by hand) also reads as
 // the default.
 //
-// Durability: writes go into an open transaction that Save commits. Reads on this store always
-// see its own unsaved writes; once Save returns the writes survive a crash of the process and a
-// reopen of the file. Writes that were never saved are lost on a crash; Close (and the
-// destructor) saves them.
+// Durability: writes are kept in memory until Save commits them in one transaction. Reads on
+// this store always see its own unsaved writes; once Save succeeds the writes survive a crash
+// of the process and a reopen of the file. Writes that were never saved are lost on a crash;
+// Close (and the destructor) saves them.
+//
+// A Save that fails (a full disk, another process holding the lock) keeps every unsaved write
+// in memory, so reads go on seeing the session's values, and the next Save tries again; the
+// failure is logged once until a Save succeeds, and only the first attempt waits for a lock.
+// When the file cannot be written at Open (a read-only file or folder, a disk too full to start
+// a store), Open reads what the file holds without changing it, or starts from nothing when it
+// cannot even be read; the session's writes then live in memory alone. SaveFailing() tells the
+// game, which shows the player that progress is not being saved.
 //
 // A file that is not a valid store (not SQLite, corrupt, truncated, another program's
 // database) is never deleted: Open renames it and its side files to
@@ -38,8 +48,9 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     // Opens FILEPATH (or ":memory:"), creating the file and its parent folders when missing.
-    // Closes (and saves) a store that was open. Returns false, with an error logged, when no
-    // usable store could be opened; the store then stays closed.
+    // Closes (and saves) a store that was open. A file that can be read but not written opens
+    // read-only (true, SaveFailing). Returns false, with an error logged, when the file cannot
+    // be opened at all; the store then is not open, but keeps the session's writes in memory.
     bool Open(const std::string& filePath);
     // Saves pending writes and closes. Harmless on a closed store.
     void Close();
@@ -47,7 +58,8 @@ public:
     // The path given to Open, "" when closed.
     const std::string& Path() const { return path; }
 
-    // On a closed store reads return the default and writes are dropped with a warning.
+    // On a store that was never opened reads return the default and writes are dropped with a
+    // warning.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -55,8 +67,14 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Commits pending writes; they are durable when this returns. Cheap when nothing is pending.
-    void Save();
+    // The integer KEY holds, or none when it is missing or holds text.
+    std::optional<int> FindInt(std::string_view key) const;
+    // Commits pending writes; they are durable when it returns true. Cheap when nothing is
+    // pending. False (the writes kept for the next Save) when they could not be written.
+    bool Save();
+    // True while the session's writes cannot reach the file: opened read-only or not at all,
+    // or the last Save failed.
+    bool SaveFailing() const { return readOnly || memoryOnly || lastSaveFailed; }
 
     // The process-wide store that game code reads and writes. Until SetCurrent names one (or
     // after SetCurrent(nullptr), or once the named store is destroyed) it is an in-memory store
@@ -67,25 +85,46 @@ public:
 
 private:
     enum class Verdict { Usable, Damaged, Failed };
+    // One unsaved write: a value, or the key's removal.
+    struct Pending {
+        enum class Kind { Deleted, Int, Text } kind = Kind::Deleted;
+        int number = 0;
+        std::string text;
+    };
 
-    Verdict TryOpen(const std::string& filePath, std::string& reason);
-    // Integrity and schema check; initialises an empty database as a fresh store.
-    Verdict CheckFile(std::string& reason);
+    // FLAGS are SQLite's open flags; a read-only open never initialises or journals the file.
+    Verdict TryOpen(const std::string& filePath, int flags, std::string& reason);
+    // Integrity and schema check; initialises an empty database as a fresh store unless the
+    // connection is read-only.
+    Verdict CheckFile(bool readOnlyConnection, std::string& reason);
+    // After a read-write open failed: the file read-only, else nothing but memory.
+    bool OpenForReading(const std::string& filePath, const std::string& writeReason);
     bool PrepareStatements(std::string& reason);
     bool Execute(const char* sql, std::string& reason);
     bool MoveAside(const std::string& filePath, const std::string& reason);
     void CloseConnection();
 
-    // Opens the write transaction that Save commits; false when the write must be dropped.
-    bool BeginWrite(std::string_view what, std::string_view key);
-    // Steps a write statement to completion and resets it, logging failures.
-    void StepWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    // False, with a warning, when the write must be dropped (the store was never opened).
+    bool CanWrite(std::string_view what, std::string_view key) const;
+    // The unsaved write of KEY, or null when the file's value (if any) holds.
+    const Pending* FindPending(std::string_view key) const;
+    // Writes every pending change in one transaction; false with REASON set on failure, the
+    // transaction rolled back.
+    bool Commit(std::string& reason);
     // Binds KEY to the select and steps it; the caller reads column 0 and must Reset it.
     bool Lookup(std::string_view key) const;
     void LogFailure(std::string_view what, std::string_view key) const;
 
     sqlite3* db = nullptr;
     std::string path;
+    // Writes since the last successful Save; a DeleteAll drops the file's rows at the next one.
+    std::map<std::string, Pending, std::less<>> pending;
+    bool pendingDeleteAll = false;
+    // The file is open for reading only, or could not be opened: nothing is ever saved.
+    bool readOnly = false;
+    bool memoryOnly = false;
+    // The last Save failed; its failure was logged and the next one does not wait for a lock.
+    bool lastSaveFailed = false;
     // Prepared once per Open and reused for every call until Close.
     sqlite3_stmt* selectStmt = nullptr;
     sqlite3_stmt* upsertStmt = nullptr;
@@ -93,6 +132,7 @@ private:
     sqlite3_stmt* deleteAllStmt = nullptr;
     sqlite3_stmt* beginStmt = nullptr;
     sqlite3_stmt* commitStmt = nullptr;
+    sqlite3_stmt* rollbackStmt = nullptr;
 };
 
 }  // namespace vex

@@ -1,14 +1,17 @@
 #include "foundation/data/EnemyDataController.h"
 #include "foundation/hub/HubSlot.h"
 
+#include <charconv>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
-#include "foundation/hub/Master.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/TableReader.h"
+#include "foundation/hub/Master.h"
 
 namespace {
 std::string UnlockKey(const std::string& enemyID) {
@@ -24,6 +27,7 @@ void EnemyDataController::Awake() {
 void EnemyDataController::LoadEnemyData() {
     auto collection = std::make_shared<EnemyDataCollection>();
     TableReader reader = TableReader::Open(ResourcePath, "EnemyDataCollection");
+    std::set<std::string> ids;
     reader.ReadRoot([&](TableReader::Element& root) {
         root.List("Enemies", "Enemy", [&](TableReader::Element& item) {
             auto e = std::make_shared<EnemyData>();
@@ -40,6 +44,24 @@ void EnemyDataController::LoadEnemyData() {
             item.Read("AbilityCN", e->AbilityCN);
             item.Read("AbilityTW", e->AbilityTW);
             item.Read("CoinDrop", e->CoinDrop);
+            item.RequireId(e->EnemyID, ids);
+            item.Require(e->Health >= 0, "Health below 0");
+            item.Require(e->Damage >= 0, "Damage below 0");
+            item.Require(e->MoveSpeed >= 0, "MoveSpeed below 0");
+            item.Require(e->AttackSpeed >= 0, "AttackSpeed below 0");
+            item.Require(e->Range >= 0, "Range below 0");
+            // Comma-separated whole numbers of coins, at least one.
+            std::stringstream pieces(e->CoinDrop);
+            std::string piece;
+            int count = 0;
+            while (std::getline(pieces, piece, ',')) {
+                int coins = -1;
+                auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), coins);
+                item.Require(!piece.empty() && ec == std::errc() &&
+                                 end == piece.data() + piece.size() && coins >= 0,
+                             "CoinDrop piece \"" + piece + "\" is not a whole number of coins");
+                ++count;
+            }
             collection->listEnemyData.push_back(std::move(e));
         });
     });

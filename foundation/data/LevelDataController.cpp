@@ -8,9 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "foundation/hub/Master.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/data/TableReader.h"
+#include "foundation/hub/Master.h"
 
 namespace {
 const char* const LastLevelKey = "LastLevel";
@@ -51,9 +51,18 @@ void LevelDataController::LoadLevelData() {
                         EnemyAtSequence& spawn = sequence.ListEnemyAtSequence.emplace_back();
                         spawnItem.Read("EnemyID", spawn.EnemyID);
                         spawnItem.Read("Lane", spawn.Lane);
+                        spawnItem.Require(spawn.Lane >= 1 && spawn.Lane <= level->NumberOfLanes,
+                                          "lane " + std::to_string(spawn.Lane) + " outside 1.." +
+                                              std::to_string(level->NumberOfLanes));
                     });
+                    seqItem.Require(sequence.Time >= 0, "Time below 0");
                 });
             });
+            item.Require(level->NumberOfLanes >= 0, "NumberOfLanes below 0");
+            item.Require(level->NumberOfPositionsCanBuildUnitInLane >= 0,
+                         "NumberOfPositionsCanBuildUnitInLane below 0");
+            item.Require(level->NumberOfUnitsAllowedDead >= 0, "NumberOfUnitsAllowedDead below 0");
+            item.Require(level->InitialGold >= 0, "InitialGold below 0");
             collection->listLevelData.push_back(std::move(level));
         });
     });

@@ -1,10 +1,12 @@
 #include "foundation/data/ProductDataController.h"
 #include "foundation/hub/HubSlot.h"
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "foundation/hub/Master.h"
 #include "foundation/data/TableReader.h"
+#include "foundation/hub/Master.h"
 
 void ProductDataController::Awake() {
     if (!HubSlot::Claim(Master::ProductData, this, HubSlot::Rule::KeptAliveCopyDestroyed)) return;
@@ -14,6 +16,7 @@ void ProductDataController::Awake() {
 void ProductDataController::LoadProductData() {
     auto collection = std::make_shared<ProductsCollection>();
     TableReader reader = TableReader::Open(ResourcePath, "ProductsCollection");
+    std::set<std::string> ids;
     reader.ReadRoot([&](TableReader::Element& root) {
         root.List("Products", "Product", [&](TableReader::Element& item) {
             auto p = std::make_shared<ProductData>();
@@ -23,6 +26,11 @@ void ProductDataController::LoadProductData() {
             item.Read("Type", p->Type);
             item.Read("Value", p->Value);
             item.Read("Price", p->Price);
+            item.Require(!p->ProductID.empty() && ids.insert(p->ProductID).second,
+                         "empty or repeated id \"" + p->ProductID + "\"");
+            item.Require(p->Type == "Gem" || p->Type == "Star", "Type must be \"Gem\" or \"Star\"");
+            item.Require(p->Value >= 0, "Value below 0");
+            item.Require(p->Price >= 0, "Price below 0");
             collection->listProductData.push_back(std::move(p));
         });
     });

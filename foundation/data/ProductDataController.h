@@ -16,7 +16,8 @@ class ProductDataController : public vex::Component {
 public:
     static constexpr const char* ResourcePath = "Data/Products/ProductsData";
 
-    // The last successful load (never null) and its list; a load empties both first.
+    // The last successful load (never null) and its list. A load parses into new records and
+    // replaces both only when the whole file read, so a failed reload keeps the old records.
     std::shared_ptr<ProductsCollection> productDataCollection =
         std::make_shared<ProductsCollection>();
     std::vector<std::shared_ptr<ProductData>> listProductData;
@@ -25,7 +26,8 @@ public:
     const char* TypeName() const override { return "ProductDataController"; }
     void Awake() override;
 
-    // Throws vex::LoadError ("file:line: ...") on a missing or malformed file; the list is then
-    // empty.
+    // Throws vex::LoadError ("file:line: ...") on a missing or malformed file, or one with a
+    // repeated id, a negative value or price or a Type other than "Gem" or "Star"; the list
+    // then keeps its previous records.
     void LoadProductData();
 };

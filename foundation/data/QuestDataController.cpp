@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "foundation/hub/Master.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/TableReader.h"
+#include "foundation/hub/Master.h"
 
 namespace {
 std::string ProgressKey(const std::string& id) {
@@ -50,6 +52,7 @@ void QuestDataController::LoadQuestData() {
 
     auto collection = std::make_shared<QuestDataCollection>();
     TableReader reader = TableReader::Open(ResourcePath, "QuestDataCollection");
+    std::set<std::string> ids;
     reader.ReadRoot([&](TableReader::Element& root) {
         root.List("Quests", "Quest", [&](TableReader::Element& item) {
             auto q = std::make_shared<QuestData>();
@@ -68,6 +71,12 @@ void QuestDataController::LoadQuestData() {
             });
             item.Read("CurrentProgressValue", q->CurrentProgressValue);
             item.Read("CurrentStep", q->CurrentStep);
+            item.RequireId(q->QuestID, ids);
+            item.Require(q->RequireValue.Value >= 0, "RequireValue below 0");
+            item.Require(q->RequireValue.PercentIncreasePerStep >= 0 &&
+                             q->Reward.PercentIncreasePerStep >= 0,
+                         "a growth below 0");
+            item.Require(q->Reward.Star >= 0 && q->Reward.Gem >= 0, "a reward below 0");
             collection->listQuestData.push_back(std::move(q));
         });
     });

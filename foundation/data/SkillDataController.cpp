@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
-#include "foundation/hub/Master.h"
-#include "foundation/wallet/StatsController.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/data/UnitDataController.h"
+#include "foundation/hub/Master.h"
+#include "foundation/wallet/StatsController.h"
 
 namespace {
 
@@ -47,13 +47,22 @@ void SkillDataController::LoadSkillData() {
             item.Read("SkillName", s->SkillName);
             item.Read("TimeCountdown", s->TimeCountdown);
             item.Read("UnlockAtLevel", s->UnlockAtLevel);
+            // The first three are the mine, the freeze and the air strike, by position.
+            static const char* const firstIds[] = {"01", "02", "03"};
+            size_t at = collection->listSkillsData.size();
+            if (at < 3)
+                item.Require(
+                    s->SkillID == firstIds[at],
+                    "position " + std::to_string(at) + " must hold skill \"" + firstIds[at] + "\"");
+            item.Require(s->TimeCountdown >= 0, "TimeCountdown below 0");
+            item.Require(s->UnlockAtLevel >= 0, "UnlockAtLevel below 0");
             collection->listSkillsData.push_back(std::move(s));
         });
     });
     // Checked before the swap, so a table too short keeps the records the controller had.
     if (collection->listSkillsData.size() < 3)
-        throw std::out_of_range(std::string(ResourcePath) + ".xml: " +
-                                std::to_string(collection->listSkillsData.size()) +
+        throw std::out_of_range(std::string(ResourcePath) +
+                                ".xml: " + std::to_string(collection->listSkillsData.size()) +
                                 " skills; the mine, the freeze and the air strike come first");
     skillDataCollection = collection;
     listSkillsData = collection->listSkillsData;

@@ -24,7 +24,8 @@ public:
     // The gem price never rises above this (reached at level 10).
     static constexpr int maxGemRequireUpgrade = 1000;
 
-    // The last successful load (never null) and its list; a load empties both first.
+    // The last successful load (never null) and its list. A load parses into new records and
+    // replaces both only when the whole file read, so a failed reload keeps the old records.
     std::shared_ptr<SkillDataCollection> skillDataCollection =
         std::make_shared<SkillDataCollection>();
     std::vector<std::shared_ptr<SkillData>> listSkillsData;
@@ -45,8 +46,9 @@ public:
 
     // Reloads the file; the power records take id "01", "02", "03" and the name, cooldown and
     // unlock level of the records at positions 0, 1 and 2. Throws vex::LoadError on a missing
-    // or malformed file and std::out_of_range on a table of fewer than three skills (the list
-    // is then taken already).
+    // or malformed file or one that does not start with skills "01", "02" and "03" or holds a
+    // negative value, and std::out_of_range on a table of fewer than three skills; the
+    // previous records then stay.
     void LoadSkillData();
     // Rebuilds listUpgradeSkill from the store. Throws std::invalid_argument on a repeated id.
     void LoadUpgradeSkill();

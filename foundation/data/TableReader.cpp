@@ -1,5 +1,7 @@
 #include "foundation/data/TableReader.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -112,6 +114,13 @@ bool TableReader::Element::Scalar(const char* member, std::string& text, pugi::x
                                    ">; a value was expected");
     }
     return true;
+}
+
+void TableReader::Element::RequireId(const std::string& id, std::set<std::string>& seen) const {
+    Require(id.size() == 2 && std::isdigit(static_cast<unsigned char>(id[0])) &&
+                std::isdigit(static_cast<unsigned char>(id[1])),
+            "the id \"" + id + "\" is not two digits");
+    Require(seen.insert(id).second, "the id \"" + id + "\" is used twice");
 }
 
 void TableReader::Element::Read(const char* member, std::string& out) {

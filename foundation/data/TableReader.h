@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,9 @@
 //             things.push_back(thing);
 //         });
 //     });
+// Every loader also holds each record to the values the game can play (Element::Require):
+// ids two digits and not repeated, no negative count, price, stat or wait, spawns on a lane
+// of their level, the first three skills in their places, products paid in gems or stars.
 // Parse into fresh records and swap them into the controller only after ReadRoot returns,
 // so that a failed load leaves the previous records in place.
 class TableReader {
@@ -81,6 +85,15 @@ public:
         pugi::xml_node Node() const { return node_; }
         int Line() const { return reader_.LineOf(node_); }
         [[noreturn]] void Fail(const std::string& message) const { reader_.Fail(node_, message); }
+        // Fails with MESSAGE at this record unless OK: the loaders hold every record to the
+        // values the game can play. A malformed record is reported as such first.
+        void Require(bool ok, const std::string& message) const {
+            if (ok) return;
+            CheckAllClaimed();
+            Fail(message);
+        }
+        // The id of this record must be two digits ("01" ...) and not seen before in SEEN.
+        void RequireId(const std::string& id, std::set<std::string>& seen) const;
 
     private:
         friend class TableReader;

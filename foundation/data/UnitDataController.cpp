@@ -1,16 +1,18 @@
 #include "foundation/data/UnitDataController.h"
 #include "foundation/hub/HubSlot.h"
 
+#include <set>
+
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "foundation/hub/Master.h"
-#include "foundation/wallet/StatsController.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/TableReader.h"
+#include "foundation/hub/Master.h"
+#include "foundation/wallet/StatsController.h"
 
 UnitDataController::BattleDialogOpener UnitDataController::ShowBattleDialog;
 
@@ -51,6 +53,7 @@ void UnitDataController::LoadUnitData() {
     // The previous root loses its records too: whoever kept a record keeps that object only.
     auto collection = std::make_shared<UnitDataCollection>();
     TableReader reader = TableReader::Open(ResourcePath, "UnitDataCollection");
+    std::set<std::string> ids;
     reader.ReadRoot([&](TableReader::Element& root) {
         root.List("Units", "Unit", [&](TableReader::Element& item) {
             auto u = std::make_shared<UnitData>();
@@ -68,6 +71,18 @@ void UnitDataController::LoadUnitData() {
             item.Read("Price", u->Price);
             item.Read("TimeCountdownSelect", u->TimeCountdownSelect);
             item.Read("UnlockAtLevel", u->UnlockAtLevel);
+            item.RequireId(u->UnitID, ids);
+            item.Require(u->Health >= 0, "Health below 0");
+            item.Require(u->Damage >= 0, "Damage below 0");
+            item.Require(u->Range >= 0, "Range below 0");
+            item.Require(u->AttackSpeed >= 0 && u->AttackSpeed <= 70, "AttackSpeed outside 0..70");
+            item.Require(u->Critical >= 0, "Critical below 0");
+            item.Require(u->NumberOfAmmoToReload >= -1,
+                         "NumberOfAmmoToReload below -1 (-1 means it never reloads)");
+            item.Require(u->NumberOfShootToUpgrade >= 0, "NumberOfShootToUpgrade below 0");
+            item.Require(u->Price >= 0, "Price below 0");
+            item.Require(u->TimeCountdownSelect >= 0, "TimeCountdownSelect below 0");
+            item.Require(u->UnlockAtLevel >= 0, "UnlockAtLevel below 0");
             collection->listUnitData.push_back(std::move(u));
         });
     });

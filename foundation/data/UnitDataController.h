@@ -42,8 +42,8 @@ public:
     // The star price never rises above this (reached at level 5).
     static constexpr int maxStarRequireUpgrade = 4800;
 
-    // The last successful load (never null) and its list: a load empties both first, so a
-    // failed load leaves the unit list empty.
+    // The last successful load (never null) and its list. A load parses into new records and
+    // replaces both only when the whole file read, so a failed reload keeps the old records.
     std::shared_ptr<UnitDataCollection> unitDataCollection = std::make_shared<UnitDataCollection>();
     std::vector<std::shared_ptr<UnitData>> listUnitData;
     // One record per unit of the table, in table order, with its stored levels.
@@ -64,8 +64,9 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Reloads the file. Throws vex::LoadError ("file:line: ...") when it is missing or
-    // malformed; the unit list is then empty.
+    // Reloads the file. Throws vex::LoadError ("file:line: ...") when it is missing, malformed
+    // or holds a value the game cannot play (a repeated or malformed id, a negative price or
+    // stat); the unit list then keeps its previous records.
     void LoadUnitData();
     // Rebuilds listUnitUpgradeData from the store for every unit of the table.
     void LoadUnitUpgradeData();

@@ -1,31 +1,32 @@
 #include "foundation/hub/FoundationComponents.h"
 
+#include "foundation/ads/AdControl.h"
+#include "foundation/ads/AdPlaceholderView.h"
+#include "foundation/data/EnemyDataController.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/data/ProductDataController.h"
+#include "foundation/data/QuestDataController.h"
+#include "foundation/data/SkillDataController.h"
+#include "foundation/data/UnitDataController.h"
+#include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
+#include "foundation/services/FreeRewardController.h"
+#include "foundation/services/IAPController.h"
+#include "foundation/services/Language.h"
+#include "foundation/services/PushNotificationController.h"
+#include "foundation/services/RewardController.h"
+#include "foundation/services/SaveNotice.h"
+#include "foundation/services/SocialController.h"
+#include "foundation/shell/BackgroundController.h"
+#include "foundation/shell/ButtonController.h"
+#include "foundation/shell/DialogFrame.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/ExpendPanel.h"
 #include "foundation/shell/MoveObject.h"
 #include "foundation/shell/ScreenCaptureWide.h"
 #include "foundation/shell/TouchController.h"
-#include "foundation/services/Language.h"
-#include "foundation/hub/Master.h"
-#include "foundation/services/FreeRewardController.h"
-#include "foundation/services/IAPController.h"
-#include "foundation/services/RewardController.h"
-#include "foundation/services/SocialController.h"
-#include "foundation/data/ProductDataController.h"
-#include "foundation/data/SkillDataController.h"
-#include "foundation/data/UnitDataController.h"
-#include "foundation/services/PushNotificationController.h"
-#include "foundation/wallet/StatsController.h"
-#include "foundation/ads/AdControl.h"
-#include "foundation/ads/AdPlaceholderView.h"
-#include "foundation/data/EnemyDataController.h"
-#include "foundation/data/LevelDataController.h"
-#include "foundation/data/QuestDataController.h"
-#include "foundation/shell/BackgroundController.h"
-#include "foundation/shell/ButtonController.h"
-#include "foundation/shell/DialogFrame.h"
 #include "foundation/shell/Transition.h"
+#include "foundation/wallet/StatsController.h"
 
 void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<Master>("Master");
@@ -44,6 +45,7 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<ExpendPanel>("ExpendPanel");
     vex::ComponentRegistry::Register<ScreenCaptureWide>("ScreenCaptureWide");
     vex::ComponentRegistry::Register<Language>("Language");
+    vex::ComponentRegistry::Register<SaveNotice>("SaveNotice");
     vex::ComponentRegistry::Register<LanguageMultiLine>("LanguageMultiLine");
     vex::ComponentRegistry::Register<LanguageFont>("LanguageFont");
     vex::ComponentRegistry::Register<LanguageImage>("LanguageImage");

@@ -1,11 +1,14 @@
 #include "foundation/services/FreeRewardController.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/device/Random.h"
 #include "engine/device/WallClock.h"
 #include "engine/prefs/PrefStore.h"
@@ -14,9 +17,14 @@
 
 namespace {
 
-[[noreturn]] void Malformed(const char* key, const std::string& text, const char* form) {
-    throw std::invalid_argument(std::string("FreeRewardController: \"") + key + "\" holds \"" +
-                                text + "\", not " + form);
+// A stored text that is not of its form (only damage can make one) is logged and cleared, so
+// that it reads as nothing stored, once, instead of failing every read.
+void Discard(const char* key, const std::string& text, const char* form) {
+    vex::Log::Warning(std::string("FreeRewardController: \"") + key + "\" held \"" + text +
+                      "\", not " + form + "; read as nothing stored");
+    vex::PrefStore& store = vex::PrefStore::Current();
+    store.SetString(key, "");
+    store.Save();
 }
 
 bool ReadWhole(std::string_view text, int& out) {
@@ -39,6 +47,26 @@ std::string DateOf(int64_t localSeconds) {
     return vex::WallClock::Format(localSeconds).substr(0, 10);
 }
 
+// The moment stored under "DateTimeGetReward", or none (nothing stored, or discarded).
+std::optional<int64_t> StoredReadyTime() {
+    const char* key = FreeRewardController::kRandomRewardTimeKey;
+    std::string text = vex::PrefStore::Current().GetString(key, "");
+    if (text.empty()) return std::nullopt;
+    std::optional<int64_t> ready = vex::WallClock::Parse(text);
+    if (!ready) Discard(key, text, "\"YYYY-MM-DD HH:MM:SS\"");
+    return ready;
+}
+
+// The day stored under "DateTimeGetShareFacebookReward" as "YYYY-MM-DD", or "".
+std::string StoredDailyDate() {
+    const char* key = FreeRewardController::kDailyRewardDateKey;
+    std::string text = vex::PrefStore::Current().GetString(key, "");
+    if (text.empty()) return text;
+    if (text.size() == 10 && vex::WallClock::Parse(text + " 00:00:00")) return text;
+    Discard(key, text, "\"YYYY-MM-DD\"");
+    return "";
+}
+
 }  // namespace
 
 std::pair<int, int> FreeRewardController::GetReward(int kind) {
@@ -50,11 +78,11 @@ std::pair<int, int> FreeRewardController::GetReward(int kind) {
     if (!pending.empty()) {
         size_t dash = pending.find('-');
         int gems = 0, stars = 0;
-        if (dash == std::string::npos ||
-            !ReadWhole(std::string_view(pending).substr(0, dash), gems) ||
-            !ReadWhole(std::string_view(pending).substr(dash + 1), stars))
-            Malformed(key, pending, "\"gems-stars\"");
-        return {gems, stars};
+        if (dash != std::string::npos &&
+            ReadWhole(std::string_view(pending).substr(0, dash), gems) &&
+            ReadWhole(std::string_view(pending).substr(dash + 1), stars))
+            return {gems, stars};
+        Discard(key, pending, "\"gems-stars\"");
     }
     // Gems are drawn before stars.
     int g = Draw(kind == 0 ? randomRewardGemRange : shareRewardGemRange);
@@ -69,37 +97,42 @@ std::pair<int, int> FreeRewardController::GetReward(int kind) {
 
 void FreeRewardController::SetDateTimeGetReward() {
     vex::PrefStore& store = vex::PrefStore::Current();
+    // The form holds whole seconds: a claim at 12:00:00.4 is ready at 12:10:00. A clock moved
+    // back never brings the stored moment forward.
     int64_t ready = vex::WallClock::Now() + int64_t(minuteGetRandomReward) * 60;
+    if (std::optional<int64_t> stored = StoredReadyTime()) ready = std::max(ready, *stored);
     store.SetString(kRandomRewardTimeKey, vex::WallClock::Format(ready));
     store.SetString(kRandomRewardKey, "");
     store.Save();
 }
 
 int FreeRewardController::TimeRemainingFreeReward() {
-    std::string text = vex::PrefStore::Current().GetString(kRandomRewardTimeKey, "");
-    if (text.empty()) return 0;
-    std::optional<int64_t> ready = vex::WallClock::Parse(text);
-    if (!ready) Malformed(kRandomRewardTimeKey, text, "\"YYYY-MM-DD HH:MM:SS\"");
-    int64_t now = vex::WallClock::Now();
-    if (now >= *ready) return 0;
-    int64_t left = *ready - now;
+    std::optional<int64_t> ready = StoredReadyTime();
+    if (!ready) return 0;
+    // With the fraction of the current second: 599.6 s left reads 599, and under a second
+    // left reads 0, ready.
+    double left = double(*ready) - vex::WallClock::NowExact();
+    if (left <= 0) return 0;
     // A clock moved far back lengthens the wait; the count still fits the result.
-    return left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
+    return left >= double(INT32_MAX) ? INT32_MAX : static_cast<int>(left);
 }
 
 void FreeRewardController::SetDatTimeGetShareFacebookReward() {
     vex::PrefStore& store = vex::PrefStore::Current();
-    store.SetString(kDailyRewardDateKey, DateOf(vex::WallClock::Now()));
+    // Dates only move forward: taken on a day the clock was set back to, the reward still
+    // counts as taken on the later day stored before.
+    std::string day = std::max(DateOf(vex::WallClock::Now()), StoredDailyDate());
+    store.SetString(kDailyRewardDateKey, day);
     store.SetString(kDailyRewardKey, "");
     store.Save();
 }
 
 bool FreeRewardController::IsSharedFacebook() {
-    std::string text = vex::PrefStore::Current().GetString(kDailyRewardDateKey, "");
-    if (text.empty()) return false;
-    std::optional<int64_t> day = vex::WallClock::Parse(text + " 00:00:00");
-    if (text.size() != 10 || !day) Malformed(kDailyRewardDateKey, text, "\"YYYY-MM-DD\"");
-    return DateOf(*day) == DateOf(vex::WallClock::Now());
+    std::string day = StoredDailyDate();
+    if (day.empty()) return false;
+    // Taken today, or on a later day than the clock now shows (it was moved back): the form
+    // "YYYY-MM-DD" orders as the dates do.
+    return DateOf(vex::WallClock::Now()) <= day;
 }
 
 bool FreeRewardController::IsCanGetFreeReward() {

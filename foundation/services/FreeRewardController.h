@@ -17,7 +17,9 @@
 //   "DateTimeGetReward"              when the timed reward is ready, "YYYY-MM-DD HH:MM:SS"
 //   "CurrentShareFacebookReward"     pending daily reward "gems-stars"
 //   "DateTimeGetShareFacebookReward" the day the daily reward was last taken, "YYYY-MM-DD"
-// A stored text that does not have its form throws std::invalid_argument naming the key.
+// The stored moments never move backwards, so a device clock moved back and forth pays
+// nothing twice. A stored text that does not have its form (only damage makes one) is logged
+// once and cleared: it reads as nothing stored.
 //
 // Static operations; the component itself does nothing.
 class FreeRewardController : public vex::Component {
@@ -47,11 +49,13 @@ public:
     // The timed reward was taken: ready again in minuteGetRandomReward minutes; the pending
     // amounts are cleared.
     static void SetDateTimeGetReward();
-    // Whole seconds until the timed reward is ready; 0 when it is ready (or never taken).
+    // Whole seconds until the timed reward is ready, counted from the clock's exact time and
+    // truncated; 0 when it is ready (or never taken).
     static int TimeRemainingFreeReward();
     // The daily reward was taken today; the pending amounts are cleared.
     static void SetDatTimeGetShareFacebookReward();
-    // True when the daily reward was taken on today's local date.
+    // True when the daily reward was taken on today's local date, or on a later one (the
+    // clock was moved back since).
     static bool IsSharedFacebook();
     // True when the timed reward is ready or the daily reward is not taken today.
     static bool IsCanGetFreeReward();

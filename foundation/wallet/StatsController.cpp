@@ -2,15 +2,18 @@
 #include "foundation/hub/HubSlot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
 #include "engine/prefs/PrefStore.h"
-#include "foundation/hub/Master.h"
-#include "foundation/services/PushNotificationController.h"
+#include "engine/time/Time.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/QuestDataController.h"
+#include "foundation/hub/Master.h"
+#include "foundation/services/PushNotificationController.h"
 
 int StatsController::GoldPerCoin = 15;
 
@@ -34,6 +37,9 @@ void StatsController::Awake() {
 
 void StatsController::Start() {
     if (!IsRegistered()) return;
+    started = true;
+    // Started while paused: the resume makes up the time instead.
+    if (paused) return;
     CheckEnergyGot();
     CountdownTimeEnergy();
 }
@@ -49,6 +55,7 @@ void StatsController::OnApplicationPause(bool pausedNow) {
         // A resume without a pause before it would count the time since the last quit again.
         if (!paused) return;
         paused = false;
+        if (!started) return;  // the start makes up the time
         CheckEnergyGot();
         CountdownTimeEnergy();
     }
@@ -149,14 +156,30 @@ void StatsController::ReadData() {
 
 void StatsController::SaveLastTime() {
     if (!IsRegistered()) return;
+    // Before the first catch-up this run has accounted for no time: the stamp on file (or its
+    // absence, which gives a new player the full bar) must stay for the next start.
+    if (!caughtUp) return;
     vex::PrefStore& store = vex::PrefStore::Current();
-    store.SetString(kLastTimeKey, vex::WallClock::Format(vex::WallClock::Now()));
+    // The stamp never moves backwards: the time accounted for is the catch-up's moment plus the
+    // real time the clock has ticked since, whatever the device clock says now, so a clock set
+    // back cannot make the return to the true time count as time away.
+    double stamp = std::max(vex::WallClock::NowExact(),
+                            accountedUntil + (vex::Time::RealtimeSinceStartup() - accountedAt));
+    if (std::optional<int64_t> stored = vex::WallClock::Parse(store.GetString(kLastTimeKey, "")))
+        stamp = std::max(stamp, double(*stored));
+    stampText = vex::WallClock::Format(int64_t(std::floor(stamp)));
+    stampExact = stamp;
+    store.SetString(kLastTimeKey, stampText);
     store.SetInt(kLastRemainingKey, timeRemainingCountdownEnergy);
     store.Save();
 }
 
 void StatsController::CheckEnergyGot() {
     vex::PrefStore& store = vex::PrefStore::Current();
+    const double now = vex::WallClock::NowExact();
+    caughtUp = true;
+    accountedUntil = now;
+    accountedAt = vex::Time::RealtimeSinceStartup();
     const std::string stamp = store.GetString(kLastTimeKey, "");
     if (stamp.empty()) {
         // First run of the game: a full bar; the countdown is set by the first tick.
@@ -167,8 +190,8 @@ void StatsController::CheckEnergyGot() {
     // Only SaveLastTime writes this, always within one full wait; anything else is damage.
     const int64_t r = std::clamp<int64_t>(store.GetInt(kLastRemainingKey, 0), 0, period);
 
-    std::optional<int64_t> then = vex::WallClock::Parse(stamp);
-    if (!then) {
+    std::optional<int64_t> stored = vex::WallClock::Parse(stamp);
+    if (!stored) {
         vex::Log::Warning("StatsController: stored \"" + std::string(kLastTimeKey) + "\" is \"" +
                           stamp +
                           "\", not a time of the form YYYY-MM-DD HH:MM:SS; no energy "
@@ -176,9 +199,12 @@ void StatsController::CheckEnergyGot() {
         timeRemainingCountdownEnergy = int(r > 0 ? r : period);
         return;
     }
-    // A stamp in the future (the clock was set back) counts as no time away.
-    const int64_t e = std::max<int64_t>(vex::WallClock::Now() - *then, 0);
-
+    // The stamp this wallet wrote itself (a pause) is known to the fraction of a second.
+    const double then = stamp == stampText ? stampExact : double(*stored);
+    // A stamp in the future (the clock was set back) counts as no time away, and stays the
+    // moment accounted for until the clock passes it.
+    accountedUntil = std::max(now, then);
+    const int64_t e = int64_t(std::max(now - then, 0.0));
     const int64_t m = minuteFillPerEnergy();
     const int64_t minutes = e / 60;
     const int64_t s = e - 60 * minutes;

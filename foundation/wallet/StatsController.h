@@ -42,7 +42,8 @@ public:
     void Start() override;
     // Pause: saves the time stamp and suspends the clock. Resume: the catch-up and the clock.
     void OnApplicationPause(bool paused) override;
-    // Saves the time stamp, unless a pause already saved it and the clock stood still since.
+    // Saves the time stamp, unless a pause already saved it and the clock stood still since, or
+    // the run ends before its first frame (the stamp on file then still holds).
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
@@ -72,7 +73,9 @@ public:
     void SaveData();
     // The wallet keys into the fields, without the setters' side effects.
     void ReadData();
-    // The local time now to "lastTimeInGame", the countdown to "lastTimeRemainingEnergy", save.
+    // The time accounted for to "lastTimeInGame" (the local time now, or later when the clock
+    // was set back: the stamp never moves backwards), the countdown to
+    // "lastTimeRemainingEnergy", save. Nothing before the first catch-up of the run.
     void SaveLastTime();
     // Makes up the energy earned while the game was not running.
     void CheckEnergyGot();
@@ -101,6 +104,17 @@ private:
 
     // The clock is suspended between a pause and its resume.
     bool paused = false;
+    // Start has run (while paused, the resume makes up the time instead).
+    bool started = false;
+    // The catch-up has run this run: from then on the wallet accounts for the time.
+    bool caughtUp = false;
+    // The wall-clock moment (local seconds, exact) the last catch-up accounted for, and the
+    // engine's real time then; the tick accounts for the real time since.
+    double accountedUntil = 0;
+    double accountedAt = 0;
+    // The last stamp this wallet wrote, as text and to the fraction of a second.
+    std::string stampText;
+    double stampExact = 0;
     // Bumped whenever the clock is restarted, so a tick scheduled before is dropped.
     uint32_t clockGeneration = 0;
 };

@@ -43,6 +43,23 @@ TEST_F(Scripts, PassingScriptExitsZero) {
     EXPECT_NEAR(world().time.unscaledSinceStart, 0.65, 1e-9);
 }
 
+TEST_F(Scripts, IntegerPreferencesReadBackAsWrittenAtBothEndsOfTheRange) {
+    struct Case {
+        const char* key;
+        const char* value;
+        int stored;
+    } cases[] = {{"Min", "-2147483648", INT32_MIN},
+                 {"Max", "2147483647", INT32_MAX},
+                 {"Zero", "0", 0},
+                 {"MinusOne", "-1", -1}};
+    std::string script;
+    for (const Case& c : cases)
+        script += std::string("set-pref ") + c.key + " " + c.value + "\nexpect-pref " + c.key +
+                  " " + c.value + "\n";
+    EXPECT_EQ(Run(script), 0) << printed;
+    for (const Case& c : cases) EXPECT_EQ(engine.prefs.FindInt(c.key), c.stored) << c.key;
+}
+
 struct ErrorCase {
     const char* script;
     const char* printed;
@@ -66,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"tap Button_Play\n", "t.vxs:1: tap: \"Button_Play\" has no collider on screen"},
         ErrorCase{"set-pref Gem 3\n\nexpect-pref Gem 4\n", "t.vxs:3: expect-pref: found 3"},
         ErrorCase{"expect-pref Missing 1\n", "no preference \"Missing\""},
+        // A text that spells a number is not the integer.
+        ErrorCase{"set-pref K \"-2147483648\"\nexpect-pref K -2147483647\n",
+                  "found \"-2147483648\""},
         ErrorCase{"expect-scene Menu\n", "expect-scene: the scene is \"\""},
         ErrorCase{"expect-log \"never said\"\n", "no log line contains \"never said\""},
         ErrorCase{"wait soon\n", "not a finite number: \"soon\""},

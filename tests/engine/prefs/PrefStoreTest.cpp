@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,10 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/FailingVfs.h"
 
 namespace vex {
 namespace {
@@ -464,6 +468,195 @@ TEST_F(PrefStoreTest, CurrentFallsBackToAnInMemoryStore) {
     EXPECT_EQ(&PrefStore::Current(), &fallback);
     fallback.DeleteAll();
     fallback.Save();
+}
+
+// How often the log says LINE so far.
+int LogCount(const std::string& text) {
+    int n = 0;
+    for (const std::string& line : Log::History()) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+// Ways to make the store's writes fail on this machine. A real read-only folder needs a user
+// that file permissions stop (not root) and a real full disk a tmpfs we may mount; where
+// neither is possible the fault is injected below SQLite instead.
+class WriteFaults : public PrefStoreTest {
+protected:
+    void TearDown() override {
+        Lift();
+        PrefStoreTest::TearDown();
+    }
+    // True when permissions stop writes into a read-only folder here.
+    bool PermissionsHold() {
+        fs::path probe = dir / "probe";
+        ::chmod(dir.c_str(), 0555);
+        bool blocked = !std::ofstream(probe);
+        ::chmod(dir.c_str(), 0755);
+        fs::remove(probe);
+        return blocked;
+    }
+    void MakeReadOnly() {
+        if (PermissionsHold()) {
+            ::chmod(file.c_str(), 0444);
+            ::chmod(dir.c_str(), 0555);
+        } else {
+            test::FailingVfs::readOnly = true;
+        }
+    }
+    void MakeFull() { test::FailingVfs::diskFull = true; }
+    void Lift() {
+        ::chmod(dir.c_str(), 0755);
+        if (fs::exists(file)) ::chmod(file.c_str(), 0644);
+        test::FailingVfs::diskFull = test::FailingVfs::readOnly = false;
+    }
+    test::FailingVfs vfs;
+};
+
+// A file system that really is full, where this machine lets a test mount one.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path& at) : at(at) {
+        fs::create_directories(at);
+        mounted = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~FullDisk() {
+        if (mounted) ::umount(at.c_str());
+    }
+    // Takes every free byte but a few.
+    void Fill() {
+        std::ofstream ballast(at / "ballast", std::ios::binary);
+        std::string block(4096, 'x');
+        while (ballast.write(block.data(), std::streamsize(block.size()))) {
+        }
+    }
+    void Free() { fs::remove(at / "ballast"); }
+    fs::path at;
+    bool mounted = false;
+};
+
+TEST_F(WriteFaults, AFailedSaveKeepsTheSessionsValuesRetriesAndLogsOnce) {
+    enum class Fault { InjectedFullDisk, RealFullDisk, LockedByAnotherProcess };
+    for (Fault fault :
+         {Fault::InjectedFullDisk, Fault::RealFullDisk, Fault::LockedByAnotherProcess}) {
+        SCOPED_TRACE(int(fault));
+        std::unique_ptr<FullDisk> disk;
+        fs::path at = file;
+        if (fault == Fault::RealFullDisk) {
+            disk = std::make_unique<FullDisk>(dir / "tmpfs");
+            if (!disk->mounted) continue;  // the injected case stands in for it
+            at = disk->at / "prefs.db";
+        }
+        fs::remove(at);
+        Log::ClearHistory();
+        PrefStore store;
+        ASSERT_TRUE(store.Open(at.string()));
+        store.SetInt("Gem", 123);
+        store.SetString("name", "old");
+        ASSERT_TRUE(store.Save());
+
+        sqlite3* other = nullptr;
+        if (fault == Fault::InjectedFullDisk) MakeFull();
+        if (fault == Fault::RealFullDisk) disk->Fill();
+        if (fault == Fault::LockedByAnotherProcess) {
+            ASSERT_EQ(sqlite3_open(at.c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        // Enough to spill past what fits in the few bytes left.
+        for (int i = 0; i < 100; ++i) {
+            store.SetInt("Gem", 777);
+            store.SetString("name", std::string(2000, 'n'));
+            store.DeleteKey("never");
+            EXPECT_FALSE(store.Save());
+        }
+        EXPECT_EQ(store.GetInt("Gem"), 777);
+        EXPECT_EQ(store.GetString("name"), std::string(2000, 'n'));
+        EXPECT_TRUE(store.SaveFailing());
+        EXPECT_EQ(LogCount("Save in " + at.string() + " failed"), 1);
+
+        Lift();
+        if (disk) disk->Free();
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.SaveFailing());
+        store.Close();
+        ASSERT_TRUE(store.Open(at.string()));
+        EXPECT_EQ(store.GetInt("Gem"), 777);
+        EXPECT_EQ(store.GetString("name"), std::string(2000, 'n'));
+        store.Close();
+    }
+}
+
+TEST_F(WriteFaults, AStoreThatCannotBeWrittenAtOpenIsReadAndLeftUntouched) {
+    enum class Fault { ReadOnly, FullDisk, RealFullDisk };
+    struct Case {
+        Fault fault;
+        bool existing;  // a player with a store, or a new player
+        bool opens;     // Open finds a file to read
+        int gemRead;    // what the session starts from
+        bool failingAtOpen;
+    } cases[] = {
+        {Fault::ReadOnly, true, true, 123, true},
+        {Fault::ReadOnly, false, false, 0, true},
+        {Fault::FullDisk, true, true, 123, false},  // known at the first Save
+        {Fault::FullDisk, false, false, 0, true},
+        // Where a tmpfs can be mounted: a disk really full at start. Even reading a store needs
+        // its -shm, which cannot be made; the store is then read as it is.
+        {Fault::RealFullDisk, true, true, 123, true},
+        {Fault::RealFullDisk, false, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fault == Fault::ReadOnly   ? "read-only"
+                                 : c.fault == Fault::FullDisk ? "full disk"
+                                                              : "really full disk") +
+                     (c.existing ? ", existing store" : ", new player"));
+        std::unique_ptr<FullDisk> disk;
+        fs::path file = this->file;
+        if (c.fault == Fault::RealFullDisk) {
+            disk = std::make_unique<FullDisk>(dir / "tmpfs");
+            if (!disk->mounted) continue;  // the injected rows stand in for it
+            file = disk->at / "prefs.db";
+        }
+        fs::remove(file);
+        if (c.existing) {
+            PrefStore store;
+            ASSERT_TRUE(store.Open(file.string()));
+            store.SetInt("Gem", 123);
+        }
+        const std::string before = c.existing ? ReadFile(file) : "";
+        if (c.fault == Fault::ReadOnly)
+            MakeReadOnly();
+        else if (c.fault == Fault::FullDisk)
+            MakeFull();
+        else
+            disk->Fill();
+
+        Log::ClearHistory();
+        {
+            PrefStore store;
+            EXPECT_EQ(store.Open(file.string()), c.opens);
+            EXPECT_EQ(store.SaveFailing(), c.failingAtOpen);
+            EXPECT_EQ(store.GetInt("Gem", 0), c.gemRead);
+            store.SetInt("Gem", 777);
+            store.SetString("name", "kept");
+            EXPECT_FALSE(store.Save());
+            EXPECT_TRUE(store.SaveFailing());
+            EXPECT_EQ(store.GetInt("Gem"), 777);
+            EXPECT_EQ(store.GetString("name"), "kept");
+            for (int i = 0; i < 50; ++i) store.Save();
+        }
+        EXPECT_LE(Log::History().size(), 2u);
+        Lift();
+        if (disk) disk->Free();
+        if (c.existing) {
+            EXPECT_EQ(ReadFile(file), before);
+            PrefStore store;
+            ASSERT_TRUE(store.Open(file.string()));
+            EXPECT_EQ(store.GetInt("Gem"), 123);
+        }
+    }
 }
 
 }  // namespace

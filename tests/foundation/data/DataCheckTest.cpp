@@ -266,7 +266,8 @@ TEST_F(DataCheck, EveryUnitAndSkillHasItsTemplate) {
 }
 
 TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
-    // One of everything, each broken once: loadable by the loaders, wrong by the rules.
+    // One of everything, each broken once: loadable by the loaders, wrong by the rules. What the
+    // loaders refuse themselves is tested with them.
     Write(UnitDataController::ResourcePath,
           "<UnitDataCollection><Units><Unit><UnitID>01</UnitID><UnitName>A</UnitName>"
           "<UnitNameCN>A</UnitNameCN><UnitNameTW>A</UnitNameTW><Health>1</Health>"
@@ -279,21 +280,21 @@ TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
           "<EnemyNameCN>W</EnemyNameCN><Health>10</Health><Damage>0</Damage>"
           "<MoveSpeed>1</MoveSpeed><AttackSpeed>1</AttackSpeed><Range>1</Range>"
           "<Ability>a</Ability><AbilityCN>a</AbilityCN><AbilityTW>a</AbilityTW>"
-          "<CoinDrop>1,x</CoinDrop></Enemy></Enemies></EnemyDataCollection>");
+          "<CoinDrop>1,2</CoinDrop></Enemy></Enemies></EnemyDataCollection>");
     Write(SkillDataController::ResourcePath,
           "<SkillDataCollection><Skills>"
           "<Skill><SkillID>01</SkillID><SkillName>M</SkillName><TimeCountdown>1</TimeCountdown>"
           "<UnlockAtLevel>1</UnlockAtLevel></Skill>"
-          "<Skill><SkillID>03</SkillID><SkillName>F</SkillName><TimeCountdown>1</TimeCountdown>"
-          "<UnlockAtLevel>1</UnlockAtLevel></Skill>"
-          "<Skill><SkillID>02</SkillID><SkillName>A</SkillName><TimeCountdown>1</TimeCountdown>"
-          "<UnlockAtLevel>0</UnlockAtLevel></Skill></Skills></SkillDataCollection>");
+          "<Skill><SkillID>02</SkillID><SkillName>F</SkillName><TimeCountdown>1</TimeCountdown>"
+          "<UnlockAtLevel>0</UnlockAtLevel></Skill>"
+          "<Skill><SkillID>03</SkillID><SkillName>A</SkillName><TimeCountdown>1</TimeCountdown>"
+          "<UnlockAtLevel>1</UnlockAtLevel></Skill></Skills></SkillDataCollection>");
     Write(LevelDataController::ResourcePath,
           "<LevelDataCollection><Levels><Level><NumberOfLanes>2</NumberOfLanes>"
           "<NumberOfPositionsCanBuildUnitInLane>3</NumberOfPositionsCanBuildUnitInLane>"
           "<NumberOfUnitsAllowedDead>0</NumberOfUnitsAllowedDead><InitialGold>10</InitialGold>"
           "<Waves><Wave><Sequences><Sequence><Time>1</Time><Enemies>"
-          "<Enemy><EnemyID>08</EnemyID><Lane>3</Lane></Enemy>"
+          "<Enemy><EnemyID>08</EnemyID><Lane>2</Lane></Enemy>"
           "</Enemies></Sequence></Sequences></Wave><Wave><Sequences/></Wave></Waves>"
           "</Level></Levels></LevelDataCollection>");
     Write(QuestDataController::ResourcePath,
@@ -302,8 +303,8 @@ TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
           "<RequireValue><Value>0</Value></RequireValue><Reward><Star>5</Star></Reward>"
           "</Quest></Quests></QuestDataCollection>");
     Write(ProductDataController::ResourcePath,
-          "<ProductsCollection><Products><Product><ProductID>01</ProductID><Type>Coin</Type>"
-          "<Value>1</Value><Price>1</Price></Product></Products></ProductsCollection>");
+          "<ProductsCollection><Products><Product><ProductID>01</ProductID><Type>Gem</Type>"
+          "<Value>0</Value><Price>1</Price></Product></Products></ProductsCollection>");
     std::string found = Joined(CheckTables(Load()));
     for (const char* fault : {
              "unit \"01\": NumberOfAmmoToReload must be -1 or at least 1",
@@ -311,19 +312,17 @@ TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
              "units: no unit \"02\"",
              "enemy \"01\": name missing",
              "enemy \"01\": Damage must be above 0",
-             "enemy \"01\": CoinDrop piece \"x\" is not a whole number of coins",
-             "skill \"03\": position 1 must hold skill \"02\"",
+
              "skill \"02\": UnlockAtLevel 0 outside 1..40",
              "levels: 1 levels, not 40",
              "level 1: NumberOfUnitsAllowedDead must be above 0",
              "level 1 wave 1 sequence 1: zombie kind \"08\" is not in the enemy table",
-             "level 1 wave 1 sequence 1: lane 3 outside 1..2",
              "level 1 wave 2: no sequence",
              "level 1: spawns \"08\", not walkers",
              "enemy \"01\": never spawned",
              "quest \"01\": RequireValue must be above 0",
              "quests: no quest for counter \"10\"",
-             "product \"01\": Type must be \"Gem\" or \"Star\"",
+             "product \"01\": Value must be above 0",
          })
         EXPECT_NE(found.find(fault), std::string::npos) << fault << "\nin:\n" << found;
 }

@@ -8,8 +8,11 @@
 #include "foundation/data/DataTableFixture.h"
 #include "foundation/data/EnemyDataController.h"
 #include "foundation/data/LevelDataController.h"
+#include "foundation/data/ProductDataController.h"
 #include "foundation/data/QuestDataController.h"
+#include "foundation/data/SkillDataController.h"
 #include "foundation/data/TableReader.h"
+#include "foundation/data/UnitDataController.h"
 
 namespace vex::test {
 namespace {
@@ -77,6 +80,8 @@ protected:
                std::function<std::vector<const void*>(Controller&)> records) {
         Write(path, good);
         Controller* c = Make<Controller>("Table");
+        // The tables that load before their first frame load here.
+        if (records(*c).empty()) load(*c);
         std::vector<const void*> before = records(*c);
         ASSERT_FALSE(before.empty());
         std::string leaf = std::string(path).substr(std::string(path).rfind('/') + 1) + ".xml";
@@ -146,6 +151,129 @@ TEST_F(MalformedTables, QuestTable) {
         MalformedCases("QuestDataCollection", "Quests", "Quest", "CurrentStep", true),
         [](QuestDataController& c) { c.LoadQuestData(); },
         [](QuestDataController& c) { return Addresses(c.questDataCollection->listQuestData); });
+}
+
+// A table of records, one a line from line 3 on, each record's members on its own line.
+std::string Records(const std::string& root, const std::string& wrapper,
+                    std::initializer_list<std::string> records) {
+    std::string text = "<" + root + ">\n  <" + wrapper + ">\n";
+    for (const std::string& r : records) text += "    " + r + "\n";
+    return text + "  </" + wrapper + ">\n</" + root + ">\n";
+}
+
+// Values that parse but that the game cannot play are refused by every load, at the record's
+// line, and a reload that meets one keeps the previous records.
+TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
+    auto unit = [](const std::string& id, const std::string& more) {
+        return "<Unit><UnitID>" + id + "</UnitID>" + more + "</Unit>";
+    };
+    auto units = [&](std::initializer_list<std::string> r) {
+        return Records("UnitDataCollection", "Units", r);
+    };
+    Check<UnitDataController>(
+        UnitDataController::ResourcePath, units({unit("01", ""), unit("02", "")}),
+        {{"repeated id", units({unit("01", ""), unit("01", "")}), 4, "the id \"01\" is used twice"},
+         {"id of one digit", units({unit("1", "")}), 3, "the id \"1\" is not two digits"},
+         {"negative price", units({unit("01", "<Price>-5</Price>")}), 3, "Price below 0"},
+         {"attack speed past the fastest", units({unit("01", "<AttackSpeed>71</AttackSpeed>")}), 3,
+          "AttackSpeed outside 0..70"},
+         {"ammo below -1", units({unit("01", "<NumberOfAmmoToReload>-2</NumberOfAmmoToReload>")}),
+          3, "NumberOfAmmoToReload below -1"}},
+        [](UnitDataController& c) { c.LoadUnitData(); },
+        [](UnitDataController& c) { return Addresses(c.listUnitData); });
+
+    auto enemies = [](std::initializer_list<std::string> r) {
+        return Records("EnemyDataCollection", "Enemies", r);
+    };
+    Check<EnemyDataController>(
+        EnemyDataController::ResourcePath, GoodEnemies,
+        {{"repeated id",
+          enemies({"<Enemy><EnemyID>01</EnemyID></Enemy>", "<Enemy><EnemyID>01</EnemyID></Enemy>"}),
+          4, "the id \"01\" is used twice"},
+         {"negative health", enemies({"<Enemy><EnemyID>01</EnemyID><Health>-1</Health></Enemy>"}),
+          3, "Health below 0"},
+         {"coins that are no number",
+          enemies({"<Enemy><EnemyID>01</EnemyID><CoinDrop>1,x</CoinDrop></Enemy>"}), 3,
+          "CoinDrop piece \"x\" is not a whole number of coins"}},
+        [](EnemyDataController& c) { c.LoadEnemyData(); },
+        [](EnemyDataController& c) { return Addresses(c.listEnemyData); });
+
+    auto skill = [](const std::string& id, const std::string& more) {
+        return "<Skill><SkillID>" + id + "</SkillID>" + more + "</Skill>";
+    };
+    auto skills = [](std::initializer_list<std::string> r) {
+        return Records("SkillDataCollection", "Skills", r);
+    };
+    Check<SkillDataController>(
+        SkillDataController::ResourcePath,
+        skills({skill("01", ""), skill("02", ""), skill("03", "")}),
+        {{"the freeze out of its place",
+          skills({skill("01", ""), skill("03", ""), skill("02", "")}), 4,
+          "position 1 must hold skill \"02\""},
+         {"negative cooldown",
+          skills(
+              {skill("01", "<TimeCountdown>-1</TimeCountdown>"), skill("02", ""), skill("03", "")}),
+          3, "TimeCountdown below 0"}},
+        [](SkillDataController& c) { c.LoadSkillData(); },
+        [](SkillDataController& c) { return Addresses(c.listSkillsData); });
+
+    auto levels = [](std::initializer_list<std::string> r) {
+        return Records("LevelDataCollection", "Levels", r);
+    };
+    Check<LevelDataController>(
+        LevelDataController::ResourcePath, GoodLevels,
+        {{"gold at the bottom of the range",
+          levels({"<Level><InitialGold>-2147483648</InitialGold></Level>"}), 3,
+          "InitialGold below 0"},
+         {"negative lanes", levels({"<Level><NumberOfLanes>-3</NumberOfLanes></Level>"}), 3,
+          "NumberOfLanes below 0"},
+         {"a spawn beyond the lanes",
+          levels({"<Level><NumberOfLanes>2</NumberOfLanes>",
+                  "<Waves><Wave><Sequences><Sequence><Enemies>",
+                  "<Enemy><EnemyID>01</EnemyID><Lane>3</Lane></Enemy>",
+                  "</Enemies></Sequence></Sequences></Wave></Waves></Level>"}),
+          5, "lane 3 outside 1..2"},
+         {"a negative wait",
+          levels({"<Level><Waves><Wave><Sequences>", "<Sequence><Time>-1</Time></Sequence>",
+                  "</Sequences></Wave></Waves></Level>"}),
+          4, "Time below 0"}},
+        [](LevelDataController& c) { c.LoadLevelData(); },
+        [](LevelDataController& c) { return Addresses(c.levelDataCollection->listLevelData); });
+
+    auto quests = [](std::initializer_list<std::string> r) {
+        return Records("QuestDataCollection", "Quests", r);
+    };
+    Check<QuestDataController>(
+        QuestDataController::ResourcePath, GoodQuests,
+        {{"repeated id",
+          quests({"<Quest><QuestID>01</QuestID></Quest>", "<Quest><QuestID>01</QuestID></Quest>"}),
+          4, "the id \"01\" is used twice"},
+         {"negative reward",
+          quests({"<Quest><QuestID>01</QuestID><Reward><Gem>-5</Gem></Reward></Quest>"}), 3,
+          "a reward below 0"},
+         {"negative growth",
+          quests({"<Quest><QuestID>01</QuestID><RequireValue><PercentIncreasePerStep>-1"
+                  "</PercentIncreasePerStep></RequireValue></Quest>"}),
+          3, "a growth below 0"}},
+        [](QuestDataController& c) { c.LoadQuestData(); },
+        [](QuestDataController& c) { return Addresses(c.questDataCollection->listQuestData); });
+
+    auto product = [](const std::string& id, const std::string& type, const std::string& price) {
+        return "<Product><ProductID>" + id + "</ProductID><Type>" + type + "</Type><Price>" +
+               price + "</Price></Product>";
+    };
+    auto products = [](std::initializer_list<std::string> r) {
+        return Records("ProductsCollection", "Products", r);
+    };
+    Check<ProductDataController>(
+        ProductDataController::ResourcePath, products({product("gems_1", "Gem", "0.99")}),
+        {{"repeated id", products({product("a", "Gem", "1"), product("a", "Star", "1")}), 4,
+          "empty or repeated id \"a\""},
+         {"negative price", products({product("a", "Gem", "-0.99")}), 3, "Price below 0"},
+         {"unknown currency", products({product("a", "Coin", "1")}), 3,
+          "Type must be \"Gem\" or \"Star\""}},
+        [](ProductDataController& c) { c.LoadProductData(); },
+        [](ProductDataController& c) { return Addresses(c.listProductData); });
 }
 
 TEST_F(MalformedTables, NestedValuesNameTheirOwnElementAndLine) {

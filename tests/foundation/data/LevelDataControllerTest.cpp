@@ -49,7 +49,7 @@ TEST_F(LevelTable, WavesSequencesAndSpawnsInAnyChildOrder) {
         <Waves>
           <Wave><Sequences>
             <Sequence><Enemies><Enemy><Lane>2</Lane><EnemyID>03</EnemyID></Enemy>
-                               <Enemy><EnemyID>01</EnemyID></Enemy></Enemies>
+                               <Enemy><EnemyID>01</EnemyID><Lane>1</Lane></Enemy></Enemies>
                       <Time>1.5</Time></Sequence>
             <Sequence><Time>0.2</Time><Enemies/></Sequence>
           </Sequences></Wave>
@@ -72,7 +72,7 @@ TEST_F(LevelTable, WavesSequencesAndSpawnsInAnyChildOrder) {
     EXPECT_EQ(seqs[0].ListEnemyAtSequence[0].EnemyID, "03");
     EXPECT_EQ(seqs[0].ListEnemyAtSequence[0].Lane, 2);
     EXPECT_EQ(seqs[0].ListEnemyAtSequence[1].EnemyID, "01");
-    EXPECT_EQ(seqs[0].ListEnemyAtSequence[1].Lane, 0);
+    EXPECT_EQ(seqs[0].ListEnemyAtSequence[1].Lane, 1);
 }
 
 TEST_F(LevelTable, AnEmptyListIsAnEmptyTable) {

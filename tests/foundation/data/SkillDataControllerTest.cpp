@@ -130,15 +130,20 @@ TEST_F(Skills, MalformedTablesFail) {
     WriteTable(SkillXml("01", "Mine", 15, 5) + SkillXml("02", "Freeze", 25, 9));
     EXPECT_THROW(table->LoadSkillData(), std::out_of_range);
     EXPECT_EQ(table->listSkillsData, before);  // a table too short keeps what it had
+    // The first three places belong to the mine, the freeze and the air strike: a repeated or
+    // missing one is refused at the load, naming the record's line, and the old records stay.
     WriteTable(SkillXml("01", "Mine", 15, 5) + SkillXml("01", "Freeze", 25, 9) +
                SkillXml("03", "Air Strike", 40, 9));
-    table->LoadSkillData();
-    EXPECT_THROW(table->LoadUpgradeSkill(), std::invalid_argument);
+    EXPECT_THAT([&] { table->LoadSkillData(); },
+                ::testing::ThrowsMessage<LoadError>(
+                    ::testing::HasSubstr("position 1 must hold skill \"02\"")));
+    EXPECT_EQ(table->listSkillsData, before);
     WriteTable(SkillXml("01", "Mine", 15, 5) + SkillXml("02", "Freeze", 25, 9) +
                SkillXml("04", "Air Strike", 40, 9));
-    table->LoadSkillData();
-    table->LoadUpgradeSkill();
-    EXPECT_THROW(table->SetSkillWithUpgrade(), std::out_of_range);
+    EXPECT_THAT([&] { table->LoadSkillData(); },
+                ::testing::ThrowsMessage<LoadError>(
+                    ::testing::HasSubstr("position 2 must hold skill \"03\"")));
+    EXPECT_EQ(table->listSkillsData, before);
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include <stdexcept>
 
 #include "engine/EngineFixture.h"
+#include "engine/core/Log.h"
 #include "engine/device/Random.h"
 #include "engine/device/WallClock.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/hub/FoundationComponents.h"
-#include "foundation/services/FreeRewardController.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/FreeRewardController.h"
 
 namespace vex::test {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(FreeReward, StoredAmountsAndTimesSurviveARestart) {
     std::filesystem::remove(file);
 }
 
-TEST_F(FreeReward, MalformedStoredTextsAreErrors) {
+TEST_F(FreeReward, MalformedStoredTextsReadAsNothingStoredAndAreLoggedOnce) {
     struct Case {
         const char* key;
         const char* text;
@@ -146,20 +147,50 @@ TEST_F(FreeReward, MalformedStoredTextsAreErrors) {
         {"CurrentRandomReward", "12-x"},
         {"CurrentShareFacebookReward", "-5"},
         {"DateTimeGetReward", "2024-03-09 12:10"},
+        {"DateTimeGetReward",
+         "10000-01-01 00:05:00"},  // written by an older build at the end of 9999
         {"DateTimeGetShareFacebookReward", "2024-02-30"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.text);
         engine.prefs.DeleteAll();
         engine.prefs.SetString(c.key, c.text);
-        EXPECT_THROW(
-            {
+        Log::ClearHistory();
+        for (int call = 0; call < 3; ++call) {
+            EXPECT_NO_THROW({
                 F::GetReward(0);
                 F::GetReward(1);
-                F::TimeRemainingFreeReward();
-                F::IsSharedFacebook();
-            },
-            std::invalid_argument)
-            << c.key << " " << c.text;
+                EXPECT_EQ(F::TimeRemainingFreeReward(), 0);
+                EXPECT_FALSE(F::IsSharedFacebook());
+                EXPECT_TRUE(F::IsCanGetFreeReward());
+            });
+        }
+        EXPECT_EQ(Log::History().size(), 1u);
+        EXPECT_TRUE(Log::Contains(std::string("\"") + c.key + "\" held \"" + c.text + "\""));
+        EXPECT_NE(engine.prefs.GetString(c.key), c.text);
+    }
+}
+
+TEST_F(FreeReward, TheWaitCountsTheFractionOfTheSecond) {
+    Frames(4);  // 12:00:00.4 on the fixed step
+    F::SetDateTimeGetReward();
+    EXPECT_EQ(engine.prefs.GetString("DateTimeGetReward"), "2024-03-09 12:10:00");
+    EXPECT_EQ(F::TimeRemainingFreeReward(), 599);
+    WallClock::Set(At("2024-03-09 12:09:59"));
+    EXPECT_EQ(F::TimeRemainingFreeReward(), 1);
+    Frames(5);  // half a second left: ready
+    EXPECT_EQ(F::TimeRemainingFreeReward(), 0);
+}
+
+TEST_F(FreeReward, AClaimAtTheEndOfYear9999StaysReadable) {
+    WallClock::Set(At("9999-12-31 23:55:00"));
+    F::SetDateTimeGetReward();
+    EXPECT_EQ(engine.prefs.GetString("DateTimeGetReward"), "9999-12-31 23:59:59");
+    F::SetDatTimeGetShareFacebookReward();
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(F::TimeRemainingFreeReward(), 299);
+        EXPECT_TRUE(F::IsSharedFacebook());
+        EXPECT_FALSE(F::IsCanGetFreeReward());
     }
 }
 

@@ -4,15 +4,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
+#include "foundation/data/QuestDataController.h"
 #include "foundation/hub/FoundationComponents.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/FreeRewardController.h"
 #include "foundation/services/PushNotificationController.h"
 #include "foundation/wallet/StatsController.h"
-#include "foundation/data/QuestDataController.h"
 
 namespace vex::test {
 namespace {
@@ -299,6 +301,134 @@ TEST_F(Wallet, AQuitWhilePausedKeepsThePausesStamp) {
     Frames(1);
     EXPECT_EQ(w->Energy(), 4);  // 5 minutes: one point, 2 minutes off what was left
     EXPECT_EQ(w->timeRemainingCountdownEnergy, 100 - 120);
+}
+
+TEST_F(Wallet, AQuitBeforeTheFirstFrameKeepsTheNewPlayersFullBar) {
+    Launch();
+    Quit(60);  // no frame ran: no catch-up, so no stamp
+    StatsController* w = Launch();
+    EXPECT_FALSE(engine->prefs.HasKey(StatsController::kLastTimeKey));
+    Frames(1);
+    EXPECT_EQ(w->Energy(), 5);
+    // A player with a stamp on file keeps it: the time away is still made up once.
+    w->SetEnergy(2);
+    w->timeRemainingCountdownEnergy = 100;
+    Quit(0);
+    Launch();
+    const std::string stamp = engine->prefs.GetString(StatsController::kLastTimeKey);
+    Quit(540);
+    w = Launch();
+    EXPECT_EQ(engine->prefs.GetString(StatsController::kLastTimeKey), stamp);
+    Frames(1);
+    EXPECT_EQ(w->Energy(), 5);  // nine minutes: three points
+    // A pause and resume before the first frame make the time up once, not twice.
+    w->SetEnergy(0);
+    w->timeRemainingCountdownEnergy = 180;
+    Quit(360);
+    w = Launch();
+    engine->SendApplicationPause(true);
+    engine->SendApplicationPause(false);
+    Frames(1);
+    EXPECT_EQ(w->Energy(), 2);  // six minutes: two points
+}
+
+// Moving the device clock never pays energy or a free reward that the true time did not. Each
+// row starts from a player who has just spent energy (2 left, 100 s to the next point) and
+// taken both free rewards at `start`; then each step lets `elapsed` true seconds pass, sets the
+// device clock `offset` seconds off the true time and starts the game, which takes every free
+// reward that is ready, and quits. A garbage row first spoils the three stored stamps.
+TEST_F(Wallet, MovingTheClockNeverMintsEnergyOrRewards) {
+    constexpr int64_t kDay = 86400;
+    struct Step {
+        int64_t elapsed, offset;
+    };
+    struct Case {
+        const char* name;
+        const char* start;
+        std::vector<Step> steps;
+        bool garbage;
+        int energy;       // at the last start
+        int timedClaims;  // over all the starts
+        int dailyClaims;
+    } cases[] = {
+        {"back ten minutes, then true", "2025-03-09 12:00:00", {{0, -600}, {0, 0}}, false, 2, 0, 0},
+        {"back a day, then true", "2025-03-09 12:00:00", {{0, -kDay}, {0, 0}}, false, 2, 0, 0},
+        {"back years, then true",
+         "2025-03-09 12:00:00",
+         {{0, -5 * 365 * kDay}, {0, 0}},
+         false,
+         2,
+         0,
+         0},
+        {"back and forth between two dates",
+         "2025-03-09 12:00:00",
+         {{0, -kDay}, {0, 0}, {0, -kDay}, {0, 0}, {0, -kDay}, {0, 0}},
+         false,
+         2,
+         0,
+         0},
+        // Forward is what time away looks like: paid once, and not again on the way back.
+        {"forward an hour", "2025-03-09 12:00:00", {{0, 3600}}, false, 5, 1, 0},
+        {"forward an hour, then true", "2025-03-09 12:00:00", {{0, 3600}, {0, 0}}, false, 5, 1, 0},
+        {"true time across midnight", "2025-03-09 23:58:00", {{120, 0}}, false, 2, 0, 1},
+        {"back across midnight, then true",
+         "2025-03-10 00:01:00",
+         {{0, -120}, {0, 0}},
+         false,
+         2,
+         0,
+         0},
+        {"ten true minutes while set back",
+         "2025-03-09 12:00:00",
+         {{0, -3600}, {600, -3000}, {0, 0}},
+         false,
+         5,
+         1,
+         0},
+        {"a garbage stamp", "2025-03-09 12:00:00", {{0, 0}}, true, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        int64_t truth = *WallClock::Parse(c.start);
+        clock = truth;
+        StatsController* w = Launch();
+        Frames(1);
+        w->SetEnergy(2);
+        w->timeRemainingCountdownEnergy = 100;
+        FreeRewardController::SetDateTimeGetReward();
+        FreeRewardController::SetDatTimeGetShareFacebookReward();
+        if (c.garbage)
+            for (const char* key : {StatsController::kLastTimeKey, "DateTimeGetReward",
+                                    "DateTimeGetShareFacebookReward"})
+                engine->prefs.SetString(key, "2025-13-45 99:99:99");
+        const double quitAt = WallClock::NowExact();
+        engine->RequestQuit();
+        engine.reset();
+        truth += int64_t(quitAt) - *WallClock::Parse(c.start);
+        int timed = 0, daily = 0;
+        for (const Step& step : c.steps) {
+            truth += step.elapsed;
+            clock = truth + step.offset;
+            w = Launch();
+            Frames(1);
+            if (FreeRewardController::TimeRemainingFreeReward() == 0) {
+                ++timed;
+                FreeRewardController::SetDateTimeGetReward();
+            }
+            if (!FreeRewardController::IsSharedFacebook()) {
+                ++daily;
+                FreeRewardController::SetDatTimeGetShareFacebookReward();
+            }
+            if (&step == &c.steps.back()) {
+                EXPECT_EQ(w->Energy(), c.energy);
+            }
+            engine->RequestQuit();
+            engine.reset();
+        }
+        EXPECT_EQ(timed, c.timedClaims);
+        EXPECT_EQ(daily, c.dailyClaims);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "engine/render/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIFixture.h"
+#include "engine/ui/UITexture.h"
 
 namespace vex::test {
 namespace {
@@ -128,6 +130,8 @@ TEST_F(WidgetRender, HugeFarAndNonFiniteWidgetsDrawOnlyWhatIsOnScreen) {
         const char* widget;  // attributes of a white UITexture under a rotated or plain object
         const char* transform;
         int pixels;  // lit output pixels, within a column's rounding
+        // A size that templates cannot hold (they refuse non-finite numbers) but code can set.
+        Vec2 codeSize{0, 0};
     } cases[] = {
         {"huge", R"(size="30000 30000")", R"(position="0 0 0")", 1280 * 720},
         {"huge, turned", R"(size="30000 30000")", R"(position="0 0 0" rotation="10")", 1280 * 720},
@@ -135,8 +139,10 @@ TEST_F(WidgetRender, HugeFarAndNonFiniteWidgetsDrawOnlyWhatIsOnScreen) {
          640 * 720},
         {"far left, part filled", R"(size="100 100" fillAmount="0.5")",
          R"(position="-2147483648 0 0")", 0},
-        {"size not a number", R"(size="nan 100")", R"(position="0 0 0")", 0},
-        {"infinite size", R"(size="inf inf")", R"(position="0 0 0")", 0},
+        {"size not a number", R"(size="100 100")", R"(position="0 0 0")", 0,
+         {std::numeric_limits<float>::quiet_NaN(), 100}},
+        {"infinite size", R"(size="100 100")", R"(position="0 0 0")", 0,
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +154,7 @@ TEST_F(WidgetRender, HugeFarAndNonFiniteWidgetsDrawOnlyWhatIsOnScreen) {
       <UITexture texture="Textures/white" )" + c.widget + R"(/></Object>
   </Object>
 </Object>)");
+        if (c.codeSize.x != 0) world().Find("W")->GetComponent<UITexture>()->size = c.codeSize;
         Frames(1);
         Renderer::Render(world(), *canvas);
         int lit = 0;

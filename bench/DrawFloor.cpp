@@ -23,14 +23,17 @@ Uint8 Channel(float v) {
 // Where the canvas puts an upright quad of `size` local units hung at `pivot`, in output
 // pixels of a 1280×720 target: the trimmed part of `texture` and its destination.
 bool Place(const vex::Affine2& toOutput, const vex::Texture& texture, vex::Vec2 size,
-           vex::Vec2 pivot, SDL_Rect& src, SDL_FRect& dst, bool& whole) {
+           vex::Vec2 pivot, SDL_Rect& src, SDL_FRect& dst, bool& whole, double& angle,
+           SDL_FPoint& centreInDst) {
     vex::Vec2 ex = toOutput.ApplyVector({size.x, 0}), ey = toOutput.ApplyVector({0, size.y});
     float w = ex.Length(), h = ey.Length();
     vex::Vec3 centre = toOutput.Apply({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
     src = texture.OpaqueBounds();
     if (src.w <= 0 || src.h <= 0 || !(w > 0) || !(h > 0)) return false;
     float sx = w / float(texture.Width()), sy = h / float(texture.Height());
-    whole = std::abs(sx - 1) * float(texture.Width()) < 1.0f / 64 &&
+    angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846;
+    if (std::abs(angle) < 1e-3) angle = 0;
+    whole = angle == 0 && std::abs(sx - 1) * float(texture.Width()) < 1.0f / 64 &&
             std::abs(sy - 1) * float(texture.Height()) < 1.0f / 64;
     if (whole) {
         dst = {std::round(centre.x - float(texture.Width()) / 2) + float(src.x),
@@ -40,6 +43,7 @@ bool Place(const vex::Affine2& toOutput, const vex::Texture& texture, vex::Vec2 
         dst = {centre.x - w / 2 + float(src.x) * sx, centre.y - h / 2 + float(src.y) * sy,
                float(src.w) * sx, float(src.h) * sy};
     }
+    centreInDst = {centre.x - dst.x, centre.y - dst.y};
     return true;
 }
 
@@ -79,9 +83,9 @@ DrawFloor::DrawFloor(SDL_Renderer* renderer, vex::World& world) : renderer_(rend
                 pivot = {0.5f, 0.5f};
             }
             if (!texture) continue;
-            Copy copy{Upload(texture), {}, {}, false};
-            if (copy.texture &&
-                Place(toOutput, *texture, size, pivot, copy.src, copy.dst, copy.whole))
+            Copy copy{Upload(texture), {}, {}, false, 0, {}};
+            if (copy.texture && Place(toOutput, *texture, size, pivot, copy.src, copy.dst,
+                                      copy.whole, copy.angle, copy.centre))
                 pass.push_back(copy);
         }
         passes_.push_back(std::move(pass));
@@ -113,7 +117,10 @@ void DrawFloor::Frame() {
             SDL_RenderFillRect(renderer_, nullptr);
         }
         for (const Copy& c : passes_[i]) {
-            if (c.whole) {
+            if (c.angle != 0) {
+                SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.centre,
+                                  SDL_FLIP_NONE);
+            } else if (c.whole) {
                 SDL_Rect dst{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
                 SDL_RenderCopy(renderer_, c.texture, &c.src, &dst);
             } else {

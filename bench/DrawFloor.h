@@ -12,8 +12,8 @@ class World;
 
 // The drawing floor of a scene: what SDL_Renderer alone costs to draw the same pictures at the
 // same places, with nothing of the engine in between. Built once from a world's cameras,
-// sprites, textured widgets and labels (their trimmed textures, the output rectangles the
-// canvas puts them at, in the same order); each Frame then only clears and copies.
+// sprites (upright or turned), textured widgets and labels (their trimmed textures, the output
+// rectangles the canvas puts them at, in the same order); each Frame then only clears and copies.
 class DrawFloor {
 public:
     DrawFloor(SDL_Renderer* renderer, vex::World& world);
@@ -29,7 +29,9 @@ private:
         SDL_Texture* texture;
         SDL_Rect src;
         SDL_FRect dst;
-        bool whole;  // unscaled: whole pixels
+        bool whole;         // upright and unscaled: whole pixels
+        double angle;       // degrees, clockwise on screen
+        SDL_FPoint centre;  // the quad's centre within dst, which the rotation turns about
     };
     SDL_Texture* Upload(const std::shared_ptr<vex::Texture>& texture);
 

@@ -92,7 +92,8 @@ struct BattleFrame {
         for (int i = 0; i < widgets; ++i) {
             vex::GameObject* o = w.CreateObject("Widget " + std::to_string(i), panel);
             o->layer = vex::Layers::UI;
-            o->transform.SetLocalPosition({-600.0f + float(i % 20) * 60, 320.0f - float(i / 20) * 40, 0});
+            o->transform.SetLocalPosition(
+                {-600.0f + float(i % 20) * 60, 320.0f - float(i / 20) * 40, 0});
             if (i % 2 == 0) {
                 auto* t = o->AddComponent<vex::UITexture>();
                 t->SetTexture("Textures/UI/gem_icon");
@@ -138,7 +139,8 @@ void BM_BattleFrameUpdateAndPhysics(benchmark::State& state) {
         frame.engine.Frame();
         floor.Frame(dt);
     }
-    AgainstFloor(state, [&] { frame.engine.Frame(); }, [&] { floor.Frame(dt); });
+    AgainstFloor(
+        state, [&] { frame.engine.Frame(); }, [&] { floor.Frame(dt); });
 }
 BENCHMARK(BM_BattleFrameUpdateAndPhysics)
     ->ArgName("crowdedLane")
@@ -154,7 +156,8 @@ BENCHMARK(BM_BattleFrameUpdateAndPhysics)
 // trimmed textures at the same places through SDL_Renderer alone, on the same surface.
 void BM_BattleFrameSoftwareRender(benchmark::State& state) {
     BattleFrame frame(int(state.range(0)), int(state.range(1)));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         vex::Canvas canvas(renderer);

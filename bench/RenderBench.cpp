@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "DrawFloor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -53,17 +55,34 @@ void BM_SoftwareSprites(benchmark::State& state) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         vex::Canvas canvas(renderer);
+        DrawFloor floor(renderer, engine.world);
         vex::Renderer::Render(engine.world, canvas);  // uploads
+        floor.Frame();
+        // The floor and the engine alternately, so both see the same machine.
+        using Clock = std::chrono::steady_clock;
+        double engineSeconds = 0, floorSeconds = 0;
         for (auto _ : state) {
+            auto t0 = Clock::now();
+            floor.Frame();
+            benchmark::DoNotOptimize(surface->pixels);
+            auto t1 = Clock::now();
             vex::Renderer::Render(engine.world, canvas);
             benchmark::DoNotOptimize(surface->pixels);
+            auto t2 = Clock::now();
+            floorSeconds += std::chrono::duration<double>(t1 - t0).count();
+            engineSeconds += std::chrono::duration<double>(t2 - t1).count();
+            state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
         }
         state.counters["quads"] = double(canvas.DrawCount());
+        state.counters["floor_us"] =
+            benchmark::Counter(floorSeconds * 1e6, benchmark::Counter::kAvgIterations);
+        state.counters["x_floor"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0;
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_SoftwareSprites)
+    ->UseManualTime()
     ->Args({500, 0})
     ->Args({500, 1})
     ->Unit(benchmark::kMillisecond)

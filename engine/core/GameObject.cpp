@@ -84,6 +84,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform.SetLocalPosition({local.tx, local.ty, local.tz});
     }
     transform.MarkChanged();
+    ++hierarchyChanges_;
     // The mark first: activation below wakes nothing that is marked.
     world_.RefreshMark(*this);
     RefreshActive(parent ? parent->activeInHierarchy_ : true);

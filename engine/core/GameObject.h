@@ -54,6 +54,9 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = false);
     // Takes the object off its parent at once (the widget layer's destroy does this).
     void Detach();
+    // Grows whenever any object changes parents (tree order may have changed); for caches of
+    // tree order (the renderer's).
+    static uint64_t HierarchyChanges() { return hierarchyChanges_; }
     // "Root/Child/Grandchild".
     std::string Path() const;
 
@@ -135,6 +138,7 @@ private:
     bool destroyRequested_ = false;  // Destroy was called on this object itself
     bool destroyed_ = false;
     bool keepAlive_ = false;
+    static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace vex

@@ -58,6 +58,10 @@ enum class CameraClear {
 // ("x y width height", fractions of the design screen, origin top-left).
 class Camera : public Component {
 public:
+    // Joins and leaves the world's DrawList.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Half the view height in world units.
     float orthographicSize = 5;
     // Lower depths draw first; equal depths draw in tree order.

@@ -32,6 +32,10 @@ public:
     virtual DrawOrder Order() const = 0;
 
     const char* TypeName() const override { return "Drawable"; }
+
+    // Joins and leaves the world's DrawList; a subclass that overrides these calls them.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace vex

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderRoot.h"
 #include "engine/scene/World.h"
@@ -20,32 +21,23 @@ bool DrawsBefore(const DrawOrder& a, const DrawOrder& b) {
     return a.widgetDepth < b.widgetDepth;
 }
 
-template <class Scan>
-void Walk(GameObject& object, const GameObject* root, Scan& scan) {
-    if (!object.ActiveInHierarchy() || object.IsMarkedForDestroy()) return;
-    for (const auto& c : object.Components())
-        if (!c->IsDestroyed() && dynamic_cast<const RenderRoot*>(c.get())) root = &object;
-    for (const auto& c : object.Components()) {
-        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-        if (auto* d = dynamic_cast<Drawable*>(c.get()))
-            scan.drawables.emplace_back(d, root);
-        else if (auto* cam = dynamic_cast<Camera*>(c.get()))
-            scan.cameras.emplace_back(cam, root);
-    }
-    for (const auto& child : object.Children()) Walk(*child, root, scan);
-}
-
 }  // namespace
 
 void Renderer::Collect(World& world, Scan& scan) {
-    for (const auto& root : world.Roots()) Walk(*root, nullptr, scan);
+    const DrawList::Scan& members = DrawList::Of(world).Current(world);
+    // Objects marked for destruction draw nothing, though their components stay enabled until
+    // the end of the frame.
+    for (const auto& [camera, root] : members.cameras)
+        if (!camera->gameObject()->IsMarkedForDestroy()) scan.cameras.emplace_back(camera, root);
+    for (const auto& [drawable, root] : members.drawables)
+        if (!drawable->gameObject()->IsMarkedForDestroy())
+            scan.drawables.emplace_back(drawable, root);
     SortCameras(scan.cameras);
 }
 
 void Renderer::SortCameras(std::vector<std::pair<Camera*, const GameObject*>>& cameras) {
-    std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) {
-        return a.first->depth < b.first->depth;
-    });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const auto& a, const auto& b) { return a.first->depth < b.first->depth; });
 }
 
 bool Renderer::Draws(const Camera& camera, const GameObject* cameraRoot, const Drawable& drawable,

@@ -80,12 +80,34 @@ void UILabel::UpdateLayout() {
     size = {boxed ? maxWidth : textSize_.x, textSize_.y};
 }
 
+namespace {
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+}  // namespace
+
+bool UILabel::SameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.font == b.font && a.pixelSize == b.pixelSize && SameColor(a.color, b.color) &&
+           a.align == b.align && a.maxWidth == b.maxWidth && a.outlineWidth == b.outlineWidth &&
+           SameColor(a.outlineColor, b.outlineColor) && a.shadowX == b.shadowX &&
+           a.shadowY == b.shadowY && SameColor(a.shadowColor, b.shadowColor) &&
+           a.lineSpacing == b.lineSpacing;
+}
+
 void UILabel::DrawWidget(Canvas& canvas, Color tint) {
     if (dirty_) UpdateLayout();
     if (text_.empty() || textSize_.x <= 0) return;
     Affine2 matrix = transform().WorldMatrix();
     float density = std::max(canvas.OutputScale(matrix), 0.01f);
-    auto surface = UITextRenderer::Shared().Render(text_, StyleAt(density));
+    // The same text in the same style as the last draw is the surface drawn then, without a
+    // trip through the text cache's keys.
+    TextStyle textStyle = StyleAt(density);
+    if (!shown_ || text_ != shownText_ || !SameStyle(textStyle, shownStyle_)) {
+        shown_ = UITextRenderer::Shared().Render(text_, textStyle);
+        shownText_ = text_;
+        shownStyle_ = std::move(textStyle);
+    }
+    std::shared_ptr<SDL_Surface> surface = shown_;
     if (!surface) return;
     Vec2 quad{static_cast<float>(surface->w) / density, static_cast<float>(surface->h) / density};
     // The block sits in the widget's box by alignment, vertically centred.

@@ -51,11 +51,16 @@ protected:
 
 private:
     TextStyle StyleAt(float pixelsPerUnit) const;
+    static bool SameStyle(const TextStyle& a, const TextStyle& b);
 
     std::string text_;
     Vec2 textSize_;  // design px, after the shrink
     float scale_ = 1;
     bool dirty_ = true;
+    // What the last draw showed.
+    std::shared_ptr<SDL_Surface> shown_;
+    std::string shownText_;
+    TextStyle shownStyle_;
 };
 
 }  // namespace vex

@@ -1,15 +1,33 @@
 #include "engine/ui/UIWidget.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UIPanel.h"
 
 namespace vex {
 
 UIPanel* UIWidget::Panel() const {
-    return UIPanel::Find(gameObject());
+    // Asked several times a frame per widget (order, alpha, clips); looked up again only when
+    // the panel died, an object changed parents or a component was added anywhere.
+    const GameObject* o = gameObject();
+    if (!o) return nullptr;
+    const uint64_t hierarchy = GameObject::HierarchyChanges();
+    const size_t components = o->GetWorld().AllComponents().size();
+    UIPanel* cached = panel_.Get();
+    if (panelKnown_ && hierarchy == panelHierarchy_ && components == panelComponents_ &&
+        (cached || !panelFound_))
+        return cached;
+    UIPanel* found = UIPanel::Find(o);
+    panel_ = Handle<UIPanel>(found);
+    panelFound_ = found != nullptr;
+    panelKnown_ = true;
+    panelHierarchy_ = hierarchy;
+    panelComponents_ = components;
+    return found;
 }
 
 float UIWidget::FinalAlpha() const {
@@ -38,7 +56,11 @@ DrawOrder UIWidget::Order() const {
 
 void UIWidget::Draw(Canvas& canvas) {
     Color tint = FinalColor();
-    if (tint.a <= 0 || size.x == 0 || size.y == 0) return;
+    // A size that is no finite number asks for nothing; any other is cut to the target by
+    // the canvas, however large.
+    if (tint.a <= 0 || size.x == 0 || size.y == 0 || !std::isfinite(size.x) ||
+        !std::isfinite(size.y))
+        return;
     // Clips apply outermost first; the canvas intersects nested ones.
     std::vector<const UIPanel*> clips;
     for (const UIPanel* p = Panel(); p; p = p->ParentPanel())

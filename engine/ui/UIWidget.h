@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Tintable.h"
 #include "engine/render/Drawable.h"
@@ -43,7 +47,7 @@ public:
 
     DrawOrder Order() const override;
     // Applies the clip of every clipping panel above, then DrawWidget. Invisible widgets
-    // (final alpha 0, empty size) draw nothing.
+    // (final alpha 0, empty size) and widgets whose size is not a finite number draw nothing.
     void Draw(Canvas& canvas) final;
 
     // The common fields, for the field table of each widget class.
@@ -57,6 +61,13 @@ protected:
 
 private:
     static void AddPivotField(std::vector<FieldDef>& defs);
+
+    // Panel()'s answer and what it depends on.
+    mutable Handle<UIPanel> panel_;
+    mutable bool panelFound_ = false;
+    mutable bool panelKnown_ = false;
+    mutable uint64_t panelHierarchy_ = 0;
+    mutable size_t panelComponents_ = 0;
 };
 
 template <class T>

@@ -235,6 +235,7 @@ namespace {
 TEST_F(Animating, AnimatorsJoinThePassWhileActiveAndEnabled) {
     AnimationModule& module = *AnimationModule::Current();
     Animator* a = MakeUnit();
+    const Handle<Animator> alive(a);
     world().CreateObject("Scenery")->AddComponent<SpriteRenderer>();  // no animator: not served
     EXPECT_EQ(module.AnimatorCount(), 1u);
     Frames(2);
@@ -257,9 +258,9 @@ TEST_F(Animating, AnimatorsJoinThePassWhileActiveAndEnabled) {
         step.change();
         Frames(1);
         EXPECT_EQ(module.AnimatorCount(), step.members);
-        if (!a->IsDestroyed()) {
-            EXPECT_EQ(a->NormalizedTime() > last, step.advances);
-            last = a->NormalizedTime();
+        if (Animator* live = alive.Get()) {
+            EXPECT_EQ(live->NormalizedTime() > last, step.advances);
+            last = live->NormalizedTime();
         }
     }
 }

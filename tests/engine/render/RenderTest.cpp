@@ -556,6 +556,41 @@ TEST_F(Render, ClipRectanglesClipAndNest) {
     canvas.EndFrame();
 }
 
+// The renderer sees only what is active and enabled, in tree order, however that changes:
+// each step below leaves the sprites drawn in the order given.
+TEST_F(Render, WhatDrawsFollowsEnablingActivationParentsAndDestruction) {
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    SpriteRenderer* a = AddSprite("red", 0);
+    SpriteRenderer* b = AddSprite("green", 0);
+    SpriteRenderer* c = AddSprite("blue", 0);
+    auto drawn = [&] {
+        std::vector<std::string> names;
+        for (Drawable* d : Renderer::SortedDrawables(world(), *cam)) names.push_back(d->gameObject()->name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Names drawn;
+    } steps[] = {
+        {"as made", [] {}, {"red", "green", "blue"}},
+        {"disabled", [&] { b->SetEnabled(false); }, {"red", "blue"}},
+        {"enabled", [&] { b->SetEnabled(true); }, {"red", "green", "blue"}},
+        {"under another", [&] { a->gameObject()->SetParent(c->gameObject()); }, {"green", "blue", "red"}},
+        {"parent hidden", [&] { c->gameObject()->SetActive(false); }, {"green"}},
+        {"parent shown", [&] { c->gameObject()->SetActive(true); }, {"green", "blue", "red"}},
+        {"marked for destruction", [&] { world().Destroy(b->gameObject()); }, {"blue", "red"}},
+        {"destroyed", [&] { Frames(1); }, {"blue", "red"}},
+        {"one more", [&] { AddSprite("white", 0); }, {"blue", "red", "white"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(drawn(), step.drawn);
+    }
+}
+
 // Upright sprites sized through the field camera's float matrices (a 71-pixel source at 100
 // pixels per unit under orthographic size 3.6) cover exactly their source's columns, starting
 // at the column the rounded left edge gives.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "engine/render/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIFixture.h"
+#include "engine/ui/UITexture.h"
 
 namespace vex::test {
 namespace {
@@ -118,6 +120,48 @@ TEST_F(WidgetRender, PanelsFillsClipsAndTextDrawWhereTheyBelong) {
     for (int y = 190; y < 230; ++y)
         for (int x = 500; x < 780; ++x) yellow += Near(At(x, y), 255, 255, 0);
     EXPECT_GT(yellow, 100);
+}
+
+// Widgets of any size or place draw what lies on screen and nothing else, without SDL ever
+// being handed geometry outside the target.
+TEST_F(WidgetRender, HugeFarAndNonFiniteWidgetsDrawOnlyWhatIsOnScreen) {
+    struct Case {
+        const char* name;
+        const char* widget;  // attributes of a white UITexture under a rotated or plain object
+        const char* transform;
+        int pixels;  // lit output pixels, within a column's rounding
+        // A size that templates cannot hold (they refuse non-finite numbers) but code can set.
+        Vec2 codeSize{0, 0};
+    } cases[] = {
+        {"huge", R"(size="30000 30000")", R"(position="0 0 0")", 1280 * 720},
+        {"huge, turned", R"(size="30000 30000")", R"(position="0 0 0" rotation="10")", 1280 * 720},
+        {"huge, half filled", R"(size="30000 30000" fillAmount="0.5")", R"(position="0 0 0")",
+         640 * 720},
+        {"far left, part filled", R"(size="100 100" fillAmount="0.5")",
+         R"(position="-2147483648 0 0")", 0},
+        {"size not a number", R"(size="100 100")", R"(position="0 0 0")", 0,
+         {std::numeric_limits<float>::quiet_NaN(), 100}},
+        {"infinite size", R"(size="100 100")", R"(position="0 0 0")", 0,
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().Clear();
+        Build(std::string(R"(<Object name="UI Root" layer="UI"><UIRoot/>
+  <Object name="Camera" layer="UI"><Camera orthographicSize="1" cullingMask="UI" backgroundColor="0 0 0 1"/></Object>
+  <Object name="Panel" layer="UI"><UIPanel/>
+    <Object name="W" layer="UI"><Transform )") + c.transform + R"(/>
+      <UITexture texture="Textures/white" )" + c.widget + R"(/></Object>
+  </Object>
+</Object>)");
+        if (c.codeSize.x != 0) world().Find("W")->GetComponent<UITexture>()->size = c.codeSize;
+        Frames(1);
+        Renderer::Render(world(), *canvas);
+        int lit = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) lit += !Near(At(x, y), 0, 0, 0);
+        EXPECT_NEAR(lit, c.pixels, 2 * 720);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/ui/UIFixture.h"
@@ -150,6 +151,35 @@ TEST_F(Widgets, PanelDepthsBeyondWhatQueriesRankAreLoadErrors) {
                         "fixture.xml:2: depth must lie within -214748..214748, not 214749"));
     }
     EXPECT_NO_THROW(Build("<Object name=\"P\"><UIPanel depth=\"-214748\"/></Object>"));
+}
+
+// A widget's owning panel follows panels added, destroyed and left behind by a new parent.
+TEST_F(UITest, AWidgetsPanelFollowsTheTree) {
+    GameObject* outer = world().CreateObject("Outer");
+    outer->AddComponent<UIPanel>()->depth = 1;
+    GameObject* middle = world().CreateObject("Middle", outer);
+    GameObject* elsewhere = world().CreateObject("Elsewhere");
+    elsewhere->AddComponent<UIPanel>()->depth = 7;
+    auto* widget = world().CreateObject("Widget", middle)->AddComponent<UITexture>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int panelDepth;
+    } steps[] = {
+        {"as made", [] {}, 1},
+        {"a nearer panel added", [&] { middle->AddComponent<UIPanel>()->depth = 4; }, 4},
+        {"the nearer panel destroyed", [&] {
+             world().Destroy(middle->GetComponent<UIPanel>());
+             Frames(1);
+         }, 1},
+        {"moved under another panel", [&] { widget->gameObject()->SetParent(elsewhere); }, 7},
+        {"out of every panel", [&] { widget->gameObject()->SetParent(nullptr); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(widget->Order().panelDepth, step.panelDepth);
+    }
 }
 
 }  // namespace

@@ -192,6 +192,22 @@ TEST_F(MatchTest, TheTitleSweepsAcrossWithItsSoundsThenTheMatchStarts) {
     EXPECT_EQ(world().Find("UI Root/LevelTitle"), nullptr);
 }
 
+TEST_F(MatchTest, DoorsStillShutHoldTheTitleUntilTheyHaveOpened) {
+    // The transition that loaded the battle, its doors shutting as the battle starts: they
+    // are open again 0.6 + 0.2 + 0.6 s later.
+    StartBattle([] { Master::UIGameplay->Transition(nullptr, nullptr, 0.6f, 0.2f); });
+    RunTo(0.1);
+    Transition* doors = world().FindObjectOfType<Transition>();
+    ASSERT_NE(doors, nullptr);
+    EXPECT_TRUE(doors->tempOnComplete != nullptr);
+    EXPECT_EQ(world().Find("UI Root/LevelTitle"), nullptr);
+    RunTo(1.35);
+    EXPECT_EQ(world().Find("UI Root/LevelTitle"), nullptr);
+    RunTo(1.45);
+    EXPECT_NE(world().Find("UI Root/LevelTitle"), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<Transition>(), nullptr);
+}
+
 TEST_F(MatchTest, TheTitleHoldsStillWhileThePauseHoldsTheTime) {
     StartBattle();
     RunTo(0.5);

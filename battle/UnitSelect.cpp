@@ -8,6 +8,7 @@
 #include "engine/device/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
@@ -168,6 +169,9 @@ void UnitSelect::StartDrag() {
     if (LaneController* lane = Master::Lane.Get()) lane->ShowUnitPositionsAvailable();
     vex::GameObject* unit = vex::UITools::AddChild(gameplay->unitsRoot.Get(), unitTemplate);
     draggedUnit = unit;
+    // While held, the unit's own box stays out of the pointer's ray, so the build position under
+    // the finger is what the lanes highlight; it still meets zombie weapons.
+    SetRaycastLayer(unit, vex::Layers::IgnoreRaycast);
     if (const vex::Camera* camera = gameplay->camera.Get())
         unit->transform.SetPosition(camera->ScreenToWorldPoint(vex::Input::PointerPosition()));
     isDragging = true;
@@ -200,6 +204,7 @@ void UnitSelect::OnDrop() {
     GameplayController* gameplay = Master::Gameplay.Get();
 
     if (unit && position && laneNumber > 0 && lane) {
+        SetRaycastLayer(unit, unit->Parent() ? unit->Parent()->layer : vex::Layers::Default);
         lane->SetUnitAtPosition(position, unit);
         lane->SetCharacterAtLane(unit, laneNumber);
         if (UnitController* controller = unit->GetComponent<UnitController>()) {
@@ -228,6 +233,11 @@ void UnitSelect::OnDrop() {
     draggedUnit = nullptr;
     isDragging = false;
     if (lane) lane->HideUnitPosition();
+}
+
+void UnitSelect::SetRaycastLayer(vex::GameObject* unit, int layer) {
+    unit->layer = layer;
+    for (vex::Collider2D* collider : unit->GetComponents<vex::Collider2D>()) collider->Rebuild();
 }
 
 void UnitSelect::StartCountdown() {

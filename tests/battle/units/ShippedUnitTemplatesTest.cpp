@@ -89,8 +89,8 @@ TEST_F(ShippedUnitTemplates, EveryProjectileTemplateHasItsControllerAndBuilds) {
             ASSERT_NE(bullet, nullptr) << path;
             Frames(1);  // its start: a holder hands its damage to the pieces
             for (const auto& child : b->Children()) {
-                if (child->name != "Sprite")
-                    EXPECT_NE(child->GetComponent<BulletController>(), nullptr) << path;
+                if (child->name == "Sprite") continue;
+                EXPECT_NE(child->GetComponent<BulletController>(), nullptr) << path;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "battle/AutoPlayer.h"
 #include "battle/BattleLaunchOptions.h"
 #include "battle/RegisterBattleComponents.h"
 #include "engine/platform/Launcher.h"
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     };
     hooks.acceptOption = BattleLaunchOptions::Accept;
     hooks.onFirstSceneLoaded = BattleLaunchOptions::Apply;
+    hooks.gameCommand = AutoPlayer::Command;
     return vex::Launch(options, hooks);
 }

@@ -66,13 +66,18 @@ Figure Bloater::Build() {
     for (int i = 0; i < 3; ++i) {
         float g = grow[i];
         Color skin = kBloatSkin.Mix(kBellySwollen, static_cast<float>(i) * 0.4f);
-        f.AddPart({"torso", Belly(g), {skin, skin.Darker(0.25f), 3.0f, 6, 2.0f, 0.35f}, 7,
-                   i == 0 ? "belly" : tags[i], [g](Ink& ink, const Affine& m) {
+        f.AddPart({"torso",
+                   Belly(g),
+                   {skin, skin.Darker(0.25f), 3.0f, 6, 2.0f, 0.35f},
+                   7,
+                   i == 0 ? "belly" : tags[i],
+                   [g](Ink& ink, const Affine& m) {
                        // The shirt rides up over the top of the belly.
                        Path hem;
                        hem.AddPolygon({m.Apply({-14 - g, -36}), m.Apply({20 + g, -36}),
-                                       m.Apply({20 + g, -28 - g * 0.3f}), m.Apply({10, -25 - g * 0.5f}),
-                                       m.Apply({-2, -27 - g * 0.4f}), m.Apply({-14 - g, -26})});
+                                       m.Apply({20 + g, -28 - g * 0.3f}),
+                                       m.Apply({10, -25 - g * 0.5f}), m.Apply({-2, -27 - g * 0.4f}),
+                                       m.Apply({-14 - g, -26})});
                        Path belly = Belly(g).Transformed(m);
                        Canvas& cv = ink.Target();
                        cv.Fill(Mask::Fill(hem, cv.Width(), cv.Height())
@@ -112,7 +117,9 @@ std::vector<Pose> Bloater::Walk() {
         float ph = 2.0f * kPi * static_cast<float>(i) / 8.0f;
         out[i] = WithBelly(out[i]);
         out[i].Angle("torso", 4 + 5 * std::sin(ph));
-        out[i].Angle("armB_upper", -50 + 8 * std::sin(ph)).Angle("armF_upper", -40 - 8 * std::sin(ph));
+        out[i]
+            .Angle("armB_upper", -50 + 8 * std::sin(ph))
+            .Angle("armF_upper", -40 - 8 * std::sin(ph));
     }
     return out;
 }
@@ -147,6 +154,7 @@ std::vector<Pose> Bloater::Dead() {
     return out;
 }
 
-void Bloater::Overlay(const std::string&, Canvas&, const Figure&, const Pose&, int, const Affine&) {}
+void Bloater::Overlay(const std::string&, Canvas&, const Figure&, const Pose&, int, const Affine&) {
+}
 
 }  // namespace vex::art

@@ -115,7 +115,9 @@ TEST_F(Result, StarsByTheShareOfAllowedUnitsThatDied) {
                                  (c.escaped ? " escaped" : "");
         EXPECT_EQ(d->isVictory, c.victory) << what;
         EXPECT_EQ(d->numberOfStars, c.stars) << what;
-        if (c.victory) EXPECT_EQ(LevelDataController::GetStarAtLevel(4), c.stars) << what;
+        if (c.victory) {
+            EXPECT_EQ(LevelDataController::GetStarAtLevel(4), c.stars) << what;
+        }
         CloseAll();
         PrefStore::Current().DeleteAll();
     }

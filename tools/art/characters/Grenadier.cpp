@@ -116,7 +116,7 @@ void AddLauncher(Figure& f, bool upgraded) {
                }});
     // Grenade held in the far hand while loading.
     f.AddPart({"armB_lower", Path(), {}, 12, "handGrenade", [](Ink& ink, const Affine& m) {
-                   Grenade(ink, m.Apply({0, 18}), 4.0f * m.Scale(), false);
+                   Grenade(ink, m.Apply({0, 19}), 5.5f * m.Scale(), true);
                }});
 }
 
@@ -181,7 +181,7 @@ std::vector<Pose> Grenadier::Reload() {
     // Drum swung out, a grenade from the belt fed into it.
     HumanoidDef d = Proportions();
     std::vector<Pose> out;
-    const Vec2 hand[5] = {{}, {-2, 2}, {4, -8}, {}, {}};
+    const Vec2 hand[5] = {{}, {6, 0}, {14, -12}, {}, {}};
     const bool onGun[5] = {true, false, false, true, true};
     const bool grenade[5] = {false, true, true, false, false};
     const float tilt[5] = {18, 22, 22, 18, 4};

@@ -12,8 +12,9 @@ const Color kHat = Color::Hex(0xf2c12e);
 const Color kRock = Color::Hex(0x8d8a84);
 
 Pose Carry(Pose p) {
-    // The near hand holds the boulder up at the shoulder.
-    p.Angle("armF_upper", -150).Angle("armF_lower", -40);
+    // The boulder held up over the head in both hands.
+    p.Angle("armF_upper", -186).Angle("armF_lower", -14);
+    p.Angle("armB_upper", -178).Angle("armB_lower", -16);
     p.tags.insert("rock");
     return p;
 }
@@ -71,23 +72,27 @@ Figure RockThrower::Build() {
                    ink.Line({m.Apply({1, -30}), m.Apply({1, -17})}, 2.0f, kHat.Darker(0.2f));
                    ink.Line({m.Apply({5, -26}), m.Apply({8, -23})}, 1.3f, kOutline, 0.7f);
                }});
-    // The boulder in the near hand.
+    // The boulder, held out past the hands.
     Path rock;
-    rock.AddRoundPolygon({{-9, d.foreArm - 2},
-                          {-2, d.foreArm - 8},
-                          {8, d.foreArm - 6},
-                          {11, d.foreArm + 3},
-                          {5, d.foreArm + 10},
-                          {-6, d.foreArm + 9}},
-                         3.5f);
+    rock.AddRoundPolygon({{-12, d.foreArm + 14},
+                          {-3, d.foreArm + 6},
+                          {10, d.foreArm + 8},
+                          {14, d.foreArm + 19},
+                          {6, d.foreArm + 29},
+                          {-8, d.foreArm + 28}},
+                         4.0f);
+    Vec2 mid{1, d.foreArm + 17};
+    Vec2 lower{0, -5};  // settles it onto the palms
+    rock = rock.Transformed(Affine::Translate(mid + lower) * Affine::ScaleBy(1.35f, 1.35f) *
+                            Affine::Translate(mid * -1.0f));
     f.AddPart({"armF_lower",
                rock,
                {kRock, kRock.Darker(0.3f), 3.0f, 4, 1.5f, 0.35f},
                11,
                "rock",
                [d](Ink& ink, const Affine& m) {
-                   ink.Line({m.Apply({-3, d.foreArm - 2}), m.Apply({1, d.foreArm + 2}),
-                             m.Apply({0, d.foreArm + 5})},
+                   ink.Line({m.Apply({-3, d.foreArm + 15}), m.Apply({1, d.foreArm + 19}),
+                             m.Apply({0, d.foreArm + 22})},
                             1.3f, kOutline, 0.7f);
                }});
     return f;

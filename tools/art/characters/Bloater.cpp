@@ -13,7 +13,7 @@ const Color kPustule = Color::Hex(0xd6f55a);
 
 Path Belly(float grow) {
     Path b;
-    b.AddEllipse({9 + grow * 0.4f, -15}, 23 + grow, 20 + grow);
+    b.AddEllipse({11 + grow * 0.4f, -14}, 27 + grow, 22 + grow);
     return b;
 }
 
@@ -104,7 +104,9 @@ std::vector<Pose> Bloater::Idle() {
     std::vector<Pose> out;
     for (float s : {0.0f, 1.5f, 0.6f}) {
         Pose p = WithBelly(Ghoul::Hunch(d, s * 0.8f, s * 0.5f, 4));
-        p.Angle("armB_upper", -50).Angle("armF_upper", -40);
+        // Short arms rest on the sides of the belly.
+        p.Angle("armB_upper", -28).Angle("armB_lower", -40);
+        p.Angle("armF_upper", -18).Angle("armF_lower", -45);
         out.push_back(p);
     }
     return out;
@@ -118,8 +120,8 @@ std::vector<Pose> Bloater::Walk() {
         out[i] = WithBelly(out[i]);
         out[i].Angle("torso", 4 + 5 * std::sin(ph));
         out[i]
-            .Angle("armB_upper", -50 + 8 * std::sin(ph))
-            .Angle("armF_upper", -40 - 8 * std::sin(ph));
+            .Angle("armB_upper", -28 + 8 * std::sin(ph)).Angle("armB_lower", -40)
+            .Angle("armF_upper", -18 - 8 * std::sin(ph)).Angle("armF_lower", -45);
     }
     return out;
 }

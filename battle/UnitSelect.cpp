@@ -6,9 +6,9 @@
 #include "battle/TutorialController.h"
 #include "battle/UnitController.h"
 #include "engine/device/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
@@ -106,7 +106,9 @@ void UnitSelect::RegisterTouchEvents() {
                          TouchController::TouchEvent::Of(this, &UnitSelect::OnDrop));
 }
 
-void UnitSelect::Start() { isTutorialMode = IsFirstBattleTutorialRunning(); }
+void UnitSelect::Start() {
+    isTutorialMode = IsFirstBattleTutorialRunning();
+}
 
 bool UnitSelect::IsFirstBattleTutorialRunning() {
     const TutorialController* tutorial = Master::Tutorial.Get();
@@ -149,7 +151,8 @@ void UnitSelect::OnTouchIn() {
     isTutorialMode = IsFirstBattleTutorialRunning();
     if (isTutorialMode) {
         if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->GoToNextStep(3);
-        Master::WaitAndDo(TutorialHoldTime, [this] { TutorialCheckStillTouching(); }, this, false);
+        Master::WaitAndDo(
+            TutorialHoldTime, [this] { TutorialCheckStillTouching(); }, this, false);
     } else if (!isCanSelect || !Master::isGameStart) {
         return;
     }
@@ -228,7 +231,8 @@ void UnitSelect::OnDrop() {
     } else {
         if (unit) unit->GetWorld().Destroy(unit);
         if (IsFirstBattleTutorialRunning())
-            if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->GoToPreviousStep(2);
+            if (TutorialController* tutorial = Master::Tutorial.Get())
+                tutorial->GoToPreviousStep(2);
     }
     draggedUnit = nullptr;
     isDragging = false;

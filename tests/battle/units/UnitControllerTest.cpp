@@ -50,8 +50,8 @@ TEST_F(UnitActor, ReachesZombiesAheadWithinRange) {
         float dx;  // design pixels from the unit to the zombie
         float range;
         bool inReach;
-    } cases[] = {{0, 100, true},   {358, 100, true},  {360, 100, false},
-                 {-1, 500, false}, {700, 200, true},  {720, 200, false}};
+    } cases[] = {{0, 100, true},   {358, 100, true}, {360, 100, false},
+                 {-1, 500, false}, {700, 200, true}, {720, 200, false}};
     UnitRow row;
     row.id = "05";
     for (const Case& c : cases) {
@@ -154,7 +154,8 @@ TEST_F(UnitActor, FrozenAsItsShotOrReloadEndsItResumesAfterTheThaw) {
         Zombie(300);
         ASSERT_TRUE(Until([&] { return unit->status.CurrentShoot > 0; }));
         if (std::string(state) == "Reload") {
-            ASSERT_TRUE(Until([&] { return unit->reloadAlert->ActiveSelf() && unit->action.Idle; }));
+            ASSERT_TRUE(
+                Until([&] { return unit->reloadAlert->ActiveSelf() && unit->action.Idle; }));
             unit->OnTouchIn();
             ASSERT_TRUE(unit->action.Reload);
         }
@@ -238,8 +239,9 @@ TEST_F(UnitActor, DiesOnceCountsTheDeathAndFreesItsPositionAfterTheFade) {
 // The rifleman fires two rounds a shot, 0.15 s and 0.45 s after it starts, each of half the
 // record's damage; the first round of a shot is made even when the unit died meanwhile.
 TEST_F(UnitActor, RiflemanFiresTwoHalfRoundsAndFinishesAShotAfterDying) {
-    Write("Prefabs/Bullets/Bullet_01",
-          R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_01",
+        R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
     UnitRow row;
     row.id = "01";
     row.damage = 40;
@@ -282,8 +284,9 @@ TEST_F(UnitActor, StreamKindsFireASecondBurstOnceUpgraded) {
     } cases[] = {{"06", 18}, {"08", 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        Write(std::string("Prefabs/Bullets/Bullet_") + c.id,
-              R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+        Write(
+            std::string("Prefabs/Bullets/Bullet_") + c.id,
+            R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
         UnitRow row;
         row.id = c.id;
         row.attackSpeed = 0;  // a countdown of 7: no second check shoots meanwhile
@@ -305,10 +308,12 @@ TEST_F(UnitActor, StreamKindsFireASecondBurstOnceUpgraded) {
 }
 
 TEST_F(UnitActor, SniperRoundLivesUntilItHitsAndItsRayQuarterOfASecond) {
-    Write("Prefabs/Bullets/Bullet_03",
-          R"(<Object name="Round"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
-    Write("Prefabs/Bullets/Bullet_03_Upgrade",
-          R"(<Object name="Ray"><Bullet03Upgrade movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_03",
+        R"(<Object name="Round"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_03_Upgrade",
+        R"(<Object name="Ray"><Bullet03Upgrade movement="0"/><BoxCollider2D size="4 4"/></Object>)");
     UnitRow row;
     row.id = "03";
     row.attackSpeed = 70;
@@ -332,8 +337,9 @@ TEST_F(UnitActor, SniperRoundLivesUntilItHitsAndItsRayQuarterOfASecond) {
 }
 
 TEST_F(UnitActor, UpgradedKindWithoutUpgradedTemplateFiresItsPlainOneFromTheUpgradedPoint) {
-    Write("Prefabs/Bullets/Bullet_05",
-          R"(<Object name="Ball"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_05",
+        R"(<Object name="Ball"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
     UnitRow row;
     row.id = "05";
     Build({row});

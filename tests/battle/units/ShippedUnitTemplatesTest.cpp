@@ -97,6 +97,20 @@ TEST_F(ShippedUnitTemplates, EveryProjectileTemplateHasItsControllerAndBuilds) {
     EXPECT_NE(Template::Load("Prefabs/Bullets/Bullet_03_Upgrade"), nullptr);
 }
 
+TEST_F(ShippedUnitTemplates, EveryProjectileClipShowsPicturesThatExist) {
+    for (const char* id : kIds) {
+        for (const std::string suffix : {"", "_Upgrade"}) {
+            const std::string folder = std::string("Animations/Bullets/Bullet_") + id + suffix;
+            for (const std::string& name : Resources::ListFolder(folder, {".xml"})) {
+                auto clip = AnimationClip::Load(folder + "/" + name);
+                ASSERT_NE(clip, nullptr) << folder << "/" << name;
+                for (const auto& key : clip->Keys())
+                    EXPECT_TRUE(Resources::Resolve(key.sprite, {".png", ".svg"})) << key.sprite;
+            }
+        }
+    }
+}
+
 TEST_F(ShippedUnitTemplates, BarButtonHasItsNamedParts) {
     auto tmpl = Master::GetGameObjectInPrefabs(UnitSelect::PrefabPath);
     ASSERT_NE(tmpl, nullptr);

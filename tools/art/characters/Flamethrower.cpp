@@ -170,18 +170,16 @@ std::vector<Pose> Flamethrower::Shoot() {
 }
 
 std::vector<Pose> Flamethrower::Reload() {
-    // Reaches back to open the valve on the tanks, then levels the wand again.
+    // Vents the wand: swings it up, shakes it and brings it back down to the lane.
     HumanoidDef d = Proportions();
     std::vector<Pose> out;
-    const Vec2 hand[5] = {{}, {-14, -30}, {-16, -33}, {-14, -30}, {}};
+    const float wand[5] = {-10, -48, -40, -48, -12};
+    const float lean[5] = {2, -6, -4, -6, 2};
     for (int i = 0; i < 5; ++i) {
         Pose p = Defender::Stand(d, 1.0f, -8, 9);
         Humanoid::Reach(p, d, true, "prop", kTrigger, true);
-        if (i == 0 || i == 4)
-            Humanoid::Reach(p, d, false, "prop", kFore, true);
-        else
-            Humanoid::Reach(p, d, false, "torso", hand[i], false);
-        p.Angle("prop", i == 0 || i == 4 ? 10 : 28).Angle("torso", 2).Angle("head", -6);
+        Humanoid::Reach(p, d, false, "prop", kFore, true);
+        p.Angle("prop", wand[i]).Angle("torso", lean[i]).Angle("head", -10);
         out.push_back(p);
     }
     return out;

@@ -433,11 +433,24 @@ void Banner(const std::string& name, const std::string& word, TextArt::Script sc
     ribbon.Close();
     ink.Shape(ribbon, {band, band.Darker(0.25f), 4.0f, 7, 3, 0.35f});
     if (victory) {
-        // Burst of rays and three stars over the ribbon.
-        for (int i = 0; i < 3; ++i) {
-            float x = 160.0f + 80.0f * static_cast<float>(i);
-            float y = i == 1 ? 30.0f : 44.0f;
-            icons::Star(ink, {x, y}, i == 1 ? 52.0f : 40.0f);
+        // Sparkles and confetti over the ribbon (not stars: the dialog shows the earned ones).
+        const Vec2 sparkles[5] = {{120, 52}, {178, 30}, {240, 18}, {302, 30}, {360, 52}};
+        for (int i = 0; i < 5; ++i) {
+            float r = i == 2 ? 17.0f : 12.0f;
+            Path glint;
+            glint.AddStar(sparkles[i], r, r * 0.28f, 4);
+            ink.Shape(glint, {Color::Hex(0xfff3a0), kGoldShade, 2.5f, 1.5f, 0});
+        }
+        const Color confetti[3] = {kButtonBlue, kButtonRed, kButtonYellow};
+        const Vec2 bits[8] = {{92, 70}, {140, 24}, {206, 40}, {214, 10},
+                              {268, 8}, {278, 42}, {336, 22}, {390, 68}};
+        for (int i = 0; i < 8; ++i) {
+            Path bit;
+            bit.AddRoundRect(bits[i].x - 4, bits[i].y - 2, 8, 4, 1.5f);
+            bit = bit.Transformed(Affine::Translate(bits[i]) *
+                                  Affine::Rotate(35.0f * static_cast<float>(i)) *
+                                  Affine::Translate(bits[i] * -1.0f));
+            ink.Shape(bit, {confetti[i % 3], confetti[i % 3].Darker(0.3f), 1.8f, 0, 0});
         }
     } else {
         // A crack down the ribbon.

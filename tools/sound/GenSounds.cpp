@@ -167,10 +167,17 @@ Buffer CannonBoom(bool up) {
 }
 
 Buffer FlameRoar(bool up) {
-    Voice roar{Wave::Noise, 0, 0, 0.55f, 0.03f, 1.0f, 0.7f, 0, 0, up ? 2600.0f : 1800.0f, 900, 141};
+    float len = up ? 0.7f : 0.55f;
+    Voice roar{Wave::Noise, 0, 0, len, 0.03f, 1.0f, 0.7f, 0, 0, up ? 2600.0f : 1800.0f, 900, 141};
     Buffer b = V(roar);
-    MixInto(b, V({Wave::Saw, 62, 55, 0.5f, 0.03f, 0.35f, 0.8f, 9, 0.4f, 500}), 0);
+    MixInto(b, V({Wave::Saw, 62, 55, len - 0.05f, 0.03f, 0.35f, 0.8f, 9, 0.4f, 500}), 0);
     MixInto(b, V({Wave::Noise, 0, 0, 0.06f, 0.001f, 0.5f, 1, 0, 0, 5000, 0, 142}), 0);
+    if (up) {
+        // The hotter stream crackles.
+        for (int i = 0; i < 6; ++i)
+            MixInto(b, Clack(1400 + 260 * static_cast<float>(i % 3), 143u + static_cast<uint32_t>(i)),
+                    At(0.06f + 0.09f * static_cast<float>(i)), 0.35f);
+    }
     FadeEdges(b, kRate, 0.01f, 0.12f);
     return b;
 }

@@ -80,10 +80,7 @@ TEST_F(ShippedUnitTemplates, EveryProjectileTemplateHasItsControllerAndBuilds) {
         for (const std::string suffix : {"", "_Upgrade"}) {
             const std::string path = std::string(UnitController::BulletPrefabBase) + id + suffix;
             auto tmpl = Template::Load(path);
-            if (!tmpl) {
-                EXPECT_FALSE(suffix.empty()) << path;  // only the upgraded one may be missing
-                continue;
-            }
+            ASSERT_NE(tmpl, nullptr) << path;
             GameObject* b = UITools::AddChild(gameplay->gameplayRoot.Get(), tmpl);
             auto* bullet = b->GetComponent<BulletController>();
             ASSERT_NE(bullet, nullptr) << path;
@@ -94,7 +91,6 @@ TEST_F(ShippedUnitTemplates, EveryProjectileTemplateHasItsControllerAndBuilds) {
             }
         }
     }
-    EXPECT_NE(Template::Load("Prefabs/Bullets/Bullet_03_Upgrade"), nullptr);
 }
 
 TEST_F(ShippedUnitTemplates, EveryProjectileClipShowsPicturesThatExist) {

@@ -284,9 +284,9 @@ TEST_F(UnitActor, StreamKindsFireASecondBurstOnceUpgraded) {
     } cases[] = {{"06", 18}, {"08", 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        Write(
-            std::string("Prefabs/Bullets/Bullet_") + c.id,
-            R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+        for (const char* suffix : {"", "_Upgrade"})
+            Write(std::string("Prefabs/Bullets/Bullet_") + c.id + suffix,
+                  R"(<Object name="B"><BulletController movement="0"/></Object>)");
         UnitRow row;
         row.id = c.id;
         row.attackSpeed = 0;  // a countdown of 7: no second check shoots meanwhile
@@ -337,13 +337,20 @@ TEST_F(UnitActor, SniperRoundLivesUntilItHitsAndItsRayQuarterOfASecond) {
 }
 
 TEST_F(UnitActor, UpgradedKindWithoutUpgradedTemplateFiresItsPlainOneFromTheUpgradedPoint) {
+    // A kind of its own, "90", with a plain projectile and no upgraded one.
+    Write("Prefabs/Characters/Units/Unit_90", R"(<Object name="Unit_90" tag="Unit">
+          <BoxCollider2D size="64 104" offset="0 -42" isTrigger="true"/><Unit05 unitID="90"/>
+          <Object name="Sprite"><SpriteRenderer/>
+            <Animator states="Idle=Animations/Unit_05/Idle;Shoot=Animations/Unit_05/Shoot"/></Object>
+          <Object name="NormalSpawnBullet"><Transform position="40 -40 0"/></Object>
+          <Object name="UpgradeSpawnBullet"><Transform position="60 -30 0"/></Object></Object>)");
     Write(
-        "Prefabs/Bullets/Bullet_05",
+        "Prefabs/Bullets/Bullet_90",
         R"(<Object name="Ball"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
     UnitRow row;
-    row.id = "05";
+    row.id = "90";
     Build({row});
-    UnitController* unit = Place("05");
+    UnitController* unit = Place("90");
     unit->status.IsUpgraded = true;
     Zombie(400);
     ASSERT_TRUE(Until([&] { return unit->status.CurrentShoot > 0; }));

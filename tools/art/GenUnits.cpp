@@ -145,9 +145,9 @@ int main(int argc, char** argv) {
     ok = WriteKind<Flamethrower>(root, "06", {Color::Hex(0xc8402e), Color::Hex(0xffd9a0),
                                               Color::Hex(0xe0804a)}) &&
          ok;
-    ok = WriteKind<Rocketeer>(root, "07", {Color::Hex(0x5e6a3f), Color::Hex(0xe9e2b0),
-                                           Color::Hex(0x9aa060)}) &&
-         ok;
+    Framing rocket{Color::Hex(0x5e6a3f), Color::Hex(0xe9e2b0), Color::Hex(0x9aa060)};
+    rocket.iconFocus = {2, -86};  // the face, with the tube on the shoulder below it
+    ok = WriteKind<Rocketeer>(root, "07", rocket) && ok;
     ok = WriteKind<TeslaTrooper>(root, "08", {Color::Hex(0x3d7fa8), Color::Hex(0xc8f2ff),
                                               Color::Hex(0x4f8fc0)}) &&
          ok;

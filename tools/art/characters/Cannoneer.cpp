@@ -46,7 +46,7 @@ void AddHead(Figure& f, bool upgraded) {
                    if (upgraded) Defender::TrimLine(ink, m, {-12, -14}, {16.5f, -14}, kBrass, 2.6f);
                    // Ear defenders on a band.
                    Path muff;
-                   muff.AddEllipse(m.Apply({-2, -9}), 4.5f * m.Scale(), 5.5f * m.Scale());
+                   muff.AddEllipse(m.Apply({-3, -10}), 3.6f * m.Scale(), 4.6f * m.Scale());
                    ink.Shape(muff, {kMuff, kMuff.Darker(0.3f), 2.2f, 1.5f, 0});
                }});
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "battle/AutoPlayer.h"
 #include "battle/BattleLaunchOptions.h"
 #include "battle/RegisterBattleComponents.h"
 #include "engine/platform/Launcher.h"
@@ -34,5 +35,6 @@ int main(int argc, char** argv) {
     hooks.resetState = ResetFoundationState;
     hooks.acceptOption = BattleLaunchOptions::Accept;
     hooks.onFirstSceneLoaded = BattleLaunchOptions::Apply;
+    hooks.gameCommand = AutoPlayer::Command;
     return vex::Launch(options, hooks);
 }

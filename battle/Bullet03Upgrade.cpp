@@ -5,12 +5,15 @@
 #include "foundation/hub/Master.h"
 
 void Bullet03Upgrade::OnStart() {
-    Master::WaitAndDo(HitDelay, [this] { DelayedSendHit(); }, this, false);
+    Master::WaitAndDo(
+        HitDelay, [this] { DelayedSendHit(); }, this, false);
 }
 
 void Bullet03Upgrade::CollisionController(vex::GameObject*) {}
 
-void Bullet03Upgrade::DelayedSendHit() { SendHitToEnemy(); }
+void Bullet03Upgrade::DelayedSendHit() {
+    SendHitToEnemy();
+}
 
 void Bullet03Upgrade::SendHitToEnemy() {
     const vex::Vec3 from = transform().Position();

@@ -10,7 +10,9 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 
-void BulletController::Fields(vex::FieldTable<BulletController>& t) { BulletFields(t); }
+void BulletController::Fields(vex::FieldTable<BulletController>& t) {
+    BulletFields(t);
+}
 
 std::string BulletController::DumpInfo() const {
     std::string out = "damage=" + std::to_string(damage);
@@ -20,8 +22,8 @@ std::string BulletController::DumpInfo() const {
 }
 
 void BulletController::Awake() {
-    // On the projectile's own object, or on its direct child "Sprite" that carries the picture (the engine's
-    // animator drives the renderer of its own object).
+    // On the projectile's own object, or on its direct child "Sprite" that carries the picture (the
+    // engine's animator drives the renderer of its own object).
     animator = gameObject()->GetComponent<vex::Animator>();
     if (!animator)
         for (const auto& child : gameObject()->Children())
@@ -36,8 +38,10 @@ void BulletController::Start() {
         if (vex::Animator* anim = animator.Get()) anim->Play(animationName, true);
     if (isChild) {
         vex::GameObject* parent = gameObject()->Parent();
-        const BulletController* holder = parent ? parent->GetComponent<BulletController>() : nullptr;
-        if (!holder) throw std::runtime_error("a child projectile needs a projectile as its parent");
+        const BulletController* holder =
+            parent ? parent->GetComponent<BulletController>() : nullptr;
+        if (!holder)
+            throw std::runtime_error("a child projectile needs a projectile as its parent");
         damage = holder->damage;
     }
     OnStart();
@@ -61,8 +65,12 @@ void BulletController::Update() {
     OnUpdate();
 }
 
-void BulletController::OnTriggerEnter2D(vex::GameObject* other) { CollisionController(other); }
-void BulletController::OnCollisionEnter2D(vex::GameObject* other) { CollisionController(other); }
+void BulletController::OnTriggerEnter2D(vex::GameObject* other) {
+    CollisionController(other);
+}
+void BulletController::OnCollisionEnter2D(vex::GameObject* other) {
+    CollisionController(other);
+}
 
 void BulletController::CollisionController(vex::GameObject* other) {
     if (isHit || !other || other->tag != EnemyTag) return;
@@ -98,4 +106,6 @@ void BulletController::PlayAnimation(const std::string& state, std::function<voi
         nullptr, false);
 }
 
-void BulletController::DestroySelf() { gameObject()->GetWorld().Destroy(gameObject()); }
+void BulletController::DestroySelf() {
+    gameObject()->GetWorld().Destroy(gameObject());
+}

@@ -62,6 +62,10 @@ void GoldDrop::Update() {
     if (rb && gameObject()->transform.Position().y < startHeight) {
         gameObject()->GetWorld().Destroy(rb);
         body = nullptr;
+        // A little squash as it lands.
+        if (!isFlying)
+            vex::Tween::ScaleTo(gameObject(), {1.25f, 0.8f, 1}, 0.07f)
+                .SetLoops(2, vex::LoopType::PingPong);
     }
 }
 
@@ -78,7 +82,9 @@ void GoldDrop::OnTouchIn() {
         collect();
         return;
     }
-    vex::Tween::MoveTo(gameObject(), label->transform.Position(), kFlyTime).SetOnComplete(collect);
+    vex::Tween::MoveTo(gameObject(), label->transform.Position(), kFlyTime)
+        .SetEase(vex::Ease::InOutQuad)
+        .SetOnComplete(collect);
 }
 
 void GoldDrop::Collect() {

@@ -149,6 +149,10 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>& args,
         if (vex::GameObject* next = nextButton.Get()) vex::UITools::Destroy(next);
         nextButton = nullptr;
         buttonsGrid->Reposition();
+        // The grid lays the row out from its left end: half a cell keeps the shorter row centred.
+        vex::Transform& grid = buttonsGrid->transform();
+        grid.SetLocalPosition(grid.LocalPosition() +
+                              vex::Vec3{buttonsGrid->cellWidth * 0.5f, 0, 0});
         shareButtons->SetActive(false);
         return;
     }

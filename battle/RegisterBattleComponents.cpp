@@ -1,5 +1,6 @@
 #include "battle/RegisterBattleComponents.h"
 
+#include "battle/AutoPlayer.h"
 #include "battle/EndingController.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
@@ -21,4 +22,5 @@ void RegisterBattleComponents() {
     vex::ComponentRegistry::Register<LoopTween>("LoopTween");
     vex::ComponentRegistry::Register<EndingController>("EndingController");
     vex::ComponentRegistry::Register<ServiceBootstrap>("ServiceBootstrap");
+    vex::ComponentRegistry::Register<AutoPlayer>("AutoPlayer");
 }

@@ -8,6 +8,7 @@ void Unit03::Shoot() {
     SetStatus("Shoot");
     if (vex::Animator* anim = animator.Get()) anim->speed = 1;
     PlayAnimation("Shoot", [this] { OnShootDone(); });
-    // Unlimited life for the plain round; the upgraded ray goes a tenth of a second after it strikes.
+    // Unlimited life for the plain round; the upgraded ray goes a tenth of a second after it
+    // strikes.
     CreateBullet(status.IsUpgraded ? 0.25f : -1);
 }

@@ -10,7 +10,11 @@ void Unit06::Shoot() {
     status.CurrentAmmo -= 1;
     SetTimeToShoot();
     CreateBullet(0.4f);
-    if (status.IsUpgraded) Master::WaitAndDo(0.3f, [this] { ShootSecondBullet(); }, this, false);
+    if (status.IsUpgraded)
+        Master::WaitAndDo(
+            0.3f, [this] { ShootSecondBullet(); }, this, false);
 }
 
-void Unit06::ShootSecondBullet() { CreateBullet(0.4f); }
+void Unit06::ShootSecondBullet() {
+    CreateBullet(0.4f);
+}

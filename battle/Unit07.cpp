@@ -10,7 +10,10 @@ void Unit07::Shoot() {
     SetStatus("Shoot");
     if (vex::Animator* anim = animator.Get()) anim->speed = 0.6f;
     PlayAnimation("Shoot", [this] { OnShootDone(); });
-    Master::WaitAndDo(0.1f, [this] { ShootDelayedBullet(); }, this, false);
+    Master::WaitAndDo(
+        0.1f, [this] { ShootDelayedBullet(); }, this, false);
 }
 
-void Unit07::ShootDelayedBullet() { CreateBullet(-1); }
+void Unit07::ShootDelayedBullet() {
+    CreateBullet(-1);
+}

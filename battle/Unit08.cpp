@@ -10,7 +10,11 @@ void Unit08::Shoot() {
     status.CurrentAmmo -= 1;
     SetTimeToShoot();
     CreateBullet(0.3f);
-    if (status.IsUpgraded) Master::WaitAndDo(0.25f, [this] { ShootSecondBullet(); }, this, false);
+    if (status.IsUpgraded)
+        Master::WaitAndDo(
+            0.25f, [this] { ShootSecondBullet(); }, this, false);
 }
 
-void Unit08::ShootSecondBullet() { CreateBullet(0.3f); }
+void Unit08::ShootSecondBullet() {
+    CreateBullet(0.3f);
+}

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "battle/BulletController.h"
 #include "battle/EnemyController.h"
 #include "battle/GameplayController.h"
 #include "battle/LaneController.h"
 #include "battle/TutorialController.h"
 #include "battle/UIControllerGameplay.h"
-#include "battle/BulletController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/Random.h"
@@ -124,8 +124,9 @@ void UnitController::Start() {
     PreloadBullet();
     OnStart();
     if (TouchController* touch = Master::Touch.Get())
-        touch->AddTouchEvent(TouchController::TouchType::TouchUp,
-                             TouchController::TouchEvent::Of(this, &UnitController::OnTouchUpEvent));
+        touch->AddTouchEvent(
+            TouchController::TouchType::TouchUp,
+            TouchController::TouchEvent::Of(this, &UnitController::OnTouchUpEvent));
 }
 
 void UnitController::PreloadBullet() {
@@ -234,7 +235,9 @@ void UnitController::Shoot() {
     CreateBullet(-1);
 }
 
-void UnitController::OnShootDone() { Idle(); }
+void UnitController::OnShootDone() {
+    Idle();
+}
 
 void UnitController::CreateBullet(float life) {
     PlayShootSound();
@@ -278,14 +281,18 @@ void UnitController::HealthController() {
     const float dt = vex::Time::DeltaTime();
     const float health = status.CurrentHealth / data->Health;
     if (vex::UIProgressBar* bar = healthBar.Get()) {
-        if (bar->Value() > health) bar->SetValue(bar->Value() - dt);
-        else bar->SetValue(health);
+        if (bar->Value() > health)
+            bar->SetValue(bar->Value() - dt);
+        else
+            bar->SetValue(health);
     }
-    const float shots = static_cast<float>(status.CurrentShoot) /
-                        static_cast<float>(data->NumberOfShootToUpgrade);
+    const float shots =
+        static_cast<float>(status.CurrentShoot) / static_cast<float>(data->NumberOfShootToUpgrade);
     if (vex::UIProgressBar* bar = shootBar.Get()) {
-        if (bar->Value() < shots) bar->SetValue(bar->Value() + dt);
-        else bar->SetValue(shots);
+        if (bar->Value() < shots)
+            bar->SetValue(bar->Value() + dt);
+        else
+            bar->SetValue(shots);
     }
     if (!isTouchHeld) {
         const vex::UIProgressBar* bar = healthBar.Get();
@@ -294,8 +301,12 @@ void UnitController::HealthController() {
     if (status.CurrentHealth <= 0) Dead();
 }
 
-void UnitController::OnTriggerEnter2D(vex::GameObject* other) { CheckHitByEnemyWeapon(other); }
-void UnitController::OnCollisionEnter2D(vex::GameObject* other) { CheckHitByEnemyWeapon(other); }
+void UnitController::OnTriggerEnter2D(vex::GameObject* other) {
+    CheckHitByEnemyWeapon(other);
+}
+void UnitController::OnCollisionEnter2D(vex::GameObject* other) {
+    CheckHitByEnemyWeapon(other);
+}
 
 void UnitController::CheckHitByEnemyWeapon(vex::GameObject* other) {
     if (!other || other->tag != WeaponEnemyTag) return;
@@ -306,7 +317,9 @@ void UnitController::CheckHitByEnemyWeapon(vex::GameObject* other) {
     if (other->name == WeaponEnemyFreezeName) GetFreeze(freezeTime);
 }
 
-void UnitController::GetHit(float damage) { status.CurrentHealth -= damage; }
+void UnitController::GetHit(float damage) {
+    status.CurrentHealth -= damage;
+}
 
 void UnitController::GetFreeze(float seconds) {
     PlaySound("snd_freeze", 0.7f);
@@ -314,7 +327,8 @@ void UnitController::GetFreeze(float seconds) {
     status.IsFreezing = true;
     if (EffectController* effect = Master::Effect.Get())
         if (vex::UIBasicSprite* overlay = freezeEffect.Get()) effect->Fill(overlay, 0.6f, 0, 1, {});
-    Master::WaitAndDo(seconds, [this] { Unfreeze(); }, this, false);
+    Master::WaitAndDo(
+        seconds, [this] { Unfreeze(); }, this, false);
 }
 
 void UnitController::Unfreeze() {
@@ -352,7 +366,9 @@ void UnitController::FadeOutAndDestroy() {
     });
 }
 
-void UnitController::DestroySelf() { gameObject()->GetWorld().Destroy(gameObject()); }
+void UnitController::DestroySelf() {
+    gameObject()->GetWorld().Destroy(gameObject());
+}
 
 // --- Actions and animation ---
 
@@ -365,10 +381,14 @@ void UnitController::Idle() {
 
 void UnitController::SetStatus(const std::string& name) {
     action = Action{};
-    if (name == "Idle") action.Idle = true;
-    else if (name == "Shoot") action.Shoot = true;
-    else if (name == "Reload") action.Reload = true;
-    else if (name == "Dead") action.Dead = true;
+    if (name == "Idle")
+        action.Idle = true;
+    else if (name == "Shoot")
+        action.Shoot = true;
+    else if (name == "Reload")
+        action.Reload = true;
+    else if (name == "Dead")
+        action.Dead = true;
 }
 
 std::string UnitController::ActionName() const {
@@ -381,7 +401,8 @@ std::string UnitController::ActionName() const {
 void UnitController::PlayAnimation(const std::string& state, std::function<void()> onDone) {
     if (vex::Animator* anim = animator.Get()) anim->Play(state, true);
     PlayAnimationClosure closure{std::move(onDone), vex::Handle<UnitController>(this)};
-    Master::WaitAndDo(0.01f, [closure]() mutable { closure.StartWaitAnimationEnd(); }, this, false);
+    Master::WaitAndDo(
+        0.01f, [closure]() mutable { closure.StartWaitAnimationEnd(); }, this, false);
 }
 
 void UnitController::PlayAnimationClosure::StartWaitAnimationEnd() {
@@ -451,7 +472,8 @@ void UnitController::OnTouchIn() {
     if (IsMagazineEmpty()) {
         TutorialController* tutorial = Master::Tutorial.Get();
         if (tutorial && tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::Reload))
-            Master::WaitAndDo(5, [this] { StartFollowUpTutorial(); }, this, false);
+            Master::WaitAndDo(
+                5, [this] { StartFollowUpTutorial(); }, this, false);
         Reload();
     } else {
         isTouchHeld = true;
@@ -476,7 +498,8 @@ void UnitController::StartFollowUpTutorial() {
     TutorialController* tutorial = Master::Tutorial.Get();
     if (!tutorial || !tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FollowUp))
         return;
-    Master::WaitAndDo(5, [this] { FinishFollowUpTutorial(); }, this, false);
+    Master::WaitAndDo(
+        5, [this] { FinishFollowUpTutorial(); }, this, false);
 }
 
 void UnitController::FinishFollowUpTutorial() {
@@ -492,8 +515,7 @@ float UnitController::UpgradePrice() const {
 
 void UnitController::UpgradeController() {
     if (action.Dead || status.IsFreezing || !data) return;
-    status.IsCanUpgrade =
-        status.CurrentShoot >= data->NumberOfShootToUpgrade && !status.IsUpgraded;
+    status.IsCanUpgrade = status.CurrentShoot >= data->NumberOfShootToUpgrade && !status.IsUpgraded;
     if (!status.IsCanUpgrade || status.IsUpgraded || status.IsUpgrading) {
         Show(upgradeAlert, false);
     } else if (IsShown(reloadAlert)) {
@@ -512,7 +534,8 @@ void UnitController::UpgradeController() {
     if (isTouchHeld) {
         if (status.IsCanUpgrade && !status.IsUpgrading && !isUpgradePending) {
             isUpgradePending = true;
-            Master::WaitAndDo(0.1f, [this] { StartUpgrading(); }, this, false);
+            Master::WaitAndDo(
+                0.1f, [this] { StartUpgrading(); }, this, false);
         }
     } else {
         status.IsUpgrading = false;
@@ -524,8 +547,8 @@ void UnitController::UpgradeController() {
     const float gold = gameplay ? static_cast<float>(gameplay->gold) : 0;
     isEnoughGold = UpgradePrice() <= gold;
     if (vex::UILabel* label = priceUpgrade.Get())
-        label->color = isEnoughGold ? vex::Color{1, 235 / 255.0f, 4 / 255.0f, 1}
-                                    : vex::Color{1, 0, 0, 1};
+        label->color =
+            isEnoughGold ? vex::Color{1, 235 / 255.0f, 4 / 255.0f, 1} : vex::Color{1, 0, 0, 1};
 }
 
 void UnitController::StartUpgrading() {

@@ -6,8 +6,9 @@
 #include "battle/TutorialController.h"
 #include "battle/UnitController.h"
 #include "engine/device/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIButton.h"
@@ -105,7 +106,9 @@ void UnitSelect::RegisterTouchEvents() {
                          TouchController::TouchEvent::Of(this, &UnitSelect::OnDrop));
 }
 
-void UnitSelect::Start() { isTutorialMode = IsFirstBattleTutorialRunning(); }
+void UnitSelect::Start() {
+    isTutorialMode = IsFirstBattleTutorialRunning();
+}
 
 bool UnitSelect::IsFirstBattleTutorialRunning() {
     const TutorialController* tutorial = Master::Tutorial.Get();
@@ -148,7 +151,8 @@ void UnitSelect::OnTouchIn() {
     isTutorialMode = IsFirstBattleTutorialRunning();
     if (isTutorialMode) {
         if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->GoToNextStep(3);
-        Master::WaitAndDo(TutorialHoldTime, [this] { TutorialCheckStillTouching(); }, this, false);
+        Master::WaitAndDo(
+            TutorialHoldTime, [this] { TutorialCheckStillTouching(); }, this, false);
     } else if (!isCanSelect || !Master::isGameStart) {
         return;
     }
@@ -168,6 +172,9 @@ void UnitSelect::StartDrag() {
     if (LaneController* lane = Master::Lane.Get()) lane->ShowUnitPositionsAvailable();
     vex::GameObject* unit = vex::UITools::AddChild(gameplay->unitsRoot.Get(), unitTemplate);
     draggedUnit = unit;
+    // While held, the unit's own box stays out of the pointer's ray, so the build position under
+    // the finger is what the lanes highlight; it still meets zombie weapons.
+    SetRaycastLayer(unit, vex::Layers::IgnoreRaycast);
     if (const vex::Camera* camera = gameplay->camera.Get())
         unit->transform.SetPosition(camera->ScreenToWorldPoint(vex::Input::PointerPosition()));
     isDragging = true;
@@ -200,6 +207,7 @@ void UnitSelect::OnDrop() {
     GameplayController* gameplay = Master::Gameplay.Get();
 
     if (unit && position && laneNumber > 0 && lane) {
+        SetRaycastLayer(unit, unit->Parent() ? unit->Parent()->layer : vex::Layers::Default);
         lane->SetUnitAtPosition(position, unit);
         lane->SetCharacterAtLane(unit, laneNumber);
         if (UnitController* controller = unit->GetComponent<UnitController>()) {
@@ -223,11 +231,17 @@ void UnitSelect::OnDrop() {
     } else {
         if (unit) unit->GetWorld().Destroy(unit);
         if (IsFirstBattleTutorialRunning())
-            if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->GoToPreviousStep(2);
+            if (TutorialController* tutorial = Master::Tutorial.Get())
+                tutorial->GoToPreviousStep(2);
     }
     draggedUnit = nullptr;
     isDragging = false;
     if (lane) lane->HideUnitPosition();
+}
+
+void UnitSelect::SetRaycastLayer(vex::GameObject* unit, int layer) {
+    unit->layer = layer;
+    for (vex::Collider2D* collider : unit->GetComponents<vex::Collider2D>()) collider->Rebuild();
 }
 
 void UnitSelect::StartCountdown() {

@@ -81,6 +81,8 @@ private:
     void StartCountdown();
     void EndCountdown();
     void TutorialCheckStillTouching();
+    // The layer of the unit's own object (its pictures keep theirs), with its colliders rebuilt.
+    static void SetRaycastLayer(vex::GameObject* unit, int layer);
     // The first-battle tutorial runs now: read at every press and drop, not kept from the start.
     static bool IsFirstBattleTutorialRunning();
 };

@@ -15,6 +15,11 @@ void SpriteRenderer::Fields(FieldTable<SpriteRenderer>& t) {
                             // A missing texture warns once and draws nothing; the load goes on.
                             static_cast<SpriteRenderer&>(c).SetSprite(v);
                         }});
+    t.Defs().push_back({"pivot", [](Component& c, const std::string& v, FieldContext& ctx) {
+                            Vec2 pivot;
+                            FieldParse::Into(pivot, v, ctx);
+                            static_cast<SpriteRenderer&>(c).pivot = pivot;
+                        }});
 }
 
 std::string SpriteRenderer::DumpInfo() const {
@@ -35,7 +40,11 @@ void SpriteRenderer::Draw(Canvas& canvas) {
     style.tint = color;
     style.flipX = flipX;
     style.flipY = flipY;
-    canvas.DrawSprite(sprite_, transform().WorldMatrix(), Size(), style);
+    if (pivot)
+        canvas.DrawTexture(*sprite_.texture, sprite_.rect ? &*sprite_.rect : nullptr,
+                           transform().WorldMatrix(), Size(), *pivot, style);
+    else
+        canvas.DrawSprite(sprite_, transform().WorldMatrix(), Size(), style);
 }
 
 }  // namespace vex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ namespace vex {
 // sprite's pivot at the object's origin.
 //
 // Template fields: sprite (a texture resource path, "Textures/Units/0"), color ("r g b [a]" or
-// "#rrggbb[aa]"), sortingOrder, flipX, flipY, pixelsPerUnit.
+// "#rrggbb[aa]"), sortingOrder, flipX, flipY, pixelsPerUnit, pivot ("x y": the point of the
+// picture at the object's origin, (0, 0) bottom-left to (1, 1) top-right; by default the
+// sprite's own, its centre for a whole texture).
 class SpriteRenderer : public Drawable, public Tintable {
 public:
     Color color;
@@ -33,6 +36,9 @@ public:
 
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }
+
+    // Hangs every sprite shown from this point instead of the sprite's own pivot.
+    std::optional<Vec2> pivot;
 
     const Sprite& sprite() const { return sprite_; }
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }

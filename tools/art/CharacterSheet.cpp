@@ -6,6 +6,12 @@
 
 namespace vex::art {
 
+std::vector<Pose> PadFrames(std::vector<Pose> poses, size_t count, bool loop) {
+    size_t n = poses.size();
+    for (size_t i = n; i < count && n > 0; ++i) poses.push_back(poses[loop ? i % n : n - 1]);
+    return poses;
+}
+
 bool WriteFrames(const std::string& dir, const Figure& figure, const std::vector<Pose>& poses,
                  const SheetLayout& layout, const FrameOverlay& overlay) {
     bool ok = true;

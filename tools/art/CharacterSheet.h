@@ -25,6 +25,11 @@ struct SheetLayout {
 // Draws extras over a frame (muzzle flashes): canvas, pose, frame index, figure placement.
 using FrameOverlay = std::function<void(Canvas&, const Pose&, int, const Affine&)>;
 
+// Extends an action to `count` frames so that every action folder of a kind holds the same frame
+// names (the game swaps a sprite for the same-named one of the current action's folder): a
+// looping action repeats from its start, any other holds its last pose.
+std::vector<Pose> PadFrames(std::vector<Pose> poses, size_t count, bool loop);
+
 // Writes <dir>/0.png, 1.png, ... for the poses; false if any file failed.
 bool WriteFrames(const std::string& dir, const Figure& figure, const std::vector<Pose>& poses,
                  const SheetLayout& layout, const FrameOverlay& overlay = {});

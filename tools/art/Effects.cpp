@@ -36,11 +36,27 @@ void Explosion(Ink& ink, Vec2 c, float radius, float t, unsigned seed) {
     Rng rng(seed);
     const Color fire = Color::Hex(0xff8d1f), hot = Color::Hex(0xffe25c), core = Color::Hex(0xfffbe0);
     const Color smoke = Color::Hex(0x6f6a66), smokeLight = Color::Hex(0x9a948e);
-    float grow = 0.35f + 0.65f * std::min(1.0f, t * 2.2f);
+    float grow = 0.5f + 0.5f * std::min(1.0f, t * 2.5f);
     float fireAmount = std::clamp(1.0f - t * 1.6f, 0.0f, 1.0f);
     float smokeAmount = std::clamp(t * 2.0f, 0.0f, 1.0f) * std::clamp(1.6f - t * 1.5f, 0.0f, 1.0f);
     float fade = std::clamp(1.25f - t, 0.0f, 1.0f);
-    // Smoke puffs rise and drift as the fire burns out.
+    // Smoke puffs rise and drift behind the fireball as it burns out.
+    if (smokeAmount > 0.0f) {
+        for (int i = 0; i < 9; ++i) {
+            float a = Radians(rng.Range(0.0f, 360.0f));
+            float d = radius * rng.Range(0.2f, 0.6f) * grow;
+            Vec2 p = c + Vec2{std::cos(a) * d, std::sin(a) * d * 0.7f - radius * 0.35f * t};
+            float r = radius * rng.Range(0.28f, 0.42f) * (0.6f + 0.6f * t);
+            Path puff;
+            puff.AddCircle(p, r);
+            InkStyle st{smokeLight.Mix(smoke, t), smoke.Darker(0.2f), 2.5f * fade, r * 0.35f, 0};
+            Canvas& cv = ink.Target();
+            Canvas layer(cv.Width(), cv.Height());
+            Ink li(layer, ink.Scale());
+            li.Shape(puff, st);
+            cv.Draw(layer, Affine{}, smokeAmount * fade);
+        }
+    }
     if (fireAmount > 0.0f) {
         Rng spikes(seed + 7);
         std::vector<Vec2> pts;
@@ -62,23 +78,7 @@ void Explosion(Ink& ink, Vec2 c, float radius, float t, unsigned seed) {
         Path centre;
         centre.AddCircle(c + Vec2{-radius * 0.12f, -radius * 0.12f}, radius * grow * 0.26f * (1.0f - t));
         li.Flat(centre, core);
-        cv.Draw(layer, Affine{}, std::min(1.0f, fireAmount * 1.4f));
-    }
-    if (smokeAmount > 0.0f) {
-        for (int i = 0; i < 9; ++i) {
-            float a = Radians(rng.Range(0.0f, 360.0f));
-            float d = radius * rng.Range(0.2f, 0.6f) * grow;
-            Vec2 p = c + Vec2{std::cos(a) * d, std::sin(a) * d * 0.7f - radius * 0.35f * t};
-            float r = radius * rng.Range(0.28f, 0.42f) * (0.6f + 0.6f * t);
-            Path puff;
-            puff.AddCircle(p, r);
-            InkStyle st{smokeLight.Mix(smoke, t), smoke.Darker(0.2f), 2.5f * fade, r * 0.35f, 0};
-            Canvas& cv = ink.Target();
-            Canvas layer(cv.Width(), cv.Height());
-            Ink li(layer, ink.Scale());
-            li.Shape(puff, st);
-            cv.Draw(layer, Affine{}, smokeAmount * fade);
-        }
+        cv.Draw(layer, Affine{}, std::min(1.0f, fireAmount * 2.2f));
     }
 }
 

@@ -27,6 +27,9 @@ const SheetLayout kLayout = [] {
     return l;
 }();
 
+// Every action folder holds frames 0..7 (the longest action, the walk, has eight).
+const size_t kFrames = 8;
+
 struct Framing {
     Color frame, back, backDark;
     Vec2 focus{6, -66};
@@ -42,10 +45,10 @@ bool WriteCards(const std::string& dir, const Figure& f, const Pose& pose, const
 bool WriteWalker(const std::string& root) {
     const std::string dir = root + "/Textures/Characters/Enemies/Enemy_01";
     Figure f = Walker::Build();
-    bool ok = WriteFrames(dir + "/Idle", f, Walker::Idle(), kLayout);
-    ok = WriteFrames(dir + "/Walk", f, Walker::Walk(), kLayout) && ok;
-    ok = WriteFrames(dir + "/Attack", f, Walker::Attack(), kLayout) && ok;
-    ok = WriteFrames(dir + "/Dead", f, Walker::Dead(), kLayout) && ok;
+    bool ok = WriteFrames(dir + "/Idle", f, PadFrames(Walker::Idle(), kFrames, true), kLayout);
+    ok = WriteFrames(dir + "/Walk", f, PadFrames(Walker::Walk(), kFrames, true), kLayout) && ok;
+    ok = WriteFrames(dir + "/Attack", f, PadFrames(Walker::Attack(), kFrames, false), kLayout) && ok;
+    ok = WriteFrames(dir + "/Dead", f, PadFrames(Walker::Dead(), kFrames, false), kLayout) && ok;
     Framing fr{Color::Hex(0x6b5a7e), Color::Hex(0xb9d79a), Color::Hex(0x5f8a5a)};
     return WriteCards(dir, f, Walker::Idle().front(), fr) && ok;
 }
@@ -63,10 +66,10 @@ bool WriteKind(const std::string& root, const std::string& id, const Framing& fr
                          }) &&
              ok;
     };
-    write("Idle", Kind::Idle());
-    write("Walk", Kind::Walk());
-    write("Attack", Kind::Attack());
-    write("Dead", Kind::Dead());
+    write("Idle", PadFrames(Kind::Idle(), kFrames, true));
+    write("Walk", PadFrames(Kind::Walk(), kFrames, true));
+    write("Attack", PadFrames(Kind::Attack(), kFrames, false));
+    write("Dead", PadFrames(Kind::Dead(), kFrames, false));
     return WriteCards(dir, f, Kind::Idle().front(), fr) && ok;
 }
 

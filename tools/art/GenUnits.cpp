@@ -28,6 +28,9 @@ const SheetLayout kLayout = [] {
     return l;
 }();
 
+// Every action folder holds frames 0..6 (the longest action, the fall, has seven).
+const size_t kFrames = 7;
+
 // Card and icon framing of one kind.
 struct Framing {
     Color frame, back, backDark;
@@ -63,10 +66,10 @@ bool WriteKind(const std::string& root, const std::string& id, const Framing& fr
                              }) &&
                  ok;
         };
-        write("Idle", Kind::Idle());
-        write("Shoot", Kind::Shoot());
-        write("Reload", Kind::Reload());
-        write("Dead", Kind::Dead());
+        write("Idle", PadFrames(Kind::Idle(), kFrames, true));
+        write("Shoot", PadFrames(Kind::Shoot(), kFrames, false));
+        write("Reload", PadFrames(Kind::Reload(), kFrames, false));
+        write("Dead", PadFrames(Kind::Dead(), kFrames, false));
     }
     return WriteLookless(dir, Kind::Build(false), Kind::Build(true), Kind::Idle().front(), fr) &&
            ok;
@@ -78,10 +81,11 @@ bool WriteSoldier(const std::string& root) {
     for (bool upgraded : {false, true}) {
         Figure f = Soldier::Build(upgraded);
         std::string look = dir + (upgraded ? "/Upgrade" : "/Normal");
-        ok = WriteFrames(look + "/Idle", f, Soldier::Idle(), kLayout) && ok;
-        ok = WriteFrames(look + "/Reload", f, Soldier::Reload(), kLayout) && ok;
-        ok = WriteFrames(look + "/Dead", f, Soldier::Dead(), kLayout) && ok;
-        ok = WriteFrames(look + "/Shoot", f, Soldier::Shoot(), kLayout,
+        ok = WriteFrames(look + "/Idle", f, PadFrames(Soldier::Idle(), kFrames, true), kLayout) && ok;
+        ok = WriteFrames(look + "/Reload", f, PadFrames(Soldier::Reload(), kFrames, false), kLayout) &&
+             ok;
+        ok = WriteFrames(look + "/Dead", f, PadFrames(Soldier::Dead(), kFrames, false), kLayout) && ok;
+        ok = WriteFrames(look + "/Shoot", f, PadFrames(Soldier::Shoot(), kFrames, false), kLayout,
                          [&](Canvas& c, const Pose& p, int i, const Affine& place) {
                              float size = Soldier::FlashSize(i);
                              if (size <= 0) return;
@@ -141,9 +145,9 @@ int main(int argc, char** argv) {
     ok = WriteKind<Flamethrower>(root, "06", {Color::Hex(0xc8402e), Color::Hex(0xffd9a0),
                                               Color::Hex(0xe0804a)}) &&
          ok;
-    ok = WriteKind<Rocketeer>(root, "07", {Color::Hex(0x5e6a3f), Color::Hex(0xe9e2b0),
-                                           Color::Hex(0x9aa060)}) &&
-         ok;
+    Framing rocket{Color::Hex(0x5e6a3f), Color::Hex(0xe9e2b0), Color::Hex(0x9aa060)};
+    rocket.iconFocus = {2, -86};  // the face, with the tube on the shoulder below it
+    ok = WriteKind<Rocketeer>(root, "07", rocket) && ok;
     ok = WriteKind<TeslaTrooper>(root, "08", {Color::Hex(0x3d7fa8), Color::Hex(0xc8f2ff),
                                               Color::Hex(0x4f8fc0)}) &&
          ok;

@@ -120,6 +120,167 @@ Buffer Clack(float pitch, uint32_t seed) {
     return b;
 }
 
+
+Buffer Pad(Buffer b, float seconds) {
+    b.resize(b.size() + At(seconds), 0.0f);
+    return b;
+}
+
+// Shots per unit kind, from the shield guard's shotgun bark to the cannon's thump; the upgraded
+// shots are fuller versions of the same sound.
+Buffer Shotgun(bool up) {
+    Buffer b = Shot(up ? 130.0f : 150.0f, 1.0f, 101);
+    MixInto(b, V({Wave::Noise, 0, 0, up ? 0.5f : 0.35f, 0.001f, 0.8f, 1.2f, 0, 0, 4000, 300, 102}), 0);
+    MixInto(b, Clack(650, 103), At(0.3f), 0.5f);  // the pump
+    return b;
+}
+
+Buffer SniperShot(bool up) {
+    Buffer b = Shot(300, 0.5f, 111);
+    MixInto(b, V({Wave::Noise, 0, 0, 0.05f, 0.0002f, 1.2f, 1, 0, 0, 12000, 5000, 112}), 0);
+    if (up) {
+        // The piercing ray: a bright rising sweep over the crack.
+        MixInto(b, V({Wave::Saw, 600, 2400, 0.35f, 0.004f, 0.35f, 0.9f, 0, 0, 6000}), 0);
+        MixInto(b, V({Wave::Sine, 1200, 4800, 0.3f, 0.002f, 0.3f}), 0);
+    }
+    b = Pad(b, 0.6f);
+    Echo(b, kRate, 0.16f, 0.35f, 0.45f);
+    return b;
+}
+
+Buffer GrenadePop(bool up) {
+    // A hollow "thoomp" out of the tube.
+    Buffer b = V({Wave::Sine, 210, 70, 0.22f, 0.001f, 1.0f});
+    MixInto(b, V({Wave::Noise, 0, 0, 0.12f, 0.001f, 0.6f, 1, 0, 0, 1800, 400, 121}), 0);
+    if (up) MixInto(b, V({Wave::Sine, 150, 55, 0.25f, 0.001f, 0.9f}), At(0.09f));
+    return b;
+}
+
+Buffer CannonBoom(bool up) {
+    Buffer b = V({Wave::Sine, up ? 62.0f : 72.0f, 28, 0.8f, 0.002f, 1.0f, 0.9f});
+    MixInto(b, V({Wave::Noise, 0, 0, 1.1f, 0.002f, 0.9f, 1.0f, 0, 0, 2400, 140, 131}), 0);
+    MixInto(b, V({Wave::Noise, 0, 0, 0.08f, 0.0005f, 0.7f, 1, 0, 0, 7000, 0, 132}), 0);
+    if (up) MixInto(b, V({Wave::Triangle, 420, 400, 0.9f, 0.003f, 0.12f, 1.0f, 5, 0.1f}), 0);
+    b = Pad(b, 0.5f);
+    Echo(b, kRate, 0.22f, 0.3f, 0.3f);
+    return b;
+}
+
+Buffer FlameRoar(bool up) {
+    float len = up ? 0.7f : 0.55f;
+    Voice roar{Wave::Noise, 0, 0, len, 0.03f, 1.0f, 0.7f, 0, 0, up ? 2600.0f : 1800.0f, 900, 141};
+    Buffer b = V(roar);
+    MixInto(b, V({Wave::Saw, 62, 55, len - 0.05f, 0.03f, 0.35f, 0.8f, 9, 0.4f, 500}), 0);
+    MixInto(b, V({Wave::Noise, 0, 0, 0.06f, 0.001f, 0.5f, 1, 0, 0, 5000, 0, 142}), 0);
+    if (up) {
+        // The hotter stream crackles.
+        for (int i = 0; i < 6; ++i)
+            MixInto(b, Clack(1400 + 260 * static_cast<float>(i % 3), 143u + static_cast<uint32_t>(i)),
+                    At(0.06f + 0.09f * static_cast<float>(i)), 0.35f);
+    }
+    FadeEdges(b, kRate, 0.01f, 0.12f);
+    return b;
+}
+
+Buffer RocketLaunch(bool up) {
+    Buffer b = V({Wave::Sine, 120, 50, 0.18f, 0.001f, 0.9f});
+    Voice hiss{Wave::Noise, 0, 0, 0.7f, 0.01f, 0.9f, 0.9f, 0, 0, 700, 5500, 151};
+    MixInto(b, V(hiss), 0);
+    if (up) {
+        hiss.seed = 152;
+        MixInto(b, V(hiss), At(0.12f), 0.8f);
+        MixInto(b, V({Wave::Sine, 110, 45, 0.18f, 0.001f, 0.8f}), At(0.12f));
+    }
+    return b;
+}
+
+Buffer TeslaZap(bool up) {
+    Buffer b;
+    int bursts = up ? 5 : 3;
+    for (int i = 0; i < bursts; ++i) {
+        float t = 0.045f * static_cast<float>(i);
+        MixInto(b, V({Wave::Square, 1400 - 120 * static_cast<float>(i), 300, 0.09f, 0.0005f, 0.45f, 1,
+                      40, 1.5f, 5000}),
+                At(t));
+        MixInto(b, V({Wave::Noise, 0, 0, 0.05f, 0.0003f, 0.8f, 1, 0, 0, 9000, 2000, 161u + static_cast<uint32_t>(i)}),
+                At(t));
+    }
+    MixInto(b, V({Wave::Saw, 110, 105, 0.3f, 0.005f, 0.25f, 1, 50, 0.3f, 1500}), 0);
+    return b;
+}
+
+// Impacts, short enough to overlap.
+Buffer HitTick() {
+    Buffer b = Clack(2200, 171);
+    MixInto(b, V({Wave::Noise, 0, 0, 0.04f, 0.0003f, 0.6f, 1, 0, 0, 7000, 0, 172}), 0);
+    return b;
+}
+
+Buffer HitThud() {
+    Buffer b = V({Wave::Sine, 130, 45, 0.2f, 0.001f, 1.0f});
+    MixInto(b, V({Wave::Noise, 0, 0, 0.12f, 0.001f, 0.6f, 1, 0, 0, 2000, 300, 173}), 0);
+    return b;
+}
+
+Buffer HitShrapnel() {
+    Buffer b;
+    const float at[5] = {0, 0.03f, 0.055f, 0.09f, 0.12f};
+    for (int i = 0; i < 5; ++i)
+        MixInto(b, Clack(1800 + 300 * static_cast<float>(i % 3), 180u + static_cast<uint32_t>(i)),
+                At(at[i]), 1.0f - 0.12f * static_cast<float>(i));
+    return b;
+}
+
+Buffer HitBurn() {
+    Buffer b = V({Wave::Noise, 0, 0, 0.35f, 0.01f, 1.0f, 0.9f, 0, 0, 1400, 500, 185});
+    MixInto(b, V({Wave::Noise, 0, 0, 0.2f, 0.002f, 0.3f, 1, 0, 0, 6000, 2000, 186}), At(0.02f));
+    return b;
+}
+
+Buffer HitZap() {
+    Buffer b = V({Wave::Square, 1800, 600, 0.07f, 0.0005f, 0.6f, 1, 60, 2, 6000});
+    MixInto(b, V({Wave::Noise, 0, 0, 0.06f, 0.0003f, 0.7f, 1, 0, 0, 10000, 3000, 187}), 0);
+    return b;
+}
+
+// The jammer's looping interference: static, a warbling carrier and blips; 2 s, seamless.
+Buffer JammerLoop() {
+    Buffer loop(At(2.0f), 0.0f);
+    MixLooped(loop, V({Wave::Noise, 0, 0, 2.0f, 0.0f, 0.35f, 0.0f, 0, 0, 3500, 3500, 191}), 0);
+    MixLooped(loop, V({Wave::Square, 440, 0, 2.0f, 0.0f, 0.18f, 0.0f, 4, 3.0f, 1800}), 0);
+    for (int i = 0; i < 8; ++i)
+        MixLooped(loop, V({Wave::Square, i % 2 ? 1320.0f : 990.0f, 0, 0.06f, 0.002f, 0.5f, 1, 0, 0, 5000}),
+                  At(0.25f * static_cast<float>(i)));
+    return loop;
+}
+
+// The upgrade bar's filling hum: a shimmering arpeggio, 1 s, seamless.
+Buffer UpgradeFillLoop() {
+    Buffer loop(At(1.0f), 0.0f);
+    const float notes[8] = {72, 76, 79, 84, 79, 76, 72, 79};
+    for (int i = 0; i < 8; ++i)
+        MixLooped(loop, V({Wave::Triangle, Midi(notes[i]), 0, 0.22f, 0.004f, 0.6f, 1, 6, 0.1f}),
+                  At(0.125f * static_cast<float>(i)));
+    MixLooped(loop, V({Wave::Sine, 262, 0, 1.0f, 0.0f, 0.25f, 0.0f, 4, 0.1f}), 0);  // whole cycles: no seam
+    return loop;
+}
+
+Buffer IceClink() {
+    Buffer b = V({Wave::Sine, 2400, 0, 0.35f, 0.001f, 0.6f});
+    MixInto(b, V({Wave::Sine, 3150, 0, 0.25f, 0.001f, 0.4f}), At(0.01f));
+    MixInto(b, V({Wave::Sine, 1700, 0, 0.3f, 0.001f, 0.3f}), At(0.05f));
+    MixInto(b, Clack(900, 195), 0, 0.6f);
+    return b;
+}
+
+Buffer RockThrow() {
+    Buffer b = Groan(160, 196);
+    b.resize(At(0.35f));
+    FadeEdges(b, kRate, 0.005f, 0.1f);
+    MixInto(b, Whoosh(0.4f, 500, 2500, 197), At(0.1f), 0.9f);
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +308,44 @@ int main(int argc, char** argv) {
         save("UnitShoots/snd_unitShoot_01_upgraded", b);
     }
     save("snd_zombieDead", Groan(110, 17));
-    save("snd_enemy05_attack", Groan(150, 18));
+    // Three deaths to pick from, and three groans for zombies on the field.
+    save("snd_zombieDead1", Groan(110, 17));
+    {
+        Buffer b = Groan(92, 19);
+        MixInto(b, V({Wave::Noise, 0, 0, 0.4f, 0.05f, 0.3f, 0.8f, 0, 0, 600, 200, 20}), At(0.3f));
+        save("snd_zombieDead2", b);
+    }
+    {
+        Buffer b = Groan(135, 23);
+        MixInto(b, Groan(100, 24), At(0.25f), 0.7f);
+        save("snd_zombieDead3", b);
+    }
+    save("snd_zombieGroan1", Groan(85, 25));
+    save("snd_zombieGroan2", Groan(120, 26));
+    {
+        Buffer b = Groan(100, 27);
+        MixInto(b, Groan(75, 28), At(0.4f), 0.6f);
+        save("snd_zombieGroan3", b);
+    }
+    save("snd_enemy05_attack", RockThrow());
+    for (bool up : {false, true}) {
+        std::string suffix = up ? "_upgraded" : "";
+        save("UnitShoots/snd_unitShoot_02" + suffix, Shotgun(up));
+        save("UnitShoots/snd_unitShoot_03" + suffix, SniperShot(up));
+        save("UnitShoots/snd_unitShoot_04" + suffix, GrenadePop(up));
+        save("UnitShoots/snd_unitShoot_05" + suffix, CannonBoom(up));
+        save("UnitShoots/snd_unitShoot_06" + suffix, FlameRoar(up));
+        save("UnitShoots/snd_unitShoot_07" + suffix, RocketLaunch(up));
+        save("UnitShoots/snd_unitShoot_08" + suffix, TeslaZap(up));
+    }
+    save("snd_hitBullet", HitTick());
+    save("snd_hitHeavy", HitThud());
+    save("snd_hitShrapnel", HitShrapnel());
+    save("snd_hitFlame", HitBurn());
+    save("snd_hitZap", HitZap());
+    save("snd_jammer", JammerLoop());
+    save("snd_upgradeFill", UpgradeFillLoop());
+    save("snd_immune", IceClink());
     save("snd_getGold", Chime({88, 95}, 0.07f, 0.45f));
     save("snd_explosion", Explosion());
     save("snd_freeze", Freeze());
@@ -161,6 +359,11 @@ int main(int argc, char** argv) {
         Buffer b = V({Wave::Sine, 140, 60, 0.2f, 0.001f, 1.0f});
         MixInto(b, Clack(700, 51), 0, 0.6f);
         save("snd_unitSet", b);
+        save("snd_unitSet1", b);
+        Buffer b2 = V({Wave::Sine, 170, 70, 0.2f, 0.001f, 1.0f});
+        MixInto(b2, Clack(820, 56), 0, 0.6f);
+        MixInto(b2, Clack(560, 57), At(0.05f), 0.35f);
+        save("snd_unitSet2", b2);
     }
     {
         Buffer b = V({Wave::Triangle, 300, 90, 0.5f, 0.005f, 0.7f, 0.8f});
@@ -183,7 +386,12 @@ int main(int argc, char** argv) {
         MixInto(b, Whoosh(0.25f, 3000, 9000, 61), 0, 0.3f);
         save("snd_showStar", b);
     }
-    save("snd_showLevelTitle", Fanfare({{67, 0.5f}, {72, 1.5f}}, 0.14f, Wave::Saw));
+    {
+        // The title sweeping across: an airy whoosh with a glint on top.
+        Buffer b = Whoosh(0.45f, 400, 6000, 62);
+        MixInto(b, V({Wave::Sine, 900, 1800, 0.3f, 0.05f, 0.15f, 1}), 0);
+        save("snd_showLevelTitle", b);
+    }
     save("snd_ready", Beep(69, 0.25f, Wave::Triangle));
     {
         Buffer b = Beep(81, 0.45f, Wave::Saw);

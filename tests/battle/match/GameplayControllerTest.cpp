@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "battle/EndingController.h"
+#include "battle/UnitSelect.h"
+#include "foundation/data/UnitDataController.h"
 #include "engine/device/WallClock.h"
 #include "foundation/shell/Transition.h"
 #include "battle/match/MatchFixture.h"
@@ -51,6 +53,32 @@ TEST_F(MatchTest, TheStartSetsGoldFlagsAndEdgesAndTheTimeScale) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Driver().outOfScreenPos[i]->name, edges[i]);
     EXPECT_EQ(Driver().camera.Get(),
               world().Find("Gameplay Root/Camera")->GetComponent<Camera>());
+}
+
+TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon) {
+    std::string units = "<UnitDataCollection><Units>";
+    for (auto [id, unlock] : {std::pair{"01", 1}, {"02", 3}, {"03", 7}})
+        units += std::string("<Unit><UnitID>") + id + "</UnitID><Price>50</Price>"
+                 "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
+                 std::to_string(unlock) + "</UnlockAtLevel></Unit>";
+    Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
+    engine.prefs.SetInt("LastLevel", 2);
+    StartBattle();
+    GameObject* grid = world().Find("Gameplay Root/UnitSelectGrid");
+    std::vector<UnitSelect*> buttons = grid->GetComponentsInChildren<UnitSelect>();
+    ASSERT_EQ(buttons.size(), 3u);
+    const char* ids[] = {"01", "02", "03"};
+    const bool locked[] = {false, false, true};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(buttons[i]->unitData, Master::UnitData->listUnitData[i]);
+        EXPECT_EQ(buttons[i]->unitData->UnitID, ids[i]);
+        EXPECT_EQ(buttons[i]->isLock, locked[i]) << ids[i];
+    }
+    // Laid out along the grid, in table order.
+    EXPECT_LT(grid->Child(0)->transform.LocalPosition().x, grid->Child(1)->transform.LocalPosition().x);
+    EXPECT_LT(grid->Child(1)->transform.LocalPosition().x, grid->Child(2)->transform.LocalPosition().x);
+    // No skill bar template: no skill bar.
+    EXPECT_EQ(world().Find("Gameplay Root/SkillSelectGrid")->ChildCount(), 0u);
 }
 
 TEST_F(MatchTest, PassiveGoldComesEveryPointTwoSecondsOfTheRunningMatchOnly) {
@@ -190,6 +218,22 @@ TEST_F(MatchTest, TheTitleSweepsAcrossWithItsSoundsThenTheMatchStarts) {
     EXPECT_TRUE(Master::isGameStart);
     EXPECT_TRUE(Level().IsSpawningStarted());
     EXPECT_EQ(world().Find("UI Root/LevelTitle"), nullptr);
+}
+
+TEST_F(MatchTest, DoorsStillShutHoldTheTitleUntilTheyHaveOpened) {
+    // The transition that loaded the battle, its doors shutting as the battle starts: they
+    // are open again 0.6 + 0.2 + 0.6 s later.
+    StartBattle([] { Master::UIGameplay->Transition(nullptr, nullptr, 0.6f, 0.2f); });
+    RunTo(0.1);
+    Transition* doors = world().FindObjectOfType<Transition>();
+    ASSERT_NE(doors, nullptr);
+    EXPECT_TRUE(doors->tempOnComplete != nullptr);
+    EXPECT_EQ(world().Find("UI Root/LevelTitle"), nullptr);
+    RunTo(1.35);
+    EXPECT_EQ(world().Find("UI Root/LevelTitle"), nullptr);
+    RunTo(1.45);
+    EXPECT_NE(world().Find("UI Root/LevelTitle"), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<Transition>(), nullptr);
 }
 
 TEST_F(MatchTest, TheTitleHoldsStillWhileThePauseHoldsTheTime) {

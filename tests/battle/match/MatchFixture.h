@@ -254,10 +254,10 @@ protected:
     <GameplayController/>
     <Object name="Camera"><Transform position="640 360 0"/>
       <Camera orthographicSize="1" cullingMask="UI;Gameplay" clearFlags="3"/></Object>
-    <Object name="UnitsPosition"><Transform position="190 454 0"/>
+    <Object name="UnitsPosition"><Transform position="190 514 0"/>
       <UIGrid arrangement="Vertical" cellWidth="0" cellHeight="101"/></Object>
-    <Object name="Units"><Transform position="0 454 0"/></Object>
-    <Object name="Enemies" layer="Gameplay"><Transform position="0 454 0"/></Object>
+    <Object name="Units"><Transform position="0 514 0"/></Object>
+    <Object name="Enemies" layer="Gameplay"><Transform position="0 514 0"/></Object>
     <Object name="Skills"/>
     <Object name="UnitSelectGrid"><UIGrid cellWidth="104"/></Object>
     <Object name="SkillSelectGrid"><UIGrid cellWidth="104"/></Object>

@@ -13,7 +13,8 @@ protected:
     }
     // A projectile from template text under the battle root at local (x, lane y - 30).
     BulletController* Shot(const std::string& xml, float x, float damage, bool crit = false) {
-        GameObject* b = Template::Parse(xml, "bullet")->Instantiate(world(), gameplay->gameplayRoot.Get());
+        GameObject* b =
+            Template::Parse(xml, "bullet")->Instantiate(world(), gameplay->gameplayRoot.Get());
         b->transform.SetLocalPosition({x, LaneY - 30, 0});
         auto* controller = b->GetComponent<BulletController>();
         controller->damage = damage;
@@ -22,7 +23,8 @@ protected:
     }
     static std::string Moving(float speed, bool hitState) {
         std::string fields = "moveSpeed=\"" + std::to_string(speed) + "\"";
-        if (hitState) fields += R"( playAnimationWhenHitZombie="true" animationNameWhenHitZombie="Hit")";
+        if (hitState)
+            fields += R"( playAnimationWhenHitZombie="true" animationNameWhenHitZombie="Hit")";
         return R"(<Object name="B"><BulletController )" + fields +
                R"(/><BoxCollider2D size="20 10" isTrigger="true"/><Object name="Sprite"><SpriteRenderer/>)"
                R"(<Animator states="Hit=Animations/Test/Hit"/></Object></Object>)";
@@ -57,7 +59,8 @@ TEST_F(Projectiles, WithoutAHitStateItStaysWhereItStruck) {
 }
 
 TEST_F(Projectiles, FixedOnesStayPutAndAnyPastTheFieldEdgeGo) {
-    BulletController* still = Shot(R"(<Object name="S"><BulletController movement="0" moveSpeed="900"/></Object>)", 600, 1);
+    BulletController* still = Shot(
+        R"(<Object name="S"><BulletController movement="0" moveSpeed="900"/></Object>)", 600, 1);
     BulletController* gone = Shot(Moving(0, false), 1281, 1);
     Handle<GameObject> goneObject(gone->gameObject());
     BulletController* edge = Shot(Moving(0, false), 1280, 1);
@@ -71,9 +74,10 @@ TEST_F(Projectiles, FixedOnesStayPutAndAnyPastTheFieldEdgeGo) {
 // The holder hands its damage to each piece; the pieces never strike critically.
 TEST_F(Projectiles, ShellPiecesEachStrikeForTheShellsDamage) {
     HitLog* zombie = Zombie(500);
-    const std::string piece = R"(<Object name="P"><BulletController isChild="true" moveSpeed="500"/><BoxCollider2D size="10 10" isTrigger="true"/></Object>)";
-    Shot("<Object name=\"Shell\"><Bullet04 movement=\"0\"/>" + piece + piece + piece + "</Object>", 300, 20,
-         true);
+    const std::string piece =
+        R"(<Object name="P"><BulletController isChild="true" moveSpeed="500"/><BoxCollider2D size="10 10" isTrigger="true"/></Object>)";
+    Shot("<Object name=\"Shell\"><Bullet04 movement=\"0\"/>" + piece + piece + piece + "</Object>",
+         300, 20, true);
     Seconds(0.6);
     ASSERT_EQ(zombie->hits.size(), 3u);
     for (const auto& hit : zombie->hits) {
@@ -92,7 +96,8 @@ TEST_F(Projectiles, RayStrikesTheWholeLineEachZombieForAThirdLess) {
     GameObject* other = world().CreateObject("Crate", gameplay->gameplayRoot.Get());
     other->transform.SetLocalPosition({600, LaneY - 30, 0});
     other->AddComponent<BoxCollider2D>()->SetSize({40, 40});
-    const std::string ray = R"(<Object name="R"><Bullet03Upgrade moveSpeed="0"/><BoxCollider2D size="10 10" isTrigger="true"/></Object>)";
+    const std::string ray =
+        R"(<Object name="R"><Bullet03Upgrade moveSpeed="0"/><BoxCollider2D size="10 10" isTrigger="true"/></Object>)";
     Shot(ray, 300, 100, true);
     Frames(8);
     EXPECT_TRUE(near->hits.empty());

@@ -80,21 +80,31 @@ TEST_F(ShippedUnitTemplates, EveryProjectileTemplateHasItsControllerAndBuilds) {
         for (const std::string suffix : {"", "_Upgrade"}) {
             const std::string path = std::string(UnitController::BulletPrefabBase) + id + suffix;
             auto tmpl = Template::Load(path);
-            if (!tmpl) {
-                EXPECT_FALSE(suffix.empty()) << path;  // only the upgraded one may be missing
-                continue;
-            }
+            ASSERT_NE(tmpl, nullptr) << path;
             GameObject* b = UITools::AddChild(gameplay->gameplayRoot.Get(), tmpl);
             auto* bullet = b->GetComponent<BulletController>();
             ASSERT_NE(bullet, nullptr) << path;
             Frames(1);  // its start: a holder hands its damage to the pieces
             for (const auto& child : b->Children()) {
-                if (child->name != "Sprite")
-                    EXPECT_NE(child->GetComponent<BulletController>(), nullptr) << path;
+                if (child->name == "Sprite") continue;
+                EXPECT_NE(child->GetComponent<BulletController>(), nullptr) << path;
             }
         }
     }
-    EXPECT_NE(Template::Load("Prefabs/Bullets/Bullet_03_Upgrade"), nullptr);
+}
+
+TEST_F(ShippedUnitTemplates, EveryProjectileClipShowsPicturesThatExist) {
+    for (const char* id : kIds) {
+        for (const std::string suffix : {"", "_Upgrade"}) {
+            const std::string folder = std::string("Animations/Bullets/Bullet_") + id + suffix;
+            for (const std::string& name : Resources::ListFolder(folder, {".xml"})) {
+                auto clip = AnimationClip::Load(folder + "/" + name);
+                ASSERT_NE(clip, nullptr) << folder << "/" << name;
+                for (const auto& key : clip->Keys())
+                    EXPECT_TRUE(Resources::Resolve(key.sprite, {".png", ".svg"})) << key.sprite;
+            }
+        }
+    }
 }
 
 TEST_F(ShippedUnitTemplates, BarButtonHasItsNamedParts) {

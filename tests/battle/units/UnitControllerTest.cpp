@@ -50,8 +50,8 @@ TEST_F(UnitActor, ReachesZombiesAheadWithinRange) {
         float dx;  // design pixels from the unit to the zombie
         float range;
         bool inReach;
-    } cases[] = {{0, 100, true},   {358, 100, true},  {360, 100, false},
-                 {-1, 500, false}, {700, 200, true},  {720, 200, false}};
+    } cases[] = {{0, 100, true},   {358, 100, true}, {360, 100, false},
+                 {-1, 500, false}, {700, 200, true}, {720, 200, false}};
     UnitRow row;
     row.id = "05";
     for (const Case& c : cases) {
@@ -154,7 +154,8 @@ TEST_F(UnitActor, FrozenAsItsShotOrReloadEndsItResumesAfterTheThaw) {
         Zombie(300);
         ASSERT_TRUE(Until([&] { return unit->status.CurrentShoot > 0; }));
         if (std::string(state) == "Reload") {
-            ASSERT_TRUE(Until([&] { return unit->reloadAlert->ActiveSelf() && unit->action.Idle; }));
+            ASSERT_TRUE(
+                Until([&] { return unit->reloadAlert->ActiveSelf() && unit->action.Idle; }));
             unit->OnTouchIn();
             ASSERT_TRUE(unit->action.Reload);
         }
@@ -238,8 +239,9 @@ TEST_F(UnitActor, DiesOnceCountsTheDeathAndFreesItsPositionAfterTheFade) {
 // The rifleman fires two rounds a shot, 0.15 s and 0.45 s after it starts, each of half the
 // record's damage; the first round of a shot is made even when the unit died meanwhile.
 TEST_F(UnitActor, RiflemanFiresTwoHalfRoundsAndFinishesAShotAfterDying) {
-    Write("Prefabs/Bullets/Bullet_01",
-          R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_01",
+        R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
     UnitRow row;
     row.id = "01";
     row.damage = 40;
@@ -282,8 +284,9 @@ TEST_F(UnitActor, StreamKindsFireASecondBurstOnceUpgraded) {
     } cases[] = {{"06", 18}, {"08", 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        Write(std::string("Prefabs/Bullets/Bullet_") + c.id,
-              R"(<Object name="B"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+        for (const char* suffix : {"", "_Upgrade"})
+            Write(std::string("Prefabs/Bullets/Bullet_") + c.id + suffix,
+                  R"(<Object name="B"><BulletController movement="0"/></Object>)");
         UnitRow row;
         row.id = c.id;
         row.attackSpeed = 0;  // a countdown of 7: no second check shoots meanwhile
@@ -305,10 +308,12 @@ TEST_F(UnitActor, StreamKindsFireASecondBurstOnceUpgraded) {
 }
 
 TEST_F(UnitActor, SniperRoundLivesUntilItHitsAndItsRayQuarterOfASecond) {
-    Write("Prefabs/Bullets/Bullet_03",
-          R"(<Object name="Round"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
-    Write("Prefabs/Bullets/Bullet_03_Upgrade",
-          R"(<Object name="Ray"><Bullet03Upgrade movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_03",
+        R"(<Object name="Round"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_03_Upgrade",
+        R"(<Object name="Ray"><Bullet03Upgrade movement="0"/><BoxCollider2D size="4 4"/></Object>)");
     UnitRow row;
     row.id = "03";
     row.attackSpeed = 70;
@@ -332,12 +337,20 @@ TEST_F(UnitActor, SniperRoundLivesUntilItHitsAndItsRayQuarterOfASecond) {
 }
 
 TEST_F(UnitActor, UpgradedKindWithoutUpgradedTemplateFiresItsPlainOneFromTheUpgradedPoint) {
-    Write("Prefabs/Bullets/Bullet_05",
-          R"(<Object name="Ball"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
+    // A kind of its own, "90", with a plain projectile and no upgraded one.
+    Write("Prefabs/Characters/Units/Unit_90", R"(<Object name="Unit_90" tag="Unit">
+          <BoxCollider2D size="64 104" offset="0 -42" isTrigger="true"/><Unit05 unitID="90"/>
+          <Object name="Sprite"><SpriteRenderer/>
+            <Animator states="Idle=Animations/Unit_05/Idle;Shoot=Animations/Unit_05/Shoot"/></Object>
+          <Object name="NormalSpawnBullet"><Transform position="40 -40 0"/></Object>
+          <Object name="UpgradeSpawnBullet"><Transform position="60 -30 0"/></Object></Object>)");
+    Write(
+        "Prefabs/Bullets/Bullet_90",
+        R"(<Object name="Ball"><BulletController movement="0"/><BoxCollider2D size="4 4"/></Object>)");
     UnitRow row;
-    row.id = "05";
+    row.id = "90";
     Build({row});
-    UnitController* unit = Place("05");
+    UnitController* unit = Place("90");
     unit->status.IsUpgraded = true;
     Zombie(400);
     ASSERT_TRUE(Until([&] { return unit->status.CurrentShoot > 0; }));

@@ -73,8 +73,9 @@ struct UnitRow {
 // A small battle field on a 60 fps fixed step: the hub, a unit table written from rows, the
 // touch dispatcher, effects, and a battle root laid out like the game's (design pixels, origin at
 // the screen's bottom-left, a camera showing 360 px per world unit) with one lane of three build
-// positions at y 454, x 190, 308, 426; units and zombies hang from objects at the lane's height. The match driver is present for its state only (gold,
-// roots, camera): it never wakes, so no bar, title or wave of its own runs.
+// positions at y 454, x 190, 308, 426; units and zombies hang from objects at the lane's height.
+// The match driver is present for its state only (gold, roots, camera): it never wakes, so no bar,
+// title or wave of its own runs.
 //
 // The test's own resource root comes first, so the clips and projectile templates a test writes
 // replace the game's; the game's unit templates and lane templates are used as they are.
@@ -141,8 +142,9 @@ protected:
         auto clip = [&](const char* state, double length, bool loop) {
             Write("Animations/Unit_" + id + "/" + state,
                   std::string("<Clip loop=\"") + (loop ? "true" : "false") + "\" length=\"" +
-                      std::to_string(length) + "\"><Key time=\"0\" sprite=\"Textures/Characters/Units/Unit_" +
-                      id + "/Normal/" + state + "/0\"/></Clip>");
+                      std::to_string(length) +
+                      "\"><Key time=\"0\" sprite=\"Textures/Characters/Units/Unit_" + id +
+                      "/Normal/" + state + "/0\"/></Clip>");
         };
         clip("Idle", 0.8, true);
         clip("Shoot", shoot, false);
@@ -203,7 +205,8 @@ protected:
     // as the unit bar does it (lane, holder, activation), standing on the plate at once. Its
     // start has run when this returns.
     UnitController* Place(const std::string& id, int index = 0) {
-        GameObject* unit = UITools::AddChild(gameplay->unitsRoot.Get(), Master::GetUnitPrefabByID(id));
+        GameObject* unit =
+            UITools::AddChild(gameplay->unitsRoot.Get(), Master::GetUnitPrefabByID(id));
         Frames(1);
         GameObject* position = Positions().at(index);
         lanes->SetUnitAtPosition(position, unit);

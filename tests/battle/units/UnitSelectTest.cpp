@@ -11,8 +11,8 @@ class UnitBar : public UnitFieldTest {
 protected:
     // A unit-bar button for the table's first record, sitting above the field like the game's.
     UnitSelect* Button(bool locked = false) {
-        GameObject* object = UITools::AddChild(gameplay->gameplayRoot.Get(),
-                                               Master::GetGameObjectInPrefabs(UnitSelect::PrefabPath));
+        GameObject* object = UITools::AddChild(
+            gameplay->gameplayRoot.Get(), Master::GetGameObjectInPrefabs(UnitSelect::PrefabPath));
         object->transform.SetLocalPosition({90, 615, 0});
         auto* button = object->GetComponent<UnitSelect>();
         button->unitData = Master::UnitData->listUnitData.at(0);

@@ -30,8 +30,8 @@ TEST_F(UnitUpgrade, PriceIsShownTestedAndPaidAsATable) {
         const char* label;
         bool upgrades;
         int goldAfter;
-    } cases[] = {{25, 37, "37.5", false, 37}, {25, 38, "37.5", true, 1},
-                 {50, 74, "75", false, 74},   {50, 75, "75", true, 0},
+    } cases[] = {{25, 37, "37.5", false, 37},    {25, 38, "37.5", true, 1},
+                 {50, 74, "75", false, 74},      {50, 75, "75", true, 0},
                  {75, 112, "112.5", false, 112}, {75, 200, "112.5", true, 88}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.price << " with " << c.gold << " gold");

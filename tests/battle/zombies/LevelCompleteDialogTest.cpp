@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/data/LevelDataController.h"
+#include "foundation/data/UnitDataController.h"
 #include "foundation/services/RewardController.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/wallet/StatsController.h"
@@ -65,7 +66,10 @@ protected:
         stats = Dormant("Wallet", Master::Stats);
         Frames(1);
     }
-    ~Result() override { UIController::ResetDialogStack(); }
+    ~Result() override {
+        UIController::ResetDialogStack();
+        UnitDataController::ShowBattleDialog = nullptr;
+    }
 
     // A battle on `levelIndex` (last completed level `last`) that ended with `dead` of
     // `allowed` units dead and `escaped` zombies out; the dialog opened as the match opens it.
@@ -115,7 +119,9 @@ TEST_F(Result, StarsByTheShareOfAllowedUnitsThatDied) {
                                  (c.escaped ? " escaped" : "");
         EXPECT_EQ(d->isVictory, c.victory) << what;
         EXPECT_EQ(d->numberOfStars, c.stars) << what;
-        if (c.victory) EXPECT_EQ(LevelDataController::GetStarAtLevel(4), c.stars) << what;
+        if (c.victory) {
+            EXPECT_EQ(LevelDataController::GetStarAtLevel(4), c.stars) << what;
+        }
         CloseAll();
         PrefStore::Current().DeleteAll();
     }
@@ -240,6 +246,50 @@ TEST_F(Result, ADoubleTapOnNextReplayOrMenuLoadsOneScene) {
         stats = Dormant("Wallet", Master::Stats);
         Frames(1);
     }
+}
+
+// The next level asks for no energy (its battle keeps the wallet at 0); a replay without energy
+// goes to the refill dialog instead of loading (a missing dialog template opens nothing).
+TEST_F(Result, WithoutEnergyTheNextLevelIsStillFreeAndAReplayLoadsNothing) {
+    stats->SetEnergy(0);
+    LevelCompleteDialog* d = Open(3, 3, 5, 0);
+    Real(kMoveIn + 4);
+    Tap(d, "ReplayButton_OnClick");
+    Real(3);
+    EXPECT_TRUE(loadedScenes.empty());
+    d = Open(3, 3, 5, 0);
+    Real(kMoveIn + 4);
+    Tap(d, "NextButton_OnClick");
+    Real(3);
+    EXPECT_THAT(loadedScenes, ::testing::ElementsAre("Play"));
+}
+
+// A first clear of level n announces what unlocks at n + 1, each dialog handing on when it
+// closes; a replay of a level passed before announces nothing.
+TEST_F(Result, AFirstClearAnnouncesTheUnitsOfTheNextLevelAndAReplayDoesNot) {
+    UnitDataController* units = Dormant("Units", Master::UnitData);
+    auto unit = std::make_shared<UnitData>();
+    unit->UnitID = "03";
+    unit->UnlockAtLevel = 4;
+    units->listUnitData = {unit};
+    std::vector<std::string> announced;
+    UnitDataController::ShowBattleDialog = [&](const std::string& name, const std::string& arg,
+                                               std::function<void()> onClose) {
+        announced.push_back(name + " " + arg);
+        if (onClose) onClose();
+        return true;
+    };
+    LevelCompleteDialog* d = Open(3, 2, 5, 0);
+    Real(kMoveIn + 4);
+    EXPECT_THAT(announced, ::testing::ElementsAre("NewUnitUnlockDialog 03-"));
+    EXPECT_TRUE(d->isButtonsReady) << "the chain went on when the dialog closed";
+    CloseAll();
+    announced.clear();
+    d = Open(3, 3, 5, 0);
+    Real(kMoveIn + 4);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(d->isButtonsReady);
+    UnitDataController::ShowBattleDialog = nullptr;
 }
 
 TEST_F(Result, WithStarsToSpendTheMenuButtonIsTaughtAndTheTapFinishesTheLesson) {

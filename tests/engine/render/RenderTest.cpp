@@ -438,6 +438,30 @@ TEST_F(Render, FlipsMirrorAndRotationTurns) {
     }
 }
 
+// A pivot of the renderer's own hangs the picture from that point at the object's origin.
+TEST_F(Render, ARenderersPivotHangsThePictureFromThatPoint) {
+    struct Case {
+        const char* name;
+        std::optional<Vec2> pivot;
+        SDL_Rect lit;  // the 20×20 px the picture covers, in output pixels
+    } cases[] = {
+        {"the sprite's own: centred", std::nullopt, {630, 350, 20, 20}},
+        {"bottom-left", Vec2{0, 0}, {640, 340, 20, 20}},
+        {"top-right", Vec2{1, 1}, {620, 360, 20, 20}},
+        {"above the origin, centred across", Vec2{0.5f, -1}, {630, 320, 20, 20}},
+    };
+    AddCamera(0, 0xffffffffu);
+    SpriteRenderer* s = AddSprite("white", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->pivot = c.pivot;
+        SoftwareTarget target;
+        Renderer::Render(world(), *target.canvas);
+        EXPECT_EQ(target.CountNonBlack(c.lit), 400);
+        EXPECT_EQ(target.CountNonBlack({560, 280, 160, 160}), 400);
+    }
+}
+
 // Only the visible part of a texture is drawn, yet it lands where it lies in the whole picture,
 // through flips and turns: an 8×4 texture, red in its top-left 2×2 texels, clear elsewhere, is
 // drawn 40×20 px at the centre.

@@ -13,7 +13,7 @@ const Color kPustule = Color::Hex(0xd6f55a);
 
 Path Belly(float grow) {
     Path b;
-    b.AddEllipse({9 + grow * 0.4f, -15}, 23 + grow, 20 + grow);
+    b.AddEllipse({11 + grow * 0.4f, -14}, 27 + grow, 22 + grow);
     return b;
 }
 
@@ -66,13 +66,18 @@ Figure Bloater::Build() {
     for (int i = 0; i < 3; ++i) {
         float g = grow[i];
         Color skin = kBloatSkin.Mix(kBellySwollen, static_cast<float>(i) * 0.4f);
-        f.AddPart({"torso", Belly(g), {skin, skin.Darker(0.25f), 3.0f, 6, 2.0f, 0.35f}, 7,
-                   i == 0 ? "belly" : tags[i], [g](Ink& ink, const Affine& m) {
+        f.AddPart({"torso",
+                   Belly(g),
+                   {skin, skin.Darker(0.25f), 3.0f, 6, 2.0f, 0.35f},
+                   7,
+                   i == 0 ? "belly" : tags[i],
+                   [g](Ink& ink, const Affine& m) {
                        // The shirt rides up over the top of the belly.
                        Path hem;
                        hem.AddPolygon({m.Apply({-14 - g, -36}), m.Apply({20 + g, -36}),
-                                       m.Apply({20 + g, -28 - g * 0.3f}), m.Apply({10, -25 - g * 0.5f}),
-                                       m.Apply({-2, -27 - g * 0.4f}), m.Apply({-14 - g, -26})});
+                                       m.Apply({20 + g, -28 - g * 0.3f}),
+                                       m.Apply({10, -25 - g * 0.5f}), m.Apply({-2, -27 - g * 0.4f}),
+                                       m.Apply({-14 - g, -26})});
                        Path belly = Belly(g).Transformed(m);
                        Canvas& cv = ink.Target();
                        cv.Fill(Mask::Fill(hem, cv.Width(), cv.Height())
@@ -99,7 +104,9 @@ std::vector<Pose> Bloater::Idle() {
     std::vector<Pose> out;
     for (float s : {0.0f, 1.5f, 0.6f}) {
         Pose p = WithBelly(Ghoul::Hunch(d, s * 0.8f, s * 0.5f, 4));
-        p.Angle("armB_upper", -50).Angle("armF_upper", -40);
+        // Short arms rest on the sides of the belly.
+        p.Angle("armB_upper", -28).Angle("armB_lower", -40);
+        p.Angle("armF_upper", -18).Angle("armF_lower", -45);
         out.push_back(p);
     }
     return out;
@@ -112,7 +119,9 @@ std::vector<Pose> Bloater::Walk() {
         float ph = 2.0f * kPi * static_cast<float>(i) / 8.0f;
         out[i] = WithBelly(out[i]);
         out[i].Angle("torso", 4 + 5 * std::sin(ph));
-        out[i].Angle("armB_upper", -50 + 8 * std::sin(ph)).Angle("armF_upper", -40 - 8 * std::sin(ph));
+        out[i]
+            .Angle("armB_upper", -28 + 8 * std::sin(ph)).Angle("armB_lower", -40)
+            .Angle("armF_upper", -18 - 8 * std::sin(ph)).Angle("armF_lower", -45);
     }
     return out;
 }
@@ -147,6 +156,7 @@ std::vector<Pose> Bloater::Dead() {
     return out;
 }
 
-void Bloater::Overlay(const std::string&, Canvas&, const Figure&, const Pose&, int, const Affine&) {}
+void Bloater::Overlay(const std::string&, Canvas&, const Figure&, const Pose&, int, const Affine&) {
+}
 
 }  // namespace vex::art

@@ -1,5 +1,7 @@
 #include "Bomber.h"
 
+#include <algorithm>
+
 #include "Effects.h"
 #include "Ghoul.h"
 
@@ -38,15 +40,16 @@ Figure Bomber::Build() {
     look.bulk = 1.0f;
     Ghoul::AddBody(f, d, look);
     // Dynamite sticks strapped round the waist.
-    f.AddPart({"torso", Path(), {}, 7, "", [](Ink& ink, const Affine& m) {
-                   for (float x : {-9.0f, -4.0f, 1.0f, 6.0f}) {
-                       Path stick;
-                       stick.AddPolygon({m.Apply({x - 2.2f, -16}), m.Apply({x + 2.2f, -16}),
-                                         m.Apply({x + 2.2f, -1}), m.Apply({x - 2.2f, -1})});
-                       ink.Shape(stick, {kDynamite, kDynamite.Darker(0.3f), 1.8f, 1.2f, 0.8f, 0.4f});
-                   }
-                   ink.Line({m.Apply({-12, -9}), m.Apply({11, -9})}, 2.2f, Color::Hex(0x3a3338));
-               }});
+    f.AddPart(
+        {"torso", Path(), {}, 7, "", [](Ink& ink, const Affine& m) {
+             for (float x : {-9.0f, -4.0f, 1.0f, 6.0f}) {
+                 Path stick;
+                 stick.AddPolygon({m.Apply({x - 2.2f, -16}), m.Apply({x + 2.2f, -16}),
+                                   m.Apply({x + 2.2f, -1}), m.Apply({x - 2.2f, -1})});
+                 ink.Shape(stick, {kDynamite, kDynamite.Darker(0.3f), 1.8f, 1.2f, 0.8f, 0.4f});
+             }
+             ink.Line({m.Apply({-12, -9}), m.Apply({11, -9})}, 2.2f, Color::Hex(0x3a3338));
+         }});
     // Aviator goggles pushed up on the head.
     f.AddPart({"head", Path(), {}, 9, "", [](Ink& ink, const Affine& m) {
                    ink.Line({m.Apply({-10, -18}), m.Apply({13, -22})}, 3.0f, kGoggle);
@@ -61,15 +64,20 @@ Figure Bomber::Build() {
     Path bomb;
     bomb.AddCircle({22, -27}, 14);
     bomb.AddRoundRect(17, -44, 10, 6, 1.5f);
-    f.AddPart({"torso", bomb, {kBomb, kBomb.Darker(0.35f), 3.2f, 5, 2.5f, 0.4f}, 11, "",
-               [](Ink& ink, const Affine& m) {
-                   std::vector<Vec2> fuse{m.Apply({22, -43}), m.Apply({24, -47}), m.Apply(kFuseTip)};
-                   ink.Line(fuse, 4.0f, kOutline);
-                   ink.Line(fuse, 2.2f, kFuse);
-                   Path shine;
-                   shine.AddEllipse(m.Apply({16, -33}), 3.5f * m.Scale(), 2.2f * m.Scale(), -40);
-                   ink.Flat(shine, kWhite, 0.55f);
-               }});
+    f.AddPart(
+        {"torso",
+         bomb,
+         {kBomb, kBomb.Darker(0.35f), 3.2f, 5, 2.5f, 0.4f},
+         11,
+         "",
+         [](Ink& ink, const Affine& m) {
+             std::vector<Vec2> fuse{m.Apply({22, -43}), m.Apply({24, -47}), m.Apply(kFuseTip)};
+             ink.Line(fuse, 4.0f, kOutline);
+             ink.Line(fuse, 2.2f, kFuse);
+             Path shine;
+             shine.AddEllipse(m.Apply({16, -33}), 3.5f * m.Scale(), 2.2f * m.Scale(), -40);
+             ink.Flat(shine, kWhite, 0.55f);
+         }});
     return f;
 }
 
@@ -102,16 +110,20 @@ std::vector<Pose> Bomber::Attack() {
     return out;
 }
 
-std::vector<Pose> Bomber::Dead() { return Ghoul::Topple(Proportions(), 10); }
+std::vector<Pose> Bomber::Dead() {
+    return Ghoul::Topple(Proportions(), 10);
+}
 
 void Bomber::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                      int frame, const Affine& place) {
     if (action == "Dead") return;
     Ink ink(c);
     Vec2 tip = f.Socket(p, place, "torso", kFuseTip);
-    float size = action == "Attack" ? 9.0f + 4.0f * static_cast<float>(frame) : 7.0f + 2.0f * static_cast<float>(frame % 2);
+    float size = action == "Attack" ? 9.0f + 4.0f * static_cast<float>(std::min(frame, 4))
+                                    : 7.0f + 2.0f * static_cast<float>(frame % 2);
     effects::Glow(ink, tip, size, Color::Hex(0xffc23a), 0.9f);
-    effects::Sparks(ink, tip, size, 0.2f, Color::Hex(0xffd23a), 200u + static_cast<unsigned>(frame));
+    effects::Sparks(ink, tip, size, 0.2f, Color::Hex(0xffd23a),
+                    200u + static_cast<unsigned>(frame));
 }
 
 }  // namespace vex::art

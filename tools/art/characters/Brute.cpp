@@ -56,8 +56,11 @@ Figure Brute::Build() {
                    }
                }});
     // Iron shackle and a broken chain on the near wrist.
-    f.AddPart({"armF_lower", Path().AddRoundRect(-7.5f, d.foreArm - 7, 15, 6, 2),
-               {kIron, kIron.Darker(0.3f), 2.5f, 1.5f, 1.0f, 0.4f}, 10, "",
+    f.AddPart({"armF_lower",
+               Path().AddRoundRect(-7.5f, d.foreArm - 7, 15, 6, 2),
+               {kIron, kIron.Darker(0.3f), 2.5f, 1.5f, 1.0f, 0.4f},
+               10,
+               "",
                [d](Ink& ink, const Affine& m) {
                    for (int i = 0; i < 3; ++i) {
                        Path link;
@@ -96,9 +99,13 @@ std::vector<Pose> Brute::Walk() {
     return out;
 }
 
-std::vector<Pose> Brute::Attack() { return Ghoul::Club(Proportions(), kLean); }
+std::vector<Pose> Brute::Attack() {
+    return Ghoul::Club(Proportions(), kLean);
+}
 
-std::vector<Pose> Brute::Dead() { return Ghoul::Topple(Proportions(), kLean); }
+std::vector<Pose> Brute::Dead() {
+    return Ghoul::Topple(Proportions(), kLean);
+}
 
 void Brute::Overlay(const std::string&, Canvas&, const Figure&, const Pose&, int, const Affine&) {}
 

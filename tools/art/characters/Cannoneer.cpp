@@ -1,5 +1,7 @@
 #include "Cannoneer.h"
 
+#include <algorithm>
+
 #include "Defender.h"
 #include "Effects.h"
 
@@ -18,9 +20,9 @@ const Color kBronze = Color::Hex(0xb07a3a);
 const Vec2 kCannonAt{22, 0};   // ground frame
 const Vec2 kBarrelAt{1, -24};  // cannon frame
 const float kElevation = -7;
-const Vec2 kMuzzle{50, 0};     // barrel frame
-const Vec2 kBreech{6, -29};    // ground frame: the near hand on the breech handle
-const Vec2 kPile{-36, -5};     // ground frame
+const Vec2 kMuzzle{50, 0};   // barrel frame
+const Vec2 kBreech{6, -29};  // ground frame: the near hand on the breech handle
+const Vec2 kPile{-36, -5};   // ground frame
 
 void Ball(Ink& ink, Vec2 c, float r) {
     Path b;
@@ -35,12 +37,16 @@ void AddHead(Figure& f, bool upgraded) {
     helmet.LineTo({19, -11});
     helmet.LineTo({-14, -11});
     helmet.Close();
-    f.AddPart({"head", helmet, {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f}, 9, "",
+    f.AddPart({"head",
+               helmet,
+               {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f},
+               9,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    if (upgraded) Defender::TrimLine(ink, m, {-12, -14}, {16.5f, -14}, kBrass, 2.6f);
                    // Ear defenders on a band.
                    Path muff;
-                   muff.AddEllipse(m.Apply({-2, -9}), 4.5f * m.Scale(), 5.5f * m.Scale());
+                   muff.AddEllipse(m.Apply({-3, -10}), 3.6f * m.Scale(), 4.6f * m.Scale());
                    ink.Shape(muff, {kMuff, kMuff.Darker(0.3f), 2.2f, 1.5f, 0});
                }});
 }
@@ -69,8 +75,12 @@ void AddCannon(Figure& f, bool upgraded) {
     barrel.AddTaper({-13, 0}, {kMuzzle.x - 3, 0}, 11.5f, 7.5f);
     barrel.AddCircle({-14, 0}, 6);                        // cascabel
     barrel.AddRoundRect(kMuzzle.x - 7, -9.5f, 8, 19, 3);  // muzzle swell
-    f.AddPart({"barrel", barrel, {barrelColor, barrelColor.Darker(0.35f), 3.2f, 4, 2.0f, 0.35f}, 15,
-               "", [upgraded](Ink& ink, const Affine& m) {
+    f.AddPart({"barrel",
+               barrel,
+               {barrelColor, barrelColor.Darker(0.35f), 3.2f, 4, 2.0f, 0.35f},
+               15,
+               "",
+               [upgraded](Ink& ink, const Affine& m) {
                    if (!upgraded) {
                        ink.Line({m.Apply({8, -8}), m.Apply({8, 8})}, 1.6f, kOutline, 0.5f);
                        return;
@@ -87,20 +97,25 @@ void AddCannon(Figure& f, bool upgraded) {
                             kOutline);
                }});
     // Wheel with spokes, in front.
-    f.AddPart({"cannon", Path().AddCircle({0, -16}, 16), {kWood, kWoodDark, 3.2f, 3, 0}, 16, "",
-               [](Ink& ink, const Affine& m) {
-                   Path hole;
-                   hole.AddCircle(m.Apply({0, -16}), 12.0f * m.Scale());
-                   ink.Flat(hole, kWoodDark.Darker(0.3f));
-                   for (int i = 0; i < 6; ++i) {
-                       float a = Radians(30.0f * static_cast<float>(i));
-                       Vec2 d{std::cos(a) * 12.5f, std::sin(a) * 12.5f};
-                       ink.Line({m.Apply(Vec2{0, -16} + d), m.Apply(Vec2{0, -16} - d)}, 2.4f, kWood);
-                   }
-                   Path hub;
-                   hub.AddCircle(m.Apply({0, -16}), 3.8f * m.Scale());
-                   ink.Shape(hub, {kIron, kIron.Darker(0.3f), 1.6f, 1, 0});
-               }});
+    f.AddPart(
+        {"cannon",
+         Path().AddCircle({0, -16}, 16),
+         {kWood, kWoodDark, 3.2f, 3, 0},
+         16,
+         "",
+         [](Ink& ink, const Affine& m) {
+             Path hole;
+             hole.AddCircle(m.Apply({0, -16}), 12.0f * m.Scale());
+             ink.Flat(hole, kWoodDark.Darker(0.3f));
+             for (int i = 0; i < 6; ++i) {
+                 float a = Radians(30.0f * static_cast<float>(i));
+                 Vec2 d{std::cos(a) * 12.5f, std::sin(a) * 12.5f};
+                 ink.Line({m.Apply(Vec2{0, -16} + d), m.Apply(Vec2{0, -16} - d)}, 2.4f, kWood);
+             }
+             Path hub;
+             hub.AddCircle(m.Apply({0, -16}), 3.8f * m.Scale());
+             ink.Shape(hub, {kIron, kIron.Darker(0.3f), 1.6f, 1, 0});
+         }});
     if (upgraded) {
         Path shield;
         shield.AddRoundPolygon({{8, -50}, {20, -46}, {20, -20}, {8, -24}}, 2);
@@ -212,9 +227,10 @@ void Cannoneer::Overlay(const std::string& action, Canvas& c, const Figure& f, c
     if (frame > 0) {
         Ink ink(c);
         effects::Smoke(ink, f.Socket(p, place, "barrel", kMuzzle + Vec2{12, 0}), 14,
-                       smoke[frame % 4], 50u);
+                       smoke[std::min(frame, 3)], 50u);
     }
-    Defender::Flash(c, f, p, place, "barrel", kMuzzle, flash[frame % 4], 51u + static_cast<unsigned>(frame));
+    Defender::Flash(c, f, p, place, "barrel", kMuzzle, flash[std::min(frame, 3)],
+                    51u + static_cast<unsigned>(frame));
 }
 
 }  // namespace vex::art

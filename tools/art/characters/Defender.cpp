@@ -19,8 +19,11 @@ void AddLeg(Figure& f, const HumanoidDef& d, const DefenderLook& look, const std
     f.AddPart({side + "_lower", Path().AddTaper({0, 0}, {0, d.shin - 2}, 5.5f, 5.0f),
                Defender::Cloth(trouser), layer});
     Path b;
-    b.AddRoundPolygon({{-5.5f, d.shin - 5}, {4.5f, d.shin - 5}, {11, d.shin + 0.5f},
-                       {11, d.shin + d.ankle}, {-5.5f, d.shin + d.ankle}},
+    b.AddRoundPolygon({{-5.5f, d.shin - 5},
+                       {4.5f, d.shin - 5},
+                       {11, d.shin + 0.5f},
+                       {11, d.shin + d.ankle},
+                       {-5.5f, d.shin + d.ankle}},
                       2.5f);
     f.AddPart({side + "_lower", b, {boot, boot.Darker(0.3f), 3.0f, 2.5f, 1.2f, 0.3f}, layer});
     if (look.upgraded) {
@@ -53,20 +56,30 @@ void AddArm(Figure& f, const HumanoidDef& d, const DefenderLook& look, bool far)
     f.AddPart({side + "_lower", Path().AddTaper({0, 0}, {0, d.foreArm - 2}, 4.5f, 4.0f),
                Defender::Cloth(sleeve), lowerLayer});
     Color skin = far ? Defender::Far(look.skin) : look.skin;
-    f.AddPart({side + "_lower", Path().AddCircle({0, d.foreArm}, 4.3f),
-               {skin, skin.Darker(0.2f), 2.5f, 2, 0}, handLayer});
+    f.AddPart({side + "_lower",
+               Path().AddCircle({0, d.foreArm}, 4.3f),
+               {skin, skin.Darker(0.2f), 2.5f, 2, 0},
+               handLayer});
 }
 
 void AddTorso(Figure& f, const DefenderLook& look) {
     float w = look.bulk;
     Path body;
-    body.AddRoundPolygon({{-10 - w, 3}, {9 + w, 3}, {11.5f + w, -24}, {7 + w * 0.6f, -31},
-                          {-7 - w * 0.6f, -31}, {-11 - w, -23}},
+    body.AddRoundPolygon({{-10 - w, 3},
+                          {9 + w, 3},
+                          {11.5f + w, -24},
+                          {7 + w * 0.6f, -31},
+                          {-7 - w * 0.6f, -31},
+                          {-11 - w, -23}},
                          4.5f);
     Color shirt = look.shirt;
     bool belt = look.belt, upgraded = look.upgraded;
     Color trim = look.trim;
-    f.AddPart({"torso", body, {shirt, shirt.Darker(0.26f), 3.0f, 6, 0}, 6, "",
+    f.AddPart({"torso",
+               body,
+               {shirt, shirt.Darker(0.26f), 3.0f, 6, 0},
+               6,
+               "",
                [w, belt, upgraded, trim](Ink& ink, const Affine& m) {
                    if (!belt) return;
                    Path band;
@@ -80,17 +93,21 @@ void AddTorso(Figure& f, const DefenderLook& look) {
                }});
     if (look.upgraded) {
         Path plate;
-        plate.AddRoundPolygon({{-8 - w * 0.5f, -30}, {12.5f + w, -26}, {11 + w, -5}, {-8 - w * 0.5f, -5}},
-                              4);
-        f.AddPart({"torso", plate, {look.plate, look.plate.Darker(0.3f), 3.0f, 4, 1.5f, 0.45f}, 7,
-                   "", [trim, w](Ink& ink, const Affine& m) {
-                       Defender::TrimLine(ink, m, {-5, -24}, {10 + w, -21}, trim, 2.2f);
-                       Defender::TrimLine(ink, m, {-4, -10}, {9.5f + w, -10.5f}, trim, 2.2f);
-                       Path badge;
-                       badge.AddStar(m.Apply({3 + w * 0.5f, -16}), 3.6f * m.Scale(),
-                                     1.6f * m.Scale(), 5);
-                       ink.Flat(badge, trim);
-                   }});
+        plate.AddRoundPolygon(
+            {{-8 - w * 0.5f, -30}, {12.5f + w, -26}, {11 + w, -5}, {-8 - w * 0.5f, -5}}, 4);
+        f.AddPart(
+            {"torso",
+             plate,
+             {look.plate, look.plate.Darker(0.3f), 3.0f, 4, 1.5f, 0.45f},
+             7,
+             "",
+             [trim, w](Ink& ink, const Affine& m) {
+                 Defender::TrimLine(ink, m, {-5, -24}, {10 + w, -21}, trim, 2.2f);
+                 Defender::TrimLine(ink, m, {-4, -10}, {9.5f + w, -10.5f}, trim, 2.2f);
+                 Path badge;
+                 badge.AddStar(m.Apply({3 + w * 0.5f, -16}), 3.6f * m.Scale(), 1.6f * m.Scale(), 5);
+                 ink.Flat(badge, trim);
+             }});
     }
 }
 
@@ -99,7 +116,11 @@ void AddFace(Figure& f, const DefenderLook& look) {
     head.AddCircle({2, -12}, 11.5f);
     head.AddEllipse({12.5f, -10}, 3, 3.2f);  // nose
     Color skin = look.skin;
-    f.AddPart({"head", head, {skin, skin.Darker(0.2f), 3.0f, 4, 0}, 8, "",
+    f.AddPart({"head",
+               head,
+               {skin, skin.Darker(0.2f), 3.0f, 4, 0},
+               8,
+               "",
                [skin](Ink& ink, const Affine& m) {
                    Path eye;
                    eye.AddEllipse(m.Apply({7.5f, -13}), 1.6f * m.Scale(), 2.2f * m.Scale());
@@ -129,7 +150,7 @@ void Defender::TrimLine(Ink& ink, const Affine& m, Vec2 a, Vec2 b, Color trim, f
 }
 
 float Defender::Heading(const Figure& f, const Pose& p, const Affine& place,
-                       const std::string& bone, Vec2 local) {
+                        const std::string& bone, Vec2 local) {
     Vec2 a = f.Socket(p, place, bone, local);
     Vec2 b = f.Socket(p, place, bone, local + Vec2{1, 0});
     return std::atan2(b.y - a.y, b.x - a.x) * 180.0f / kPi;
@@ -155,7 +176,8 @@ Pose Defender::Kneel(const HumanoidDef& d, float bob) {
     float drop = d.shin * 0.8f;
     p.shifts["pelvis"] = {-2, drop + bob};
     // Far knee on the ground, its shin lying back; near foot planted ahead.
-    p.ik.push_back({"legB_upper", "legB_lower", {0, d.shin}, "ground", {-d.shin - 4, -d.ankle}, true});
+    p.ik.push_back(
+        {"legB_upper", "legB_lower", {0, d.shin}, "ground", {-d.shin - 4, -d.ankle}, true});
     p.ik.push_back({"legF_upper", "legF_lower", {0, d.shin}, "ground", {12, -d.ankle}, false});
     return p;
 }
@@ -168,9 +190,9 @@ std::vector<Pose> Defender::Fall(const HumanoidDef& d, const std::set<std::strin
     };
     // Hit, stagger back, fall onto the back, lie still and fade.
     const Key keys[7] = {
-        {-6, 0, -12, -18, -0.25f, 4, 1.0f},   {-24, 2, -14, -20, -0.5f, 18, 1.0f},
-        {-52, 6, -10, -12, -0.8f, 24, 1.0f},  {-80, 10, -4, -6, -1.0f, 16, 1.0f},
-        {-90, 11, 0, -4, -1.1f, 10, 1.0f},    {-90, 11, 0, -4, -1.1f, 10, 0.6f},
+        {-6, 0, -12, -18, -0.25f, 4, 1.0f},  {-24, 2, -14, -20, -0.5f, 18, 1.0f},
+        {-52, 6, -10, -12, -0.8f, 24, 1.0f}, {-80, 10, -4, -6, -1.0f, 16, 1.0f},
+        {-90, 11, 0, -4, -1.1f, 10, 1.0f},   {-90, 11, 0, -4, -1.1f, 10, 0.6f},
         {-90, 11, 0, -4, -1.1f, 10, 0.25f},
     };
     float kneelDrop = kneeling ? d.shin * 0.8f : 0.0f;

@@ -19,7 +19,7 @@ struct DefenderLook {
     Color plate = Color::Hex(0x5b7c9c);
     Color trim = palette::kBrass;
     bool upgraded = false;
-    float bulk = 0.0f;    // extra torso half-width, design px
+    float bulk = 0.0f;  // extra torso half-width, design px
     bool belt = true;
 };
 
@@ -30,7 +30,9 @@ struct DefenderLook {
 class Defender {
 public:
     static Color Far(Color c) { return c.Darker(0.14f); }
-    static InkStyle Cloth(Color c, float depth = 4.0f) { return {c, c.Darker(0.24f), 3.0f, depth, 0}; }
+    static InkStyle Cloth(Color c, float depth = 4.0f) {
+        return {c, c.Darker(0.24f), 3.0f, depth, 0};
+    }
     static InkStyle Metal(Color c, float depth = 2.5f) {
         return {c, c.Darker(0.3f), 2.8f, depth, 1.2f, 0.4f};
     }

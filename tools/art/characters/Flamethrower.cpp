@@ -1,5 +1,7 @@
 #include "Flamethrower.h"
 
+#include <algorithm>
+
 #include "Defender.h"
 #include "Effects.h"
 
@@ -23,7 +25,11 @@ void AddTanks(Figure& f, bool upgraded) {
     auto tank = [&](float x, float top, Color c, int layer) {
         Path t;
         t.AddRoundRect(x, top, 12, 36, 6);
-        f.AddPart({"torso", t, {c, c.Darker(0.3f), 3.0f, 3, 1.5f, 0.4f}, layer, "",
+        f.AddPart({"torso",
+                   t,
+                   {c, c.Darker(0.3f), 3.0f, 3, 1.5f, 0.4f},
+                   layer,
+                   "",
                    [x, top, upgraded](Ink& ink, const Affine& m) {
                        Color band = upgraded ? kBrass : kSteel;
                        for (float y : {top + 7, top + 27})
@@ -42,10 +48,13 @@ void AddTanks(Figure& f, bool upgraded) {
 
 void AddHead(Figure& f, bool upgraded) {
     Path hood;
-    hood.AddRoundPolygon({{-13, -1}, {-14, -17}, {-6, -26}, {6, -27}, {14, -20}, {15, -10}, {10, -4},
-                          {-4, 1}},
-                         5);
-    f.AddPart({"head", hood, {kHood, kHood.Darker(0.3f), 3.0f, 5, 1.5f, 0.3f}, 9, "",
+    hood.AddRoundPolygon(
+        {{-13, -1}, {-14, -17}, {-6, -26}, {6, -27}, {14, -20}, {15, -10}, {10, -4}, {-4, 1}}, 5);
+    f.AddPart({"head",
+               hood,
+               {kHood, kHood.Darker(0.3f), 3.0f, 5, 1.5f, 0.3f},
+               9,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    // Gas mask: round goggles and a snout with its filter.
                    Path face;
@@ -58,9 +67,9 @@ void AddHead(Figure& f, bool upgraded) {
                    ink.Flat(Stroke(eye, 1.8f * m.Scale()), upgraded ? kBrass : kSteel);
                    ink.Flat(eye, Color::Hex(0xf6d36b));
                    Path snout;
-                   snout.AddRoundPolygon({m.Apply({10, -8}), m.Apply({19, -7}), m.Apply({19, -1}),
-                                          m.Apply({11, -2})},
-                                         1.5f * m.Scale());
+                   snout.AddRoundPolygon(
+                       {m.Apply({10, -8}), m.Apply({19, -7}), m.Apply({19, -1}), m.Apply({11, -2})},
+                       1.5f * m.Scale());
                    ink.Shape(snout, {kSteelDark, kSteelDark.Darker(0.3f), 2.2f, 1.5f, 0});
                    for (float y : {-5.5f, -3.5f})
                        ink.Line({m.Apply({15, y}), m.Apply({18.5f, y})}, 1.0f, kOutline, 0.7f);
@@ -85,7 +94,11 @@ void AddWand(Figure& f, bool upgraded) {
     wand.AddRect(16, -2, kNozzle.x - 20, 4);
     wand.AddRoundRect(kNozzle.x - 6, -4, 7, 7, 1.5f);
     wand.AddRoundRect(-1, 2, 4, 8, 1.5f);
-    f.AddPart({"prop", wand, {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f}, 11, "",
+    f.AddPart({"prop",
+               wand,
+               {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f},
+               11,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    if (upgraded) {
                        Defender::TrimLine(ink, m, {17, -2.2f}, {17, 2.2f}, kBrass, 2.0f);
@@ -157,24 +170,24 @@ std::vector<Pose> Flamethrower::Shoot() {
 }
 
 std::vector<Pose> Flamethrower::Reload() {
-    // Reaches back to open the valve on the tanks, then levels the wand again.
+    // Vents the wand: swings it up, shakes it and brings it back down to the lane.
     HumanoidDef d = Proportions();
     std::vector<Pose> out;
-    const Vec2 hand[5] = {{}, {-14, -30}, {-16, -33}, {-14, -30}, {}};
+    const float wand[5] = {-10, -48, -40, -48, -12};
+    const float lean[5] = {2, -6, -4, -6, 2};
     for (int i = 0; i < 5; ++i) {
         Pose p = Defender::Stand(d, 1.0f, -8, 9);
         Humanoid::Reach(p, d, true, "prop", kTrigger, true);
-        if (i == 0 || i == 4)
-            Humanoid::Reach(p, d, false, "prop", kFore, true);
-        else
-            Humanoid::Reach(p, d, false, "torso", hand[i], false);
-        p.Angle("prop", i == 0 || i == 4 ? 10 : 28).Angle("torso", 2).Angle("head", -6);
+        Humanoid::Reach(p, d, false, "prop", kFore, true);
+        p.Angle("prop", wand[i]).Angle("torso", lean[i]).Angle("head", -10);
         out.push_back(p);
     }
     return out;
 }
 
-std::vector<Pose> Flamethrower::Dead() { return Defender::Fall(Proportions(), {}, -60); }
+std::vector<Pose> Flamethrower::Dead() {
+    return Defender::Fall(Proportions(), {}, -60);
+}
 
 void Flamethrower::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                            int frame, const Affine& place) {
@@ -184,8 +197,9 @@ void Flamethrower::Overlay(const std::string& action, Canvas& c, const Figure& f
     float heading = Defender::Heading(f, p, place, "prop", kNozzle);
     if (action == "Shoot") {
         const float len[4] = {26, 60, 52, 34};
-        effects::Flame(ink, nozzle, heading, len[frame % 4], len[frame % 4] * 0.45f,
-                       static_cast<float>(frame) * 0.27f, 60u + static_cast<unsigned>(frame));
+        effects::Flame(ink, nozzle, heading, len[std::min(frame, 3)],
+                       len[std::min(frame, 3)] * 0.45f, static_cast<float>(frame) * 0.27f,
+                       60u + static_cast<unsigned>(frame));
         return;
     }
     // Pilot light flickering at the igniter.

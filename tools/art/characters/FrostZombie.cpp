@@ -11,7 +11,9 @@ using namespace palette;
 const Color kIce = Color::Hex(0xd8f6ff);
 const Color kIceShade = Color::Hex(0x7cc9e8);
 
-InkStyle IceStyle() { return {kIce, kIceShade, 2.5f, 2.5f, 1.2f, 0.7f}; }
+InkStyle IceStyle() {
+    return {kIce, kIceShade, 2.5f, 2.5f, 1.2f, 0.7f};
+}
 
 // A cluster of ice shards standing on a line, pointing along `up`.
 Path Shards(Vec2 from, Vec2 to, Vec2 up, int count, float height, unsigned seed) {
@@ -76,11 +78,17 @@ std::vector<Pose> FrostZombie::Idle() {
     return out;
 }
 
-std::vector<Pose> FrostZombie::Walk() { return Ghoul::Walk(Proportions(), 9, 4, 7, 14, 1.2f); }
+std::vector<Pose> FrostZombie::Walk() {
+    return Ghoul::Walk(Proportions(), 9, 4, 7, 14, 1.2f);
+}
 
-std::vector<Pose> FrostZombie::Attack() { return Ghoul::Club(Proportions(), 14); }
+std::vector<Pose> FrostZombie::Attack() {
+    return Ghoul::Club(Proportions(), 14);
+}
 
-std::vector<Pose> FrostZombie::Dead() { return Ghoul::Topple(Proportions(), 14); }
+std::vector<Pose> FrostZombie::Dead() {
+    return Ghoul::Topple(Proportions(), 14);
+}
 
 void FrostZombie::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                           int frame, const Affine& place) {

@@ -25,14 +25,20 @@ void AddLeg(Figure& f, const HumanoidDef& d, const GhoulLook& look, const std::s
     f.AddPart({side + "_lower", cuff, Ghoul::Flesh(pants), layer});
     Path foot;
     if (look.shoes) {
-        foot.AddRoundPolygon({{-5 * k, d.shin - 3}, {4 * k, d.shin - 3}, {10 * k, d.shin + 1},
-                              {10 * k, d.shin + d.ankle}, {-5 * k, d.shin + d.ankle}},
+        foot.AddRoundPolygon({{-5 * k, d.shin - 3},
+                              {4 * k, d.shin - 3},
+                              {10 * k, d.shin + 1},
+                              {10 * k, d.shin + d.ankle},
+                              {-5 * k, d.shin + d.ankle}},
                              2.5f);
         Color s = far ? Ghoul::Far(look.shoe) : look.shoe;
         f.AddPart({side + "_lower", foot, {s, s.Darker(0.3f), 3.0f, 2, 1.0f, 0.25f}, layer});
     } else {
-        foot.AddRoundPolygon({{-4 * k, d.shin - 2}, {3 * k, d.shin - 2}, {9 * k, d.shin + 1.5f},
-                              {9 * k, d.shin + d.ankle}, {-4 * k, d.shin + d.ankle}},
+        foot.AddRoundPolygon({{-4 * k, d.shin - 2},
+                              {3 * k, d.shin - 2},
+                              {9 * k, d.shin + 1.5f},
+                              {9 * k, d.shin + d.ankle},
+                              {-4 * k, d.shin + d.ankle}},
                              2.5f);
         f.AddPart({side + "_lower", foot, Ghoul::Flesh(skin), layer});
     }
@@ -67,12 +73,20 @@ void AddArm(Figure& f, const HumanoidDef& d, const GhoulLook& look, const std::s
 void AddTorso(Figure& f, const GhoulLook& look) {
     float w = look.bulk, h = look.torsoHeight;
     Path shirt;
-    shirt.AddRoundPolygon({{-11 - w, 3}, {10 + w, 3}, {12 + w, -h * 0.71f}, {7 + w * 0.7f, -h},
-                           {-8 - w * 0.7f, -h}, {-13 - w, -h * 0.71f}},
+    shirt.AddRoundPolygon({{-11 - w, 3},
+                           {10 + w, 3},
+                           {12 + w, -h * 0.71f},
+                           {7 + w * 0.7f, -h},
+                           {-8 - w * 0.7f, -h},
+                           {-13 - w, -h * 0.71f}},
                           5);
     Color skin = look.skin;
     bool tears = look.shirtTears;
-    f.AddPart({"torso", shirt, {look.shirt, look.shirt.Darker(0.28f), 3.0f, 6, 0}, 6, "",
+    f.AddPart({"torso",
+               shirt,
+               {look.shirt, look.shirt.Darker(0.28f), 3.0f, 6, 0},
+               6,
+               "",
                [skin, tears, w](Ink& ink, const Affine& m) {
                    if (tears) {
                        Path tear;
@@ -92,11 +106,14 @@ void AddTorso(Figure& f, const GhoulLook& look) {
 
 void AddHead(Figure& f, const GhoulLook& look) {
     Path head;
-    head.AddRoundPolygon({{-9, -4}, {-11, -16}, {-6, -25}, {5, -26}, {12, -19}, {14, -10}, {11, -2},
-                          {2, 1}},
-                         5);
+    head.AddRoundPolygon(
+        {{-9, -4}, {-11, -16}, {-6, -25}, {5, -26}, {12, -19}, {14, -10}, {11, -2}, {2, 1}}, 5);
     Color eye = look.eye;
-    f.AddPart({"head", head, {look.skin, look.skin.Darker(0.25f), 3.0f, 5, 1.5f, 0.3f}, 8, "",
+    f.AddPart({"head",
+               head,
+               {look.skin, look.skin.Darker(0.25f), 3.0f, 5, 1.5f, 0.3f},
+               8,
+               "",
                [eye](Ink& ink, const Affine& m) {
                    Ghoul::Face(ink, m, eye);
                    for (Vec2 hair : {Vec2{-4, -25}, Vec2{0, -26.5f}, Vec2{4, -26}})
@@ -129,8 +146,8 @@ void Ghoul::Face(Ink& ink, const Affine& m, Color eye, Vec2 at) {
     ink.Flat(pupil, kOutline);
     ink.Line({m.Apply(at + Vec2{-5, -5}), m.Apply(at + Vec2{4, -4.5f})}, 2.0f, kOutline);
     Path mouth;
-    mouth.AddPolygon({m.Apply(at + Vec2{-2, 9}), m.Apply(at + Vec2{6, 8}), m.Apply(at + Vec2{4, 13}),
-                      m.Apply(at + Vec2{-1, 12.5f})});
+    mouth.AddPolygon({m.Apply(at + Vec2{-2, 9}), m.Apply(at + Vec2{6, 8}),
+                      m.Apply(at + Vec2{4, 13}), m.Apply(at + Vec2{-1, 12.5f})});
     ink.Flat(mouth, Color::Hex(0x3a1f24));
     ink.Line({m.Apply(at + Vec2{0, 8.5f}), m.Apply(at + Vec2{0.5f, 10.5f})}, 1.2f,
              Color::Hex(0xf2ecd0));
@@ -176,8 +193,11 @@ std::vector<Pose> Ghoul::Club(const HumanoidDef& d, float lean) {
     struct Key {
         float lean, arms, fore, head;
     };
-    const Key keys[5] = {{-8, -120, -20, 0}, {-18, -165, -30, -8}, {16, -55, -10, 14},
-                         {22, -35, -5, 16},  {6, -70, -12, 8}};
+    const Key keys[5] = {{-8, -120, -20, 0},
+                         {-18, -165, -30, -8},
+                         {16, -55, -10, 14},
+                         {22, -35, -5, 16},
+                         {6, -70, -12, 8}};
     for (const Key& k : keys) {
         Pose p = Hunch(d, 0, 0, lean);
         p.Angle("torso", lean + k.lean).Angle("head", k.head);

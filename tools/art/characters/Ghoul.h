@@ -14,11 +14,11 @@ struct GhoulLook {
     Color pants = palette::kZombiePants;
     Color shoe = Color::Hex(0x3f3a3d);
     Color eye = palette::kZombieEye;
-    float bulk = 0.0f;        // extra torso half-width, design px
+    float bulk = 0.0f;  // extra torso half-width, design px
     float torsoHeight = 31.0f;
-    float limb = 1.0f;        // limb thickness factor
-    bool sleeves = true;      // torn sleeves over the upper arms
-    bool shoes = true;        // false: bare feet
+    float limb = 1.0f;    // limb thickness factor
+    bool sleeves = true;  // torn sleeves over the upper arms
+    bool shoes = true;    // false: bare feet
     bool shirtTears = true;
 };
 

@@ -1,5 +1,7 @@
 #include "Grenadier.h"
 
+#include <algorithm>
+
 #include "Defender.h"
 #include "Effects.h"
 
@@ -36,7 +38,11 @@ void AddHead(Figure& f, bool upgraded) {
         helmet.LineTo({18, -11.5f});
         helmet.LineTo({-13.5f, -11.5f});
         helmet.Close();
-        f.AddPart({"head", helmet, {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f}, 9, "",
+        f.AddPart({"head",
+                   helmet,
+                   {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f},
+                   9,
+                   "",
                    [](Ink& ink, const Affine& m) {
                        // Goggles strapped round the helmet.
                        Defender::TrimLine(ink, m, {-12, -17}, {15, -17}, kBrass, 2.6f);
@@ -51,7 +57,11 @@ void AddHead(Figure& f, bool upgraded) {
     }
     Path beret;
     beret.AddRoundPolygon({{-12, -14}, {-10, -24}, {2, -28}, {14, -25}, {17, -20}, {12, -17}}, 5);
-    f.AddPart({"head", beret, {kBeret, kBeret.Darker(0.3f), 3.0f, 3.5f, 1.5f, 0.3f}, 9, "",
+    f.AddPart({"head",
+               beret,
+               {kBeret, kBeret.Darker(0.3f), 3.0f, 3.5f, 1.5f, 0.3f},
+               9,
+               "",
                [](Ink& ink, const Affine& m) {
                    Path badge;
                    badge.AddCircle(m.Apply({-4, -20}), 2.6f * m.Scale());
@@ -82,26 +92,31 @@ void AddLauncher(Figure& f, bool upgraded) {
     tube.AddRoundRect(-4, -4, 16, 9, 2.5f);
     tube.AddRoundRect(18, -5.5f, kMuzzle.x - 18, 9, 2.5f);
     tube.AddRect(10, -3, 10, 6);
-    f.AddPart({"prop", tube, {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f}, 11, "",
+    f.AddPart({"prop",
+               tube,
+               {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f},
+               11,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    if (upgraded) {
                        Defender::TrimLine(ink, m, {20, -5}, {20, 3.5f}, kBrass, 2.0f);
-                       Defender::TrimLine(ink, m, {kMuzzle.x - 2, -5}, {kMuzzle.x - 2, 3.5f}, kBrass,
-                                          2.0f);
+                       Defender::TrimLine(ink, m, {kMuzzle.x - 2, -5}, {kMuzzle.x - 2, 3.5f},
+                                          kBrass, 2.0f);
                    }
                }});
     // The revolving drum, the launcher's silhouette.
     Path drum;
     drum.AddRoundRect(5, -7, 15, 16, 5);
     Color drumColor = upgraded ? Color::Hex(0x6b7380) : kGunMetal.Lighter(0.12f);
-    f.AddPart({"prop", drum, Defender::Metal(drumColor, 2.5f), 11, "", [upgraded](Ink& ink, const Affine& m) {
+    f.AddPart({"prop", drum, Defender::Metal(drumColor, 2.5f), 11, "",
+               [upgraded](Ink& ink, const Affine& m) {
                    for (float y : {-3.0f, 1.0f, 5.0f})
                        ink.Line({m.Apply({7, y}), m.Apply({18, y})}, 1.3f, kOutline, 0.6f);
                    if (upgraded) Defender::TrimLine(ink, m, {5.5f, -5}, {19.5f, -5}, kBrass, 2.0f);
                }});
     // Grenade held in the far hand while loading.
     f.AddPart({"armB_lower", Path(), {}, 12, "handGrenade", [](Ink& ink, const Affine& m) {
-                   Grenade(ink, m.Apply({0, 18}), 4.0f * m.Scale(), false);
+                   Grenade(ink, m.Apply({0, 19}), 5.5f * m.Scale(), true);
                }});
 }
 
@@ -166,7 +181,7 @@ std::vector<Pose> Grenadier::Reload() {
     // Drum swung out, a grenade from the belt fed into it.
     HumanoidDef d = Proportions();
     std::vector<Pose> out;
-    const Vec2 hand[5] = {{}, {-2, 2}, {4, -8}, {}, {}};
+    const Vec2 hand[5] = {{}, {6, 0}, {14, -12}, {}, {}};
     const bool onGun[5] = {true, false, false, true, true};
     const bool grenade[5] = {false, true, true, false, false};
     const float tilt[5] = {18, 22, 22, 18, 4};
@@ -184,7 +199,9 @@ std::vector<Pose> Grenadier::Reload() {
     return out;
 }
 
-std::vector<Pose> Grenadier::Dead() { return Defender::Fall(Proportions(), {}, -60); }
+std::vector<Pose> Grenadier::Dead() {
+    return Defender::Fall(Proportions(), {}, -60);
+}
 
 void Grenadier::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                         int frame, const Affine& place) {
@@ -194,9 +211,10 @@ void Grenadier::Overlay(const std::string& action, Canvas& c, const Figure& f, c
     if (frame > 0) {
         Ink ink(c);
         Vec2 m = f.Socket(p, place, "prop", kMuzzle + Vec2{6, 0});
-        effects::Smoke(ink, m, 9, smoke[frame % 4], 40u);
+        effects::Smoke(ink, m, 9, smoke[std::min(frame, 3)], 40u);
     }
-    Defender::Flash(c, f, p, place, "prop", kMuzzle, flash[frame % 4], 41u + static_cast<unsigned>(frame));
+    Defender::Flash(c, f, p, place, "prop", kMuzzle, flash[std::min(frame, 3)],
+                    41u + static_cast<unsigned>(frame));
 }
 
 }  // namespace vex::art

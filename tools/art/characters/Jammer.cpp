@@ -33,29 +33,38 @@ Figure Jammer::Build() {
     // Radio pack on the back with its tall whip antenna.
     Path pack;
     pack.AddRoundRect(-22, -32, 14, 26, 3);
-    f.AddPart({"torso", pack, {kRadio, kRadio.Darker(0.3f), 3.0f, 3, 1.5f, 0.3f}, 5, "",
-               [](Ink& ink, const Affine& m) {
-                   for (float y : {-27.0f, -21.0f}) {
-                       Path dial;
-                       dial.AddCircle(m.Apply({-15, y}), 2.0f * m.Scale());
-                       ink.Flat(dial, Color::Hex(0xc9d16a));
-                   }
-                   std::vector<Vec2> rod{m.Apply({-12, -32}), m.Apply({-13, -55}), m.Apply(kAntennaTip)};
-                   ink.Line(rod, 3.6f, kOutline);
-                   ink.Line(rod, 1.8f, kSteel);
-               }});
+    f.AddPart(
+        {"torso",
+         pack,
+         {kRadio, kRadio.Darker(0.3f), 3.0f, 3, 1.5f, 0.3f},
+         5,
+         "",
+         [](Ink& ink, const Affine& m) {
+             for (float y : {-27.0f, -21.0f}) {
+                 Path dial;
+                 dial.AddCircle(m.Apply({-15, y}), 2.0f * m.Scale());
+                 ink.Flat(dial, Color::Hex(0xc9d16a));
+             }
+             std::vector<Vec2> rod{m.Apply({-12, -32}), m.Apply({-13, -55}), m.Apply(kAntennaTip)};
+             ink.Line(rod, 3.6f, kOutline);
+             ink.Line(rod, 1.8f, kSteel);
+         }});
     // Hood and headphones.
     Path hood;
-    hood.AddRoundPolygon({{-12, -2}, {-13, -18}, {-5, -27}, {5, -28}, {12, -22}, {6, -20}, {0, -10},
-                          {-4, 1}},
-                         4);
-    f.AddPart({"head", hood, {kHoodie, kHoodie.Darker(0.3f), 3.0f, 4, 1.5f, 0.3f}, 9, "",
-               [](Ink& ink, const Affine& m) {
-                   ink.Line({m.Apply({-6, -12}), m.Apply({-2, -29}), m.Apply({8, -28})}, 3.0f, kOutline);
-                   Path cup;
-                   cup.AddEllipse(m.Apply({-3, -11}), 5.0f * m.Scale(), 6.0f * m.Scale());
-                   ink.Shape(cup, {kPhones, kPhones.Darker(0.3f), 2.4f, 2, 1.0f, 0.4f});
-               }});
+    hood.AddRoundPolygon(
+        {{-12, -2}, {-13, -18}, {-5, -27}, {5, -28}, {12, -22}, {6, -20}, {0, -10}, {-4, 1}}, 4);
+    f.AddPart(
+        {"head",
+         hood,
+         {kHoodie, kHoodie.Darker(0.3f), 3.0f, 4, 1.5f, 0.3f},
+         9,
+         "",
+         [](Ink& ink, const Affine& m) {
+             ink.Line({m.Apply({-6, -12}), m.Apply({-2, -29}), m.Apply({8, -28})}, 3.0f, kOutline);
+             Path cup;
+             cup.AddEllipse(m.Apply({-3, -11}), 5.0f * m.Scale(), 6.0f * m.Scale());
+             ink.Shape(cup, {kPhones, kPhones.Darker(0.3f), 2.4f, 2, 1.0f, 0.4f});
+         }});
     return f;
 }
 
@@ -71,11 +80,17 @@ std::vector<Pose> Jammer::Idle() {
     return out;
 }
 
-std::vector<Pose> Jammer::Walk() { return Ghoul::Walk(Proportions(), 9, 5, 8, 14, 1.5f); }
+std::vector<Pose> Jammer::Walk() {
+    return Ghoul::Walk(Proportions(), 9, 5, 8, 14, 1.5f);
+}
 
-std::vector<Pose> Jammer::Attack() { return Ghoul::Club(Proportions(), 12); }
+std::vector<Pose> Jammer::Attack() {
+    return Ghoul::Club(Proportions(), 12);
+}
 
-std::vector<Pose> Jammer::Dead() { return Ghoul::Topple(Proportions(), 12); }
+std::vector<Pose> Jammer::Dead() {
+    return Ghoul::Topple(Proportions(), 12);
+}
 
 void Jammer::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                      int frame, const Affine& place) {

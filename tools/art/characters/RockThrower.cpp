@@ -12,8 +12,9 @@ const Color kHat = Color::Hex(0xf2c12e);
 const Color kRock = Color::Hex(0x8d8a84);
 
 Pose Carry(Pose p) {
-    // The near hand holds the boulder up at the shoulder.
-    p.Angle("armF_upper", -150).Angle("armF_lower", -40);
+    // The boulder held up over the head in both hands.
+    p.Angle("armF_upper", -186).Angle("armF_lower", -14);
+    p.Angle("armB_upper", -178).Angle("armB_lower", -16);
     p.tags.insert("rock");
     return p;
 }
@@ -42,13 +43,18 @@ Figure RockThrower::Build() {
     // Hi-vis vest with its reflective stripes.
     Path vest;
     vest.AddRoundPolygon({{-12, 0}, {11, 0}, {12.5f, -22}, {6, -30}, {-7, -30}, {-13.5f, -21}}, 4);
-    f.AddPart({"torso", vest, {kVest, kVest.Darker(0.28f), 3.0f, 5, 0}, 7, "",
-               [](Ink& ink, const Affine& m) {
-                   for (float y : {-18.0f, -9.0f})
-                       ink.Line({m.Apply({-12, y}), m.Apply({12, y - 1})}, 2.6f, Color::Hex(0xf4f0d0));
-                   ink.Line({m.Apply({-3, -24}), m.Apply({-6, -14}), m.Apply({-2, -10})}, 1.3f,
-                            kOutline, 0.7f);
-               }});
+    f.AddPart(
+        {"torso",
+         vest,
+         {kVest, kVest.Darker(0.28f), 3.0f, 5, 0},
+         7,
+         "",
+         [](Ink& ink, const Affine& m) {
+             for (float y : {-18.0f, -9.0f})
+                 ink.Line({m.Apply({-12, y}), m.Apply({12, y - 1})}, 2.6f, Color::Hex(0xf4f0d0));
+             ink.Line({m.Apply({-3, -24}), m.Apply({-6, -14}), m.Apply({-2, -10})}, 1.3f, kOutline,
+                      0.7f);
+         }});
     // Dented hard hat.
     Path hat;
     hat.MoveTo({-11, -17});
@@ -57,20 +63,36 @@ Figure RockThrower::Build() {
     hat.LineTo({18, -14});
     hat.LineTo({-13, -14.5f});
     hat.Close();
-    f.AddPart({"head", hat, {kHat, kHat.Darker(0.3f), 3.0f, 4, 2.0f, 0.5f}, 9, "",
+    f.AddPart({"head",
+               hat,
+               {kHat, kHat.Darker(0.3f), 3.0f, 4, 2.0f, 0.5f},
+               9,
+               "",
                [](Ink& ink, const Affine& m) {
                    ink.Line({m.Apply({1, -30}), m.Apply({1, -17})}, 2.0f, kHat.Darker(0.2f));
                    ink.Line({m.Apply({5, -26}), m.Apply({8, -23})}, 1.3f, kOutline, 0.7f);
                }});
-    // The boulder in the near hand.
+    // The boulder, held out past the hands.
     Path rock;
-    rock.AddRoundPolygon({{-9, d.foreArm - 2}, {-2, d.foreArm - 8}, {8, d.foreArm - 6},
-                          {11, d.foreArm + 3}, {5, d.foreArm + 10}, {-6, d.foreArm + 9}},
-                         3.5f);
-    f.AddPart({"armF_lower", rock, {kRock, kRock.Darker(0.3f), 3.0f, 4, 1.5f, 0.35f}, 11, "rock",
+    rock.AddRoundPolygon({{-12, d.foreArm + 14},
+                          {-3, d.foreArm + 6},
+                          {10, d.foreArm + 8},
+                          {14, d.foreArm + 19},
+                          {6, d.foreArm + 29},
+                          {-8, d.foreArm + 28}},
+                         4.0f);
+    Vec2 mid{1, d.foreArm + 17};
+    Vec2 lower{0, -5};  // settles it onto the palms
+    rock = rock.Transformed(Affine::Translate(mid + lower) * Affine::ScaleBy(1.35f, 1.35f) *
+                            Affine::Translate(mid * -1.0f));
+    f.AddPart({"armF_lower",
+               rock,
+               {kRock, kRock.Darker(0.3f), 3.0f, 4, 1.5f, 0.35f},
+               11,
+               "rock",
                [d](Ink& ink, const Affine& m) {
-                   ink.Line({m.Apply({-3, d.foreArm - 2}), m.Apply({1, d.foreArm + 2}),
-                             m.Apply({0, d.foreArm + 5})},
+                   ink.Line({m.Apply({-3, d.foreArm + 15}), m.Apply({1, d.foreArm + 19}),
+                             m.Apply({0, d.foreArm + 22})},
                             1.3f, kOutline, 0.7f);
                }});
     return f;

@@ -1,5 +1,7 @@
 #include "Rocketeer.h"
 
+#include <algorithm>
+
 #include "Defender.h"
 #include "Effects.h"
 
@@ -36,16 +38,21 @@ void AddHead(Figure& f, bool upgraded) {
     helmet.LineTo({18, -11.5f});
     helmet.LineTo({-13.5f, -11.5f});
     helmet.Close();
-    f.AddPart({"head", helmet, {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f}, 9, "",
-               [upgraded](Ink& ink, const Affine& m) {
-                   Defender::TrimLine(ink, m, {-11, -16}, {15, -16}, upgraded ? kBrass : kOutline, 2.2f);
-                   Path goggle;
-                   goggle.AddRoundPolygon({m.Apply({2, -22}), m.Apply({14, -21}), m.Apply({14, -15}),
-                                           m.Apply({2, -16})},
-                                          2 * m.Scale());
-                   ink.Flat(Stroke(goggle, 1.8f * m.Scale()), kOutline);
-                   ink.Flat(goggle, Color::Hex(0x8fd1e8));
-               }});
+    f.AddPart(
+        {"head",
+         helmet,
+         {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f},
+         9,
+         "",
+         [upgraded](Ink& ink, const Affine& m) {
+             Defender::TrimLine(ink, m, {-11, -16}, {15, -16}, upgraded ? kBrass : kOutline, 2.2f);
+             Path goggle;
+             goggle.AddRoundPolygon(
+                 {m.Apply({2, -22}), m.Apply({14, -21}), m.Apply({14, -15}), m.Apply({2, -16})},
+                 2 * m.Scale());
+             ink.Flat(Stroke(goggle, 1.8f * m.Scale()), kOutline);
+             ink.Flat(goggle, Color::Hex(0x8fd1e8));
+         }});
 }
 
 void AddVest(Figure& f, bool upgraded) {
@@ -61,7 +68,11 @@ void AddVest(Figure& f, bool upgraded) {
     }
     Path vest;
     vest.AddRoundPolygon({{-10, -2}, {9, -2}, {10.5f, -24}, {4, -30}, {-7, -30}, {-10.5f, -22}}, 4);
-    f.AddPart({"torso", vest, {kVest, kVest.Darker(0.25f), 3.0f, 4, 0}, 7, "",
+    f.AddPart({"torso",
+               vest,
+               {kVest, kVest.Darker(0.25f), 3.0f, 4, 0},
+               7,
+               "",
                [](Ink& ink, const Affine& m) {
                    for (float y : {-20.0f, -10.0f}) {
                        Path pocket;
@@ -76,13 +87,18 @@ void AddLauncher(Figure& f, bool upgraded) {
     auto tube = [&](float y, int layer) {
         Path t;
         t.AddRoundRect(kTail.x, y - 5.5f, kMouth.x - kTail.x, 11, 3);
-        t.AddRoundRect(kTail.x - 3, y - 7, 6, 14, 2);     // flared back end
-        t.AddRoundRect(kMouth.x - 5, y - 7, 6, 14, 2);    // muzzle ring
-        f.AddPart({"prop", t, {kTube, kTube.Darker(0.3f), 3.0f, 3, 1.5f, 0.35f}, layer, "",
+        t.AddRoundRect(kTail.x - 3, y - 7, 6, 14, 2);   // flared back end
+        t.AddRoundRect(kMouth.x - 5, y - 7, 6, 14, 2);  // muzzle ring
+        f.AddPart({"prop",
+                   t,
+                   {kTube, kTube.Darker(0.3f), 3.0f, 3, 1.5f, 0.35f},
+                   layer,
+                   "",
                    [y, upgraded](Ink& ink, const Affine& m) {
                        Color band = upgraded ? kBrass : Color::Hex(0xe6c343);
                        Defender::TrimLine(ink, m, {10, y - 5}, {10, y + 5}, band, 2.4f);
-                       if (upgraded) Defender::TrimLine(ink, m, {-14, y - 5}, {-14, y + 5}, band, 2.4f);
+                       if (upgraded)
+                           Defender::TrimLine(ink, m, {-14, y - 5}, {-14, y + 5}, band, 2.4f);
                    }});
     };
     if (upgraded) tube(-11, 11);
@@ -186,7 +202,9 @@ std::vector<Pose> Rocketeer::Reload() {
     return out;
 }
 
-std::vector<Pose> Rocketeer::Dead() { return Defender::Fall(Proportions(), {}, -50); }
+std::vector<Pose> Rocketeer::Dead() {
+    return Defender::Fall(Proportions(), {}, -50);
+}
 
 void Rocketeer::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                         int frame, const Affine& place) {
@@ -195,10 +213,11 @@ void Rocketeer::Overlay(const std::string& action, Canvas& c, const Figure& f, c
     const float smoke[4] = {0, 0.05f, 0.4f, 0.75f};
     if (frame > 0) {
         Ink ink(c);
-        effects::Smoke(ink, f.Socket(p, place, "prop", kTail + Vec2{-8, 0}), 12, smoke[frame % 4],
-                       80u);
+        effects::Smoke(ink, f.Socket(p, place, "prop", kTail + Vec2{-8, 0}), 12,
+                       smoke[std::min(frame, 3)], 80u);
     }
-    Defender::Flash(c, f, p, place, "prop", kMouth, flash[frame % 4], 81u + static_cast<unsigned>(frame));
+    Defender::Flash(c, f, p, place, "prop", kMouth, flash[std::min(frame, 3)],
+                    81u + static_cast<unsigned>(frame));
 }
 
 }  // namespace vex::art

@@ -35,17 +35,18 @@ Figure Runner::Build() {
     look.limb = 0.9f;
     Ghoul::AddBody(f, d, look);
     // Headband with its loose ends flying back.
-    f.AddPart({"head", Path(), {}, 9, "", [](Ink& ink, const Affine& m) {
-                   std::vector<Vec2> band{m.Apply({-10, -17}), m.Apply({0, -21}), m.Apply({12, -18})};
-                   ink.Line(band, 5.5f, kOutline);
-                   ink.Line(band, 3.4f, kAccent);
-                   for (float dy : {-2.0f, 3.0f}) {
-                       std::vector<Vec2> tail{m.Apply({-10, -17}), m.Apply({-17, -16 + dy}),
-                                              m.Apply({-22, -19 + dy * 1.5f})};
-                       ink.Line(tail, 4.2f, kOutline);
-                       ink.Line(tail, 2.4f, kAccent);
-                   }
-               }});
+    f.AddPart(
+        {"head", Path(), {}, 9, "", [](Ink& ink, const Affine& m) {
+             std::vector<Vec2> band{m.Apply({-10, -17}), m.Apply({0, -21}), m.Apply({12, -18})};
+             ink.Line(band, 5.5f, kOutline);
+             ink.Line(band, 3.4f, kAccent);
+             for (float dy : {-2.0f, 3.0f}) {
+                 std::vector<Vec2> tail{m.Apply({-10, -17}), m.Apply({-17, -16 + dy}),
+                                        m.Apply({-22, -19 + dy * 1.5f})};
+                 ink.Line(tail, 4.2f, kOutline);
+                 ink.Line(tail, 2.4f, kAccent);
+             }
+         }});
     // Number bib on the vest.
     f.AddPart({"torso", Path(), {}, 7, "", [](Ink& ink, const Affine& m) {
                    Path bib;
@@ -81,9 +82,13 @@ std::vector<Pose> Runner::Walk() {
     return out;
 }
 
-std::vector<Pose> Runner::Attack() { return Ghoul::Club(Proportions(), kLean - 8); }
+std::vector<Pose> Runner::Attack() {
+    return Ghoul::Club(Proportions(), kLean - 8);
+}
 
-std::vector<Pose> Runner::Dead() { return Ghoul::Topple(Proportions(), kLean); }
+std::vector<Pose> Runner::Dead() {
+    return Ghoul::Topple(Proportions(), kLean);
+}
 
 void Runner::Overlay(const std::string&, Canvas&, const Figure&, const Pose&, int, const Affine&) {}
 

@@ -1,5 +1,7 @@
 #include "ShieldGuard.h"
 
+#include <algorithm>
+
 #include "Defender.h"
 
 namespace vex::art {
@@ -26,18 +28,24 @@ void AddHelmet(Figure& f, bool upgraded) {
     dome.LineTo({-8, -4});
     dome.LineTo({-13, -4});
     dome.Close();
-    f.AddPart({"head", dome, {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f}, 9, "",
+    f.AddPart({"head",
+               dome,
+               {kHelmet, kHelmet.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f},
+               9,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    if (upgraded) Defender::TrimLine(ink, m, {-11, -15}, {15, -15}, kBrass, 2.4f);
                }});
     Path visor;
     visor.AddRoundPolygon({{4, -21}, {16, -17}, {17, -5}, {9, -3}}, 2.5f);
-    f.AddPart({"head", visor, {kVisor.WithAlpha(0.55f), kVisor.Darker(0.2f).WithAlpha(0.55f), 2.5f,
-                               2, 1.5f, 0.7f},
+    f.AddPart({"head",
+               visor,
+               {kVisor.WithAlpha(0.55f), kVisor.Darker(0.2f).WithAlpha(0.55f), 2.5f, 2, 1.5f, 0.7f},
                9});
     if (upgraded) {
         Path crest;
-        crest.AddRoundPolygon({{-8, -26}, {2, -33}, {11, -28}, {8, -25}, {2, -28}, {-5, -23}}, 1.5f);
+        crest.AddRoundPolygon({{-8, -26}, {2, -33}, {11, -28}, {8, -25}, {2, -28}, {-5, -23}},
+                              1.5f);
         f.AddPart({"head", crest, Defender::Metal(kBrass, 1.5f), 9});
     }
 }
@@ -48,24 +56,29 @@ void AddShield(Figure& f, bool upgraded) {
     Path shield;
     shield.AddRoundRect(10, -44, 25, 70, 7);
     Color face = upgraded ? Color::Hex(0x8494a6) : kShield;
-    f.AddPart({"shield", shield, {face, face.Darker(0.28f), 3.2f, 5, 2.0f, 0.5f}, 14, "",
+    f.AddPart({"shield",
+               shield,
+               {face, face.Darker(0.28f), 3.2f, 5, 2.0f, 0.5f},
+               14,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    // Viewport, a blue band across and a rim; the upgrade rims it in brass.
                    Path port;
-                   port.AddRoundPolygon({m.Apply({14, -39}), m.Apply({31, -39}),
-                                         m.Apply({31, -31}), m.Apply({14, -31})},
+                   port.AddRoundPolygon({m.Apply({14, -39}), m.Apply({31, -39}), m.Apply({31, -31}),
+                                         m.Apply({14, -31})},
                                         2);
                    ink.Flat(Stroke(port, 1.6f * m.Scale()), kOutline);
                    ink.Flat(port, kVisor.Darker(0.15f), 0.9f);
                    Path band;
-                   band.AddPolygon({m.Apply({10.5f, -4}), m.Apply({34.5f, -4}),
-                                    m.Apply({34.5f, 3}), m.Apply({10.5f, 3})});
+                   band.AddPolygon({m.Apply({10.5f, -4}), m.Apply({34.5f, -4}), m.Apply({34.5f, 3}),
+                                    m.Apply({10.5f, 3})});
                    ink.Flat(band, upgraded ? kBrass : kSteelBlue, 0.95f);
                    Color rim = upgraded ? kBrass : kShield.Lighter(0.35f);
                    ink.Line({m.Apply({13.5f, -26}), m.Apply({13.5f, 21})}, 1.6f, rim, 0.8f);
                    if (upgraded) {
-                       std::vector<Vec2> ring{m.Apply({12, -42}), m.Apply({33, -42}), m.Apply({33, 24}),
-                                              m.Apply({12, 24}), m.Apply({12, -42})};
+                       std::vector<Vec2> ring{m.Apply({12, -42}), m.Apply({33, -42}),
+                                              m.Apply({33, 24}), m.Apply({12, 24}),
+                                              m.Apply({12, -42})};
                        ink.Line(ring, 2.2f, kBrass);
                        for (float y : {-22.0f, 12.0f})
                            for (float x : {16.0f, 29.0f}) {
@@ -92,11 +105,16 @@ void AddShotgun(Figure& f, bool upgraded) {
     body.AddRoundRect(-6, -3.5f, 22, 7.5f, 2.5f);
     body.AddRect(14, -2.5f, kMuzzle.x - 14, 3.6f);
     body.AddRect(14, 1.8f, kMuzzle.x - 20, 2.6f);
-    f.AddPart({"prop", body, {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f}, 11, "",
-               [upgraded](Ink& ink, const Affine& m) {
-                   if (upgraded)
-                       Defender::TrimLine(ink, m, {16, -0.8f}, {kMuzzle.x - 1, -0.8f}, kBrass, 1.2f);
-               }});
+    f.AddPart(
+        {"prop",
+         body,
+         {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f},
+         11,
+         "",
+         [upgraded](Ink& ink, const Affine& m) {
+             if (upgraded)
+                 Defender::TrimLine(ink, m, {16, -0.8f}, {kMuzzle.x - 1, -0.8f}, kBrass, 1.2f);
+         }});
     Path pump;
     pump.AddRoundRect(22, 1, 11, 5, 2);
     f.AddPart({"prop", pump, {kWood, kWoodDark, 2.5f, 1.5f, 0}, 11, "", {}});
@@ -173,13 +191,16 @@ std::vector<Pose> ShieldGuard::Reload() {
     return out;
 }
 
-std::vector<Pose> ShieldGuard::Dead() { return Defender::Fall(Proportions(), {}, -60); }
+std::vector<Pose> ShieldGuard::Dead() {
+    return Defender::Fall(Proportions(), {}, -60);
+}
 
 void ShieldGuard::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                           int frame, const Affine& place) {
     if (action != "Shoot") return;
     const float size[4] = {0, 30, 16, 0};
-    Defender::Flash(c, f, p, place, "prop", kMuzzle, size[frame % 4], 21u + static_cast<unsigned>(frame));
+    Defender::Flash(c, f, p, place, "prop", kMuzzle, size[std::min(frame, 3)],
+                    21u + static_cast<unsigned>(frame));
 }
 
 }  // namespace vex::art

@@ -1,5 +1,7 @@
 #include "Sniper.h"
 
+#include <algorithm>
+
 #include "Defender.h"
 #include "Rng.h"
 
@@ -35,10 +37,22 @@ void Strands(Ink& ink, const Affine& m, Vec2 from, Vec2 to, float length, unsign
 
 void AddHood(Figure& f, bool upgraded) {
     Path hood;
-    hood.AddRoundPolygon({{-14, -2}, {-15, -18}, {-6, -27}, {6, -28}, {15, -21}, {16, -15},
-                          {9, -17}, {4, -11}, {-2, -4}, {-6, 2}},
+    hood.AddRoundPolygon({{-14, -2},
+                          {-15, -18},
+                          {-6, -27},
+                          {6, -28},
+                          {15, -21},
+                          {16, -15},
+                          {9, -17},
+                          {4, -11},
+                          {-2, -4},
+                          {-6, 2}},
                          4);
-    f.AddPart({"head", hood, {kGhillie, kGhillieDark, 3.0f, 5, 1.5f, 0.3f}, 9, "",
+    f.AddPart({"head",
+               hood,
+               {kGhillie, kGhillieDark, 3.0f, 5, 1.5f, 0.3f},
+               9,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    Strands(ink, m, {-14, -4}, {-6, 1}, 8, 5);
                    Strands(ink, m, {-6, -26}, {12, -22}, -5, 6);
@@ -58,13 +72,13 @@ void AddHood(Figure& f, bool upgraded) {
 
 void AddCape(Figure& f) {
     Path cape;
-    cape.AddRoundPolygon({{-16, -30}, {6, -33}, {9, -24}, {-2, -18}, {-6, -8}, {-17, -4}, {-19, -18}},
-                         3);
-    f.AddPart({"torso", cape, {kGhillie, kGhillieDark, 3.0f, 4, 0}, 7, "",
-               [](Ink& ink, const Affine& m) {
-                   Strands(ink, m, {-18, -6}, {-5, -9}, 7, 9);
-                   Strands(ink, m, {-3, -18}, {8, -24}, 5, 10);
-               }});
+    cape.AddRoundPolygon(
+        {{-16, -30}, {6, -33}, {9, -24}, {-2, -18}, {-6, -8}, {-17, -4}, {-19, -18}}, 3);
+    f.AddPart(
+        {"torso", cape, {kGhillie, kGhillieDark, 3.0f, 4, 0}, 7, "", [](Ink& ink, const Affine& m) {
+             Strands(ink, m, {-18, -6}, {-5, -9}, 7, 9);
+             Strands(ink, m, {-3, -18}, {8, -24}, 5, 10);
+         }});
 }
 
 void AddRifle(Figure& f, bool upgraded) {
@@ -75,7 +89,11 @@ void AddRifle(Figure& f, bool upgraded) {
     body.AddRoundRect(-4, -3.5f, 30, 7, 2.5f);
     body.AddRect(24, -2, kMuzzle.x - 27, 3.4f);
     body.AddRoundRect(kMuzzle.x - 6, -3, 7, 5, 1.2f);  // muzzle brake
-    f.AddPart({"prop", body, {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f}, 11, "",
+    f.AddPart({"prop",
+               body,
+               {kGunMetal, kGunMetal.Darker(0.35f), 2.8f, 2, 1.0f, 0.35f},
+               11,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    if (!upgraded) return;
                    // Energy coils along the barrel.
@@ -176,13 +194,16 @@ std::vector<Pose> Sniper::Reload() {
     return out;
 }
 
-std::vector<Pose> Sniper::Dead() { return Defender::Fall(Proportions(), {}, -80, true); }
+std::vector<Pose> Sniper::Dead() {
+    return Defender::Fall(Proportions(), {}, -80, true);
+}
 
 void Sniper::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                      int frame, const Affine& place) {
     if (action != "Shoot") return;
     const float size[4] = {0, 34, 18, 0};
-    Defender::Flash(c, f, p, place, "prop", kMuzzle, size[frame % 4], 31u + static_cast<unsigned>(frame));
+    Defender::Flash(c, f, p, place, "prop", kMuzzle, size[std::min(frame, 3)],
+                    31u + static_cast<unsigned>(frame));
 }
 
 }  // namespace vex::art

@@ -26,22 +26,24 @@ void AddCoil(Figure& f, bool upgraded) {
     f.AddPart({"torso", casing, Defender::Metal(kArmour, 3), 5});
     Path rod;
     rod.AddRect(-24.5f, top + 6, 5, -36 - top - 6);
-    f.AddPart({"torso", rod, Defender::Metal(kSteelDark, 1), 4, "", [top, upgraded](Ink& ink, const Affine& m) {
-                   for (float y = -39; y > top + 8; y -= 5) {
-                       float w = upgraded && y < -58 ? 8.5f : 7.5f;
-                       Path ring;
-                       ring.AddEllipse(m.Apply({-22, y}), w * m.Scale(), 2.4f * m.Scale());
-                       ink.Shape(ring, {kCopper, kCopper.Darker(0.3f), 1.6f, 1.0f, 0});
-                   }
-                   auto sphere = [&](Vec2 c, float r) {
-                       effects::Glow(ink, m.Apply(c), r * 2.2f * m.Scale(), kCharge, 0.8f);
-                       Path s;
-                       s.AddCircle(m.Apply(c), r * m.Scale());
-                       ink.Shape(s, {kCharge, Color::Hex(0x2a9fd0), 2.4f, r * 0.5f, r * 0.3f, 0.6f});
-                   };
-                   sphere({-22, top + 4}, 7.0f);
-                   if (upgraded) sphere({-22, -56}, 4.0f);
-               }});
+    f.AddPart(
+        {"torso", rod, Defender::Metal(kSteelDark, 1), 4, "",
+         [top, upgraded](Ink& ink, const Affine& m) {
+             for (float y = -39; y > top + 8; y -= 5) {
+                 float w = upgraded && y < -58 ? 8.5f : 7.5f;
+                 Path ring;
+                 ring.AddEllipse(m.Apply({-22, y}), w * m.Scale(), 2.4f * m.Scale());
+                 ink.Shape(ring, {kCopper, kCopper.Darker(0.3f), 1.6f, 1.0f, 0});
+             }
+             auto sphere = [&](Vec2 c, float r) {
+                 effects::Glow(ink, m.Apply(c), r * 2.2f * m.Scale(), kCharge, 0.8f);
+                 Path s;
+                 s.AddCircle(m.Apply(c), r * m.Scale());
+                 ink.Shape(s, {kCharge, Color::Hex(0x2a9fd0), 2.4f, r * 0.5f, r * 0.3f, 0.6f});
+             };
+             sphere({-22, top + 4}, 7.0f);
+             if (upgraded) sphere({-22, -56}, 4.0f);
+         }});
 }
 
 void AddHead(Figure& f, bool upgraded) {
@@ -53,11 +55,15 @@ void AddHead(Figure& f, bool upgraded) {
     helmet.LineTo({0, -4});
     helmet.LineTo({-13, -3});
     helmet.Close();
-    f.AddPart({"head", helmet, {kArmour, kArmour.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f}, 9, "",
+    f.AddPart({"head",
+               helmet,
+               {kArmour, kArmour.Darker(0.3f), 3.0f, 5, 2.0f, 0.4f},
+               9,
+               "",
                [upgraded](Ink& ink, const Affine& m) {
                    Path goggle;
-                   goggle.AddRoundPolygon({m.Apply({3, -19}), m.Apply({16, -18}), m.Apply({16, -12}),
-                                           m.Apply({3, -13})},
+                   goggle.AddRoundPolygon({m.Apply({3, -19}), m.Apply({16, -18}),
+                                           m.Apply({16, -12}), m.Apply({3, -13})},
                                           2 * m.Scale());
                    ink.Flat(Stroke(goggle, 1.8f * m.Scale()), kOutline);
                    ink.Flat(goggle, kCharge);
@@ -86,7 +92,8 @@ void AddGun(Figure& f, bool upgraded) {
     body.AddRoundRect(-6, -5, 26, 10, 3);
     body.AddRoundRect(-1, 3, 5, 9, 1.5f);
     body.AddRoundRect(15, 3, 5, 7, 1.5f);
-    f.AddPart({"prop", body, Defender::Metal(kArmour, 2.5f), 11, "", [upgraded](Ink& ink, const Affine& m) {
+    f.AddPart({"prop", body, Defender::Metal(kArmour, 2.5f), 11, "",
+               [upgraded](Ink& ink, const Affine& m) {
                    for (float x : {2.0f, 7.0f, 12.0f}) {
                        Path ring;
                        ring.AddEllipse(m.Apply({x, 0}), 2.2f * m.Scale(), 6.0f * m.Scale());
@@ -171,14 +178,17 @@ std::vector<Pose> TeslaTrooper::Reload() {
         if (i == 4)
             Humanoid::Reach(p, d, false, "prop", kFore, true);
         else
-            Humanoid::Reach(p, d, false, "torso", Vec2{-8 + 4 * std::cos(a), -20 + 4 * std::sin(a)}, true);
+            Humanoid::Reach(p, d, false, "torso", Vec2{-8 + 4 * std::cos(a), -20 + 4 * std::sin(a)},
+                            true);
         p.Angle("prop", i == 4 ? 6 : 24).Angle("torso", 0).Angle("head", -10);
         out.push_back(p);
     }
     return out;
 }
 
-std::vector<Pose> TeslaTrooper::Dead() { return Defender::Fall(Proportions(), {}, -60); }
+std::vector<Pose> TeslaTrooper::Dead() {
+    return Defender::Fall(Proportions(), {}, -60);
+}
 
 void TeslaTrooper::Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p,
                            int frame, const Affine& place) {

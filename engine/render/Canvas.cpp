@@ -227,8 +227,12 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
     if (opaque.w <= 0 || opaque.h <= 0) return;
     const SDL_Rect& clip = clips_.empty() ? viewportClip_ : clips_.back();
     // A quad much larger than the target (SDL scales a copy into a buffer of its full size
-    // first) goes through geometry cut to the target.
-    if (w > 2.0f * float(outputWidth_) || h > 2.0f * float(outputHeight_)) {
+    // first) goes through geometry cut to the target, unless it is upright at one texel per
+    // pixel: the plain copy below cuts that one to the target in whole pixels, and stays exact
+    // where SDL's triangle filler drifts across a picture far wider than the screen.
+    const bool unscaledUpright = angle == 0 && std::abs(w - float(part.w)) < kUnscaledEpsilon &&
+                                 std::abs(h - float(part.h)) < kUnscaledEpsilon;
+    if (!unscaledUpright && (w > 2.0f * float(outputWidth_) || h > 2.0f * float(outputHeight_))) {
         DrawPolygon(gpu, texture, part, toOutput, size, pivot, style,
                     {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         return;
@@ -244,8 +248,7 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
     if (flip & SDL_FLIP_HORIZONTAL) std::swap(left, right);
     if (flip & SDL_FLIP_VERTICAL) std::swap(top, bottom);
 
-    if (angle == 0 && std::abs(w - float(part.w)) < kUnscaledEpsilon &&
-        std::abs(h - float(part.h)) < kUnscaledEpsilon) {
+    if (unscaledUpright) {
         // One texture pixel per output pixel: whole pixels, so SDL takes its plain copy. The
         // quad's edges land on the pixel boundaries nearest to where they fall.
         double x0 = std::round(double(centre.x) - part.w / 2.0) + left;

@@ -641,6 +641,30 @@ TEST_F(Render, UprightSpritesCoverTheirSourceColumns) {
     }
 }
 
+// A picture far wider than the screen (a scrolled map) shows each of its columns where it
+// falls, wherever it is scrolled to: stripes of 10 columns alternate red and blue.
+TEST_F(Render, AnUprightPictureWiderThanTheScreenShowsItsColumnsInPlace) {
+    MakePng("Textures/strip", 3600, 40, [](int x, int) { return (x / 10) % 2 ? kBlue : kRed; });
+    Camera* cam = AddCamera(0, 0xffffffffu);
+    cam->orthographicSize = 3.6f;  // 100 output pixels per world unit
+    SpriteRenderer* s = AddSprite("strip", 0);
+    s->pixelsPerUnit = 100;
+    for (float x : {0.0f, 11.6f, -13.4f, 5.05f}) {
+        SCOPED_TRACE(x);
+        s->transform().SetLocalPosition({x, 0.5f, 0});
+        SoftwareTarget target;
+        Renderer::Render(world(), *target.canvas);
+        const int left = int(std::lround(640 + x * 100 - 1800));
+        for (int row : {296, 305, 314})
+            for (int col = 0; col < 1280; col += 7) {
+                int texel = col - left;
+                if (texel < 0 || texel >= 3600 || texel % 10 == 0 || texel % 10 == 9) continue;
+                ASSERT_TRUE(SameColor(target.At(col, row), (texel / 10) % 2 ? kBlue : kRed))
+                    << "column " << col << " row " << row;
+            }
+    }
+}
+
 // Calls through to SDL's own allocator and remembers the largest single request.
 class LargestSdlAllocation {
 public:

@@ -47,7 +47,9 @@ int LaneOf(const vex::GameObject* position) {
 
 }  // namespace
 
-void AutoPlayer::Awake() { gameObject()->GetWorld().DontDestroyOnLoad(gameObject()); }
+void AutoPlayer::Awake() {
+    gameObject()->GetWorld().DontDestroyOnLoad(gameObject());
+}
 
 void AutoPlayer::OnDestroy() {
     if (pressed) vex::Input::FeedPointerUp(pointer);

@@ -29,7 +29,8 @@ vex::Tintable& IconOf(vex::GameObject& position) {
             if (!c->IsDestroyed())
                 if (auto* tint = dynamic_cast<vex::Tintable*>(c.get())) return *tint;
     }
-    throw std::runtime_error("build position " + position.Path() + " has no \"Icon\" with a sprite");
+    throw std::runtime_error("build position " + position.Path() +
+                             " has no \"Icon\" with a sprite");
 }
 
 }  // namespace
@@ -45,7 +46,9 @@ std::string LaneController::DumpInfo() const {
            "/" + std::to_string(listUnitAtPosition.size());
 }
 
-void LaneController::Awake() { Master::Register(Master::Lane, this); }
+void LaneController::Awake() {
+    Master::Register(Master::Lane, this);
+}
 
 void LaneController::SetLane(int lanes, int positions) {
     if (lanes <= 0) return;

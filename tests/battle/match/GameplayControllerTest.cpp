@@ -3,10 +3,10 @@
 
 #include "battle/EndingController.h"
 #include "battle/UnitSelect.h"
-#include "foundation/data/UnitDataController.h"
-#include "engine/device/WallClock.h"
-#include "foundation/shell/Transition.h"
 #include "battle/match/MatchFixture.h"
+#include "engine/device/WallClock.h"
+#include "foundation/data/UnitDataController.h"
+#include "foundation/shell/Transition.h"
 
 namespace vex::test {
 namespace {
@@ -51,14 +51,14 @@ TEST_F(MatchTest, TheStartSetsGoldFlagsAndEdgesAndTheTimeScale) {
     const char* edges[] = {"OutOfScreenLeft", "OutOfScreenTop", "OutOfScreenRight",
                            "OutOfScreenBottom"};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Driver().outOfScreenPos[i]->name, edges[i]);
-    EXPECT_EQ(Driver().camera.Get(),
-              world().Find("Gameplay Root/Camera")->GetComponent<Camera>());
+    EXPECT_EQ(Driver().camera.Get(), world().Find("Gameplay Root/Camera")->GetComponent<Camera>());
 }
 
 TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon) {
     std::string units = "<UnitDataCollection><Units>";
     for (auto [id, unlock] : {std::pair{"01", 1}, {"02", 3}, {"03", 7}})
-        units += std::string("<Unit><UnitID>") + id + "</UnitID><Price>50</Price>"
+        units += std::string("<Unit><UnitID>") + id +
+                 "</UnitID><Price>50</Price>"
                  "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
                  std::to_string(unlock) + "</UnlockAtLevel></Unit>";
     Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
@@ -75,8 +75,10 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
         EXPECT_EQ(buttons[i]->isLock, locked[i]) << ids[i];
     }
     // Laid out along the grid, in table order.
-    EXPECT_LT(grid->Child(0)->transform.LocalPosition().x, grid->Child(1)->transform.LocalPosition().x);
-    EXPECT_LT(grid->Child(1)->transform.LocalPosition().x, grid->Child(2)->transform.LocalPosition().x);
+    EXPECT_LT(grid->Child(0)->transform.LocalPosition().x,
+              grid->Child(1)->transform.LocalPosition().x);
+    EXPECT_LT(grid->Child(1)->transform.LocalPosition().x,
+              grid->Child(2)->transform.LocalPosition().x);
     // No skill bar template: no skill bar.
     EXPECT_EQ(world().Find("Gameplay Root/SkillSelectGrid")->ChildCount(), 0u);
 }
@@ -249,7 +251,9 @@ TEST_F(MatchTest, TheTitleHoldsStillWhileThePauseHoldsTheTime) {
 }
 
 TEST_F(MatchTest, TheFirstBattleTutorialWaitsForTheFirstUnitAfterTheTitle) {
-    StartBattle([] { Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle); });
+    StartBattle([] {
+        Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle);
+    });
     RunTo(1.85);
     EXPECT_FALSE(Master::isGameStart);
     EXPECT_FALSE(Level().IsSpawningStarted());
@@ -260,7 +264,8 @@ TEST_F(MatchTest, TheFirstBattleTutorialWaitsForTheFirstUnitAfterTheTitle) {
 
 // The unit bar's drop that finishes the first-battle tutorial, as it does it.
 void PlaceFirstUnitOfTheTutorial() {
-    ASSERT_TRUE(Master::Tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::FirstBattle));
+    ASSERT_TRUE(
+        Master::Tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::FirstBattle));
     Master::isLevelComplete = false;
     Master::isGameStart = true;
     Master::Level->StartInitEnenmy();
@@ -268,7 +273,9 @@ void PlaceFirstUnitOfTheTutorial() {
 
 TEST_F(MatchTest, AFirstUnitPlacedDuringTheTitleStartsTheMatchOnlyOnce) {
     WriteLevels({LevelSpec{.waves = {{SequenceSpec{.time = 3}, SequenceSpec{.time = 50}}}}});
-    StartBattle([] { Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle); });
+    StartBattle([] {
+        Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle);
+    });
     RunTo(1.0);
     PlaceFirstUnitOfTheTutorial();
     RunTo(2.0);  // the title has gone meanwhile
@@ -285,7 +292,9 @@ TEST_F(MatchTest, AFirstUnitPlacedDuringTheTitleStartsTheMatchOnlyOnce) {
 }
 
 TEST_F(MatchTest, AMatchThatEndedIsNotStartedAgainByALateTitle) {
-    StartBattle([] { Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle); });
+    StartBattle([] {
+        Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle);
+    });
     RunTo(0.5);
     PlaceFirstUnitOfTheTutorial();
     Master::Gameplay->zombiesEscaped = 1;

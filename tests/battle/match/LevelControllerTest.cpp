@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(Spawning, SequencesFollowEachOtherAndAWaveWaitsForAnEmptyField) {
-    StartSpawning({.waves = {{SequenceSpec{.time = 2}, SequenceSpec{.time = 3}},
-                             {SequenceSpec{.time = 1}}}});
+    StartSpawning(
+        {.waves = {{SequenceSpec{.time = 2}, SequenceSpec{.time = 3}}, {SequenceSpec{.time = 1}}}});
     EXPECT_EQ(Level().totalWaves, 2);
     EXPECT_EQ(Level().totalSequences, 3);
     struct Mark {
@@ -50,8 +50,8 @@ TEST_F(Spawning, SequencesFollowEachOtherAndAWaveWaitsForAnEmptyField) {
 }
 
 TEST_F(Spawning, ASpawnStandsAtTheRightEdgeThirtyBelowItsLaneAndJoinsTheLane) {
-    StartSpawning({.lanes = 3,
-                   .waves = {{SequenceSpec{.time = 1, .spawns = {{"02", 2}, {"01", 3}}}}}});
+    StartSpawning(
+        {.lanes = 3, .waves = {{SequenceSpec{.time = 1, .spawns = {{"02", 2}, {"01", 3}}}}}});
     RunTo(1.05);
     ASSERT_EQ(ZombiesOnField(), 2u);
     GameObject* runner = Driver().enemiesRoot->Child(0);
@@ -68,8 +68,8 @@ TEST_F(Spawning, ASpawnStandsAtTheRightEdgeThirtyBelowItsLaneAndJoinsTheLane) {
 }
 
 TEST_F(Spawning, AnEmptySequenceCountsAndAnEmptyWaveHoldsNothingBack) {
-    StartSpawning({.waves = {{SequenceSpec{.time = 1, .spawns = {}}}, {},
-                             {SequenceSpec{.time = 1}}}});
+    StartSpawning(
+        {.waves = {{SequenceSpec{.time = 1, .spawns = {}}}, {}, {SequenceSpec{.time = 1}}}});
     EXPECT_EQ(Level().totalSequences, 2);
     RunTo(1.05);
     EXPECT_EQ(Level().totalSequenceIndex, 1);

@@ -12,9 +12,7 @@ using ::testing::ElementsAre;
 
 class Hud : public MatchTest {
 protected:
-    Hud() {
-        WriteLevels({LevelSpec{.allowedDead = 5, .waves = {{SequenceSpec{.time = 60}}}}});
-    }
+    Hud() { WriteLevels({LevelSpec{.allowedDead = 5, .waves = {{SequenceSpec{.time = 60}}}}}); }
     std::string Text(const char* name) const {
         return world().Find(std::string("UI Root/") + name)->GetComponent<UILabel>()->Text();
     }
@@ -145,8 +143,8 @@ TEST_F(Hud, TheScreenTakesItsSlotsAndPlaysTheBattleMusicFromTheStart) {
     ASSERT_FALSE(audio->Events().empty());
     const AudioEvent& music = audio->Events().front();
     EXPECT_EQ(music.kind, AudioEventKind::PlayMusic);
-    EXPECT_THAT(music.clip, ::testing::AnyOf("Audios/Musics/bg_gameplay_1",
-                                             "Audios/Musics/bg_gameplay_2"));
+    EXPECT_THAT(music.clip,
+                ::testing::AnyOf("Audios/Musics/bg_gameplay_1", "Audios/Musics/bg_gameplay_2"));
 }
 
 }  // namespace

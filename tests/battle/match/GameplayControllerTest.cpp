@@ -39,7 +39,7 @@ TEST_F(MatchTest, TheStartSpendsOneEnergyPointAndCountsThePlay) {
 }
 
 TEST_F(MatchTest, TheStartSetsGoldFlagsAndEdgesAndTheTimeScale) {
-    WriteLevels({LevelSpec{.gold = 75}});
+    WriteLevels({LevelPlan{.gold = 75}});
     Master::isGameStart = true;
     Master::isLevelComplete = true;
     Time::SetTimeScale(0);
@@ -84,7 +84,7 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
 }
 
 TEST_F(MatchTest, PassiveGoldComesEveryPointTwoSecondsOfTheRunningMatchOnly) {
-    WriteLevels({LevelSpec{.gold = 100, .waves = {{SequenceSpec{.time = 60}}}}});
+    WriteLevels({LevelPlan{.gold = 100, .waves = {{SequencePlan{.time = 60}}}}});
     StartBattle();
     // The title holds the match back for 1.77 s: the payment due at 1.2 s pays nothing.
     RunTo(1.25);
@@ -135,7 +135,7 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
         world().Clear();
         UIController::ResetDialogStack();
         // Nothing spawns on its own while a case plays out.
-        LevelSpec level{.allowedDead = c.allowed, .waves = {{SequenceSpec{.time = 60}}}};
+        LevelPlan level{.allowedDead = c.allowed, .waves = {{SequencePlan{.time = 60}}}};
         WriteLevels({level, level});
         StartBattle([&] { Master::LevelData->currentLevel = c.lastLevel ? 2 : 1; });
         RunTo(kTitleGone);
@@ -159,7 +159,7 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
 }
 
 TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
-    WriteLevels({LevelSpec{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 0}});
     StartBattle();
     Driver().CheckLevelComplete();  // the title still shows
     EXPECT_FALSE(Master::isLevelComplete);
@@ -177,7 +177,7 @@ TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
 }
 
 TEST_F(MatchTest, TheEndTimerDiesWithTheDriver) {
-    WriteLevels({LevelSpec{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 0}});
     StartBattle();
     RunTo(2.05);
     ASSERT_TRUE(Master::isLevelComplete);
@@ -188,7 +188,7 @@ TEST_F(MatchTest, TheEndTimerDiesWithTheDriver) {
 
 // The level title's timeline, with its sounds, and the match starting when it has gone.
 TEST_F(MatchTest, TheTitleSweepsAcrossWithItsSoundsThenTheMatchStarts) {
-    WriteLevels({LevelSpec{.waves = {{SequenceSpec{.time = 60}}}}});
+    WriteLevels({LevelPlan{.waves = {{SequencePlan{.time = 60}}}}});
     StartBattle();
     GameObject* title = world().Find("UI Root/LevelTitle");
     ASSERT_NE(title, nullptr);
@@ -272,7 +272,7 @@ void PlaceFirstUnitOfTheTutorial() {
 }
 
 TEST_F(MatchTest, AFirstUnitPlacedDuringTheTitleStartsTheMatchOnlyOnce) {
-    WriteLevels({LevelSpec{.waves = {{SequenceSpec{.time = 3}, SequenceSpec{.time = 50}}}}});
+    WriteLevels({LevelPlan{.waves = {{SequencePlan{.time = 3}, SequencePlan{.time = 50}}}}});
     StartBattle([] {
         Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle);
     });
@@ -327,7 +327,7 @@ TEST_F(MatchTest, EachRoadOutLoadsItsSceneBehindTheDoorsAtFullSpeed) {
         SCOPED_TRACE(c.road);
         world().Clear();
         engine.prefs.SetInt("Energy", 5);
-        WriteLevels({LevelSpec{}, LevelSpec{}});
+        WriteLevels({LevelPlan{}, LevelPlan{}});
         StartBattle();
         Time::SetTimeScale(0);  // as under the result dialog
         std::string road = c.road;

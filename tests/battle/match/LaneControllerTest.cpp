@@ -11,7 +11,7 @@ namespace {
 class Field : public MatchTest {
 protected:
     void Build(int lanes, int positions) {
-        WriteLevels({LevelSpec{.lanes = lanes, .positions = positions}});
+        WriteLevels({LevelPlan{.lanes = lanes, .positions = positions}});
         StartBattle();
     }
     GameObject* Position(int lane, int index) const {

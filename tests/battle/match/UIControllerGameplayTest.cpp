@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 
 class Hud : public MatchTest {
 protected:
-    Hud() { WriteLevels({LevelSpec{.allowedDead = 5, .waves = {{SequenceSpec{.time = 60}}}}}); }
+    Hud() { WriteLevels({LevelPlan{.allowedDead = 5, .waves = {{SequencePlan{.time = 60}}}}}); }
     std::string Text(const char* name) const {
         return world().Find(std::string("UI Root/") + name)->GetComponent<UILabel>()->Text();
     }
@@ -50,7 +50,7 @@ TEST_F(Hud, TheLevelReadsInThePlayersLanguageOnTheLabelAndTheTitle) {
         SCOPED_TRACE(c.label);
         world().Clear();
         engine.language = c.language;
-        std::vector<LevelSpec> levels(12, LevelSpec{});
+        std::vector<LevelPlan> levels(12, LevelPlan{});
         WriteLevels(levels);
         StartBattle([] { Master::LevelData->currentLevel = 12; });
         Frames(1);

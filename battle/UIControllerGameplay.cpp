@@ -232,9 +232,13 @@ void UIControllerGameplay::NewEnemyButton_OnClick() {
 void UIControllerGameplay::PauseButton_OnClick() {
     Master::PlaySoundButtonClick();
     vex::Time::SetTimeScale(0);
-    if (UIController* screen = Master::UI.Get())
-        screen->ShowDialog(DialogStack::DialogName::PauseGame, 0.4f, {}, nullptr, nullptr,
-                           DialogController::ShowFrom::FromTop, true, false, true);
+    UIController* screen = Master::UI.Get();
+    DialogController* dialog =
+        screen ? screen->ShowDialog(DialogStack::DialogName::PauseGame, 0.4f, {}, nullptr, nullptr,
+                                    DialogController::ShowFrom::FromTop, true, false, true)
+               : nullptr;
+    // Without a pause dialog nothing could ever resume the battle.
+    if (!dialog) vex::Time::SetTimeScale(1);
 }
 
 void UIControllerGameplay::ShowLevelTitle(std::function<void()> action) {

@@ -136,6 +136,14 @@ TEST_F(Hud, PauseStopsTheTimeBeforeThePauseDialogIsMade) {
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+TEST_F(Hud, APauseWithoutItsDialogLeavesTheBattleRunning) {
+    std::filesystem::remove(std::filesystem::path(root) / "Prefabs/UI/Dialogs/PauseGame.xml");
+    StartBattle();
+    Screen().PauseButton_OnClick();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(StandInDialog::Log().empty());
+}
+
 TEST_F(Hud, TheScreenTakesItsSlotsAndPlaysTheBattleMusicFromTheStart) {
     StartBattle();
     EXPECT_EQ(Master::UI.Get(), static_cast<UIController*>(&Screen()));

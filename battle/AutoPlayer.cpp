@@ -47,7 +47,9 @@ int LaneOf(const vex::GameObject* position) {
 
 }  // namespace
 
-void AutoPlayer::Awake() { gameObject()->GetWorld().DontDestroyOnLoad(gameObject()); }
+void AutoPlayer::Awake() {
+    gameObject()->GetWorld().DontDestroyOnLoad(gameObject());
+}
 
 void AutoPlayer::OnDestroy() {
     if (pressed) vex::Input::FeedPointerUp(pointer);
@@ -175,65 +177,114 @@ bool AutoPlayer::PlaceUnit() {
     GameplayController* driver = Master::Gameplay.Get();
     LaneController* lanes = Master::Lane.Get();
     vex::World& world = gameObject()->GetWorld();
+    if (driver->isBlockUnitSelectByEnemy) return false;
 
-    // The dearest unit the bar lets a player take now (the tutorial's bar takes any press).
-    UnitSelect* choice = nullptr;
-    bool tutorial = FirstBattleTutorialRuns();
-    for (UnitSelect* button : world.FindObjectsOfType<UnitSelect>()) {
-        if (button->isLock || !button->unitData || driver->isBlockUnitSelectByEnemy) continue;
-        if (!tutorial && !button->IsCanSelect()) continue;
-        if (!choice || button->unitData->Price > choice->unitData->Price) choice = button;
-    }
-    if (!choice) return false;
-
-    // Pressure of a lane: its zombies, the nearer the left edge the heavier, less what already
-    // guards it.
-    std::map<int, float> pressure;
-    std::map<int, int> guards;
+    // What each lane faces and holds: its zombies, weighed by how far they have come (1 at the
+    // right edge, 3 at the wall), its units by their price, and whether a wall stands there.
+    struct LaneView {
+        float threat = 0;
+        float defence = 0;
+        int units = 0;
+        bool wall = false;
+        float nearestZombieX = std::numeric_limits<float>::infinity();  // world units
+    };
+    std::map<int, LaneView> view;
+    bool anyZombie = false;
     for (const auto& [lane, list] : lanes->listLanes) {
-        float p = 0;
-        for (vex::GameObject* zombie : lanes->GetCharactersInLaneByTag(lane, "Enemy"))
-            p += 1 + 2 * std::clamp(1 - zombie->transform.Position().x / 1.8f, 0.0f, 2.0f);
-        int units = static_cast<int>(lanes->GetCharactersInLaneByTag(lane, "Unit").size());
-        pressure[lane] = p - 0.8f * units;
-        guards[lane] = units;
-    }
-    vex::GameObject* best = nullptr;
-    float bestPressure = -std::numeric_limits<float>::infinity();
-    bool wall = choice->unitData->UnitID == "02";
-    for (const auto& [position, holder] : lanes->listUnitAtPosition) {
-        vex::GameObject* plate = position.Get();
-        if (!plate || holder != nullptr) continue;
-        int lane = LaneOf(plate);
-        if (!pressure.count(lane)) continue;
-        float p = pressure[lane] - 0.01f * guards[lane];
-        // Within a lane: the wall goes in front, the shooters behind.
-        float x = plate->transform.Position().x;
-        bool better = p > bestPressure + 1e-4f ||
-                      (std::abs(p - bestPressure) <= 1e-4f && best &&
-                       (wall ? x > best->transform.Position().x : x < best->transform.Position().x));
-        if (!best || better) {
-            best = plate;
-            bestPressure = p;
+        LaneView& v = view[lane];
+        for (vex::GameObject* zombie : lanes->GetCharactersInLaneByTag(lane, "Enemy")) {
+            float x = zombie->transform.Position().x;
+            v.threat += 1 + 2 * std::clamp((1.8f - x) / 3.6f, 0.0f, 1.0f);
+            v.nearestZombieX = std::min(v.nearestZombieX, x);
+            anyZombie = true;
+        }
+        for (vex::GameObject* unit : lanes->GetCharactersInLaneByTag(lane, "Unit")) {
+            ++v.units;
+            if (auto* actor = unit->GetComponent<UnitController>(); actor && actor->data) {
+                v.defence += actor->data->Price / 50.0f;
+                v.wall = v.wall || actor->data->UnitID == "02";
+            }
         }
     }
-    if (!best) return false;
+
+    // A lane nobody guards comes first (the most threatened of them), covered as cheaply as
+    // possible so every lane gets a shooter; then the lane under the most pressure. Before the
+    // first zombie nothing but that first line is built.
+    std::map<int, std::vector<vex::GameObject*>> freePlates;
+    for (const auto& [position, holder] : lanes->listUnitAtPosition)
+        if (vex::GameObject* plate = position.Get(); plate && holder == nullptr)
+            freePlates[LaneOf(plate)].push_back(plate);
+    bool unguarded = false;
+    for (const auto& [lane, v] : view)
+        unguarded = unguarded || (v.units == 0 && !freePlates[lane].empty());
+    int target = 0;
+    float best = -std::numeric_limits<float>::infinity();
+    for (const auto& [lane, v] : view) {
+        if (freePlates[lane].empty()) continue;
+        if ((unguarded || !anyZombie) && v.units > 0) continue;
+        float pressure = v.threat - 0.6f * v.defence;
+        if (pressure > best) {
+            best = pressure;
+            target = lane;
+        }
+    }
+    if (target == 0) return false;
+    const LaneView& lane = view[target];
+
+    // The unit: a wall for a lane whose zombies are past the middle and that has none, else the
+    // dearest shooter the bar lets a player take (the tutorial's bar takes any press).
+    bool tutorial = FirstBattleTutorialRuns();
+    bool wantWall = !lane.wall && lane.nearestZombieX < 0;
+    UnitSelect* choice = nullptr;
+    UnitSelect* wall = nullptr;
+    UnitSelect* cheapest = nullptr;  // the cheapest unlocked shooter, selectable or not
+    for (UnitSelect* button : world.FindObjectsOfType<UnitSelect>()) {
+        if (button->isLock || !button->unitData) continue;
+        bool selectable = tutorial || button->IsCanSelect();
+        if (button->unitData->UnitID == "02") {
+            if (selectable) wall = button;
+            continue;
+        }
+        if (!cheapest || button->unitData->Price < cheapest->unitData->Price) cheapest = button;
+        if (selectable && (!choice || button->unitData->Price > choice->unitData->Price))
+            choice = button;
+    }
+    // While a lane is unguarded the gold goes to covering it with the cheapest shooter: waiting
+    // for that one beats spending it all on a dear one.
+    if (unguarded && cheapest) choice = tutorial || cheapest->IsCanSelect() ? cheapest : nullptr;
+    if ((wantWall && wall) || (!unguarded && !choice && wall && anyZombie)) choice = wall;
+    if (!choice) return false;
+
+    // The wall on the front plate, a shooter on the rear one.
+    const auto& plates = freePlates[target];
+    bool isWall = choice == wall;
+    vex::GameObject* plate = *std::max_element(
+        plates.begin(), plates.end(), [isWall](vex::GameObject* a, vex::GameObject* b) {
+            float ax = a->transform.Position().x, bx = b->transform.Position().x;
+            return isWall ? ax < bx : ax > bx;
+        });
 
     vex::Vec2 from, to;
-    if (!ScreenPointOf(choice->gameObject(), from) || !ScreenPoint(best->transform.Position(), to))
+    if (!ScreenPointOf(choice->gameObject(), from) || !ScreenPoint(plate->transform.Position(), to))
         return false;
     gesture.push_back({Step::Kind::Down, from, 0});
     gesture.push_back({Step::Kind::Wait, from, 0.05f});
     gesture.push_back({Step::Kind::Move, to, kDragSeconds});
     gesture.push_back({Step::Kind::Wait, to, 0.05f});
     gesture.push_back({Step::Kind::Up, to, 0});
-    lastChoice = "place " + choice->unitData->UnitID + " on lane " + std::to_string(LaneOf(best));
+    lastChoice = "place " + choice->unitData->UnitID + " on lane " + std::to_string(target);
     return true;
 }
 
 bool AutoPlayer::UpgradeUnit() {
     if (!Master::isGameStart) return false;
     GameplayController* driver = Master::Gameplay.Get();
+    // No upgrade while a lane with zombies has nobody in it: that gold covers the lane first.
+    LaneController* lanes = Master::Lane.Get();
+    for (const auto& [lane, list] : lanes->listLanes)
+        if (lanes->isExistCharacterByTagInLane(lane, "Enemy") &&
+            !lanes->isExistCharacterByTagInLane(lane, "Unit"))
+            return false;
     for (UnitController* unit : gameObject()->GetWorld().FindObjectsOfType<UnitController>()) {
         if (!unit->status.IsActive || !unit->status.IsCanUpgrade || unit->status.IsUpgraded ||
             unit->action.Dead || !unit->data)

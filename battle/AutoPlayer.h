@@ -19,8 +19,11 @@ class GameObject;
 // time while a match runs and no dialog is open):
 //   1. tap a coin;
 //   2. tap a unit whose magazine is empty (and that is not reloading already);
-//   3. drag the dearest unit the unit bar lets it take onto a free plate of the lane under the
-//      most pressure (the front plate for the shield guard, the rear one for the others);
+//   3. drag a unit from the bar onto a free plate of the lane under the most pressure (its
+//      zombies, the nearer the wall the heavier, against the price of what already guards it;
+//      before the first zombie only a lane nobody guards): the shield guard on the front plate
+//      of a lane whose zombies are past the middle and that has no wall, else the dearest other
+//      unit the bar lets it take, on the rear plate;
 //   4. hold a unit that can upgrade for 1.3 s when the gold pays for it (1.5 x its price).
 // It never changes gold, flags or actors itself.
 //

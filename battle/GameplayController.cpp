@@ -230,7 +230,9 @@ void GameplayController::GoToMenu() {
         ->Transition(&GameplayController::LoadMenuScene, nullptr, 0.6f, 0.2f);
 }
 
-void GameplayController::ResumeGame() { vex::Time::SetTimeScale(1); }
+void GameplayController::ResumeGame() {
+    vex::Time::SetTimeScale(1);
+}
 
 void GameplayController::ReloadScene() {
     vex::Time::SetTimeScale(1);

@@ -46,8 +46,12 @@ public:
     // Set while a zombie that blocks the unit bar is on the field.
     bool isBlockUnitSelectByEnemy = false;
 
-    enum OutOfScreen { OutOfScreenLeft = 0, OutOfScreenTop = 1, OutOfScreenRight = 2,
-                       OutOfScreenBottom = 3 };
+    enum OutOfScreen {
+        OutOfScreenLeft = 0,
+        OutOfScreenTop = 1,
+        OutOfScreenRight = 2,
+        OutOfScreenBottom = 3
+    };
 
     static void Fields(vex::FieldTable<GameplayController>&) {}
     const char* TypeName() const override { return "GameplayController"; }

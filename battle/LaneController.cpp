@@ -30,7 +30,8 @@ vex::Tintable& IconOf(vex::GameObject& position) {
             if (!c->IsDestroyed())
                 if (auto* tint = dynamic_cast<vex::Tintable*>(c.get())) return *tint;
     }
-    throw std::runtime_error("build position " + position.Path() + " has no \"Icon\" with a sprite");
+    throw std::runtime_error("build position " + position.Path() +
+                             " has no \"Icon\" with a sprite");
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 #include "foundation/hub/Master.h"
 
 std::string LevelController::DumpInfo() const {
-    return "sequences=" + std::to_string(totalSequenceIndex) + "/" +
-           std::to_string(totalSequences);
+    return "sequences=" + std::to_string(totalSequenceIndex) + "/" + std::to_string(totalSequences);
 }
 
 void LevelController::Start() {
@@ -78,7 +77,8 @@ void LevelController::SpawnSequence(int waveIndex, int sequenceIndex) {
 
     GameplayController* driver = Master::Gameplay.Get();
     LaneController* lanes = Master::Lane.Get();
-    if (!driver || !lanes) throw std::runtime_error("spawning needs the match driver and the lanes");
+    if (!driver || !lanes)
+        throw std::runtime_error("spawning needs the match driver and the lanes");
     for (const EnemyAtSequence& spawn : sequence.ListEnemyAtSequence) {
         auto tmpl = Master::GetEnemyPrefabByID(spawn.EnemyID);
         if (!tmpl)

@@ -22,7 +22,9 @@ void LoopTween::Start() {
     if (playOnStart && !isOn) SetOn(true);
 }
 
-void LoopTween::OnDestroy() { running.Kill(); }
+void LoopTween::OnDestroy() {
+    running.Kill();
+}
 
 void LoopTween::SetOn(bool on) {
     running.Kill();

@@ -46,9 +46,12 @@ const std::string& FontOfGroup() {
     if (AdControl* ads = AdControl::control.Get()) return ads->getFont();
     static const std::string cn = kFontCN, tw = kFontTW, en = kFontEN;
     switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN: return cn;
-        case AdControl::LanguageGroup::TW: return tw;
-        default: return en;
+        case AdControl::LanguageGroup::CN:
+            return cn;
+        case AdControl::LanguageGroup::TW:
+            return tw;
+        default:
+            return en;
     }
 }
 
@@ -126,13 +129,18 @@ void UIControllerGameplay::OnStart() {
                                    true);
 }
 
-void UIControllerGameplay::OnUpdate() { RefreshHud(); }
+void UIControllerGameplay::OnUpdate() {
+    RefreshHud();
+}
 
 std::string UIControllerGameplay::LevelLabelText(int level) {
     switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN: return "关卡 " + std::to_string(level);
-        case AdControl::LanguageGroup::TW: return "關卡 " + std::to_string(level);
-        default: return "Level " + std::to_string(level);
+        case AdControl::LanguageGroup::CN:
+            return "关卡 " + std::to_string(level);
+        case AdControl::LanguageGroup::TW:
+            return "關卡 " + std::to_string(level);
+        default:
+            return "Level " + std::to_string(level);
     }
 }
 
@@ -156,9 +164,10 @@ void UIControllerGameplay::UpdateZombieProgress() {
     vex::UISlider* slider = zombieProgressSlider.Get();
     if (!level || !slider) return;
     // 0 / 0 for a level without sequences is not a number, and no comparison with it holds.
-    float share = static_cast<float>(level->totalSequenceIndex) /
-                  static_cast<float>(level->totalSequences);
-    if (slider->Value() < share) slider->SetValue(slider->Value() + vex::Time::DeltaTime() * kProgressPerSecond);
+    float share =
+        static_cast<float>(level->totalSequenceIndex) / static_cast<float>(level->totalSequences);
+    if (slider->Value() < share)
+        slider->SetValue(slider->Value() + vex::Time::DeltaTime() * kProgressPerSecond);
     if (vex::GameObject* icon = zombieIconProgress.Get()) {
         vex::Vec3 p = icon->transform.LocalPosition();
         p.x = slider->Value() * -330.0f + 165.0f;
@@ -224,9 +233,13 @@ void UIControllerGameplay::NewEnemyButton_OnClick() {
 void UIControllerGameplay::PauseButton_OnClick() {
     Master::PlaySoundButtonClick();
     vex::Time::SetTimeScale(0);
-    if (UIController* screen = Master::UI.Get())
-        screen->ShowDialog(DialogStack::DialogName::PauseGame, 0.4f, {}, nullptr, nullptr,
-                           DialogController::ShowFrom::FromTop, true, false, true);
+    UIController* screen = Master::UI.Get();
+    DialogController* dialog =
+        screen ? screen->ShowDialog(DialogStack::DialogName::PauseGame, 0.4f, {}, nullptr, nullptr,
+                                    DialogController::ShowFrom::FromTop, true, false, true)
+               : nullptr;
+    // Without a pause dialog nothing could ever resume the battle.
+    if (!dialog) vex::Time::SetTimeScale(1);
 }
 
 void UIControllerGameplay::ShowLevelTitle(std::function<void()> action) {
@@ -264,14 +277,16 @@ void Showing::SettleTitle(LevelTitleShowing showing) {
 void Showing::HoldTitle(LevelTitleShowing showing) {
     UIControllerGameplay* screen = showing.screen.Get();
     if (!screen) return;
-    Master::WaitAndDo(0.8f, [showing] { PlayGo(showing); }, screen, false);
+    Master::WaitAndDo(
+        0.8f, [showing] { PlayGo(showing); }, screen, false);
 }
 
 void Showing::PlayGo(LevelTitleShowing showing) {
     UIControllerGameplay* screen = showing.screen.Get();
     if (!screen) return;
     Play("snd_go", -1);
-    Master::WaitAndDo(0.1f, [showing] { NudgeTitle(showing); }, screen, false);
+    Master::WaitAndDo(
+        0.1f, [showing] { NudgeTitle(showing); }, screen, false);
 }
 
 void Showing::NudgeTitle(LevelTitleShowing showing) {

@@ -76,6 +76,7 @@ public:
     void SetNewEnemy(const std::string& id);
     void HideNewEnemy();
     void NewEnemyButton_OnClick();
+    // Time scale 0, then the pause dialog; when that dialog cannot open, the battle goes on.
     void PauseButton_OnClick();
 
     void RefreshHud();

@@ -52,8 +52,7 @@ public:
         std::function<void()> restart;
         // The game's own commands: true when it knows the command (args[0]), with `failure`
         // set when it failed. Unset: every other command is unknown.
-        std::function<bool(const std::vector<std::string>& args, std::string& failure)>
-            gameCommand;
+        std::function<bool(const std::vector<std::string>& args, std::string& failure)> gameCommand;
     };
 
     explicit Driver(Host host) : host_(std::move(host)) {}

@@ -35,7 +35,7 @@ TEST(BattleLaunchOptions, TheGameTakesALevelNumberAndNothingElse) {
 }
 
 TEST_F(MatchTest, TheLaunchLevelBecomesTheBattlesLevelOrStopsTheLaunch) {
-    WriteLevels({LevelSpec{.gold = 1}, LevelSpec{.gold = 2}, LevelSpec{.gold = 3}});
+    WriteLevels({LevelPlan{.gold = 1}, LevelPlan{.gold = 2}, LevelPlan{.gold = 3}});
     BattleLaunchOptions::level = 3;
     StartBattle([this] { BattleLaunchOptions::Apply(engine); });
     EXPECT_EQ(Master::LevelData->currentLevel, 3);

@@ -3,10 +3,10 @@
 
 #include "battle/EndingController.h"
 #include "battle/UnitSelect.h"
-#include "foundation/data/UnitDataController.h"
-#include "engine/device/WallClock.h"
-#include "foundation/shell/Transition.h"
 #include "battle/match/MatchFixture.h"
+#include "engine/device/WallClock.h"
+#include "foundation/data/UnitDataController.h"
+#include "foundation/shell/Transition.h"
 
 namespace vex::test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(MatchTest, TheStartSpendsOneEnergyPointAndCountsThePlay) {
 }
 
 TEST_F(MatchTest, TheStartSetsGoldFlagsAndEdgesAndTheTimeScale) {
-    WriteLevels({LevelSpec{.gold = 75}});
+    WriteLevels({LevelPlan{.gold = 75}});
     Master::isGameStart = true;
     Master::isLevelComplete = true;
     Time::SetTimeScale(0);
@@ -51,14 +51,14 @@ TEST_F(MatchTest, TheStartSetsGoldFlagsAndEdgesAndTheTimeScale) {
     const char* edges[] = {"OutOfScreenLeft", "OutOfScreenTop", "OutOfScreenRight",
                            "OutOfScreenBottom"};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Driver().outOfScreenPos[i]->name, edges[i]);
-    EXPECT_EQ(Driver().camera.Get(),
-              world().Find("Gameplay Root/Camera")->GetComponent<Camera>());
+    EXPECT_EQ(Driver().camera.Get(), world().Find("Gameplay Root/Camera")->GetComponent<Camera>());
 }
 
 TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon) {
     std::string units = "<UnitDataCollection><Units>";
     for (auto [id, unlock] : {std::pair{"01", 1}, {"02", 3}, {"03", 7}})
-        units += std::string("<Unit><UnitID>") + id + "</UnitID><Price>50</Price>"
+        units += std::string("<Unit><UnitID>") + id +
+                 "</UnitID><Price>50</Price>"
                  "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
                  std::to_string(unlock) + "</UnlockAtLevel></Unit>";
     Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
@@ -75,14 +75,16 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
         EXPECT_EQ(buttons[i]->isLock, locked[i]) << ids[i];
     }
     // Laid out along the grid, in table order.
-    EXPECT_LT(grid->Child(0)->transform.LocalPosition().x, grid->Child(1)->transform.LocalPosition().x);
-    EXPECT_LT(grid->Child(1)->transform.LocalPosition().x, grid->Child(2)->transform.LocalPosition().x);
+    EXPECT_LT(grid->Child(0)->transform.LocalPosition().x,
+              grid->Child(1)->transform.LocalPosition().x);
+    EXPECT_LT(grid->Child(1)->transform.LocalPosition().x,
+              grid->Child(2)->transform.LocalPosition().x);
     // No skill bar template: no skill bar.
     EXPECT_EQ(world().Find("Gameplay Root/SkillSelectGrid")->ChildCount(), 0u);
 }
 
 TEST_F(MatchTest, PassiveGoldComesEveryPointTwoSecondsOfTheRunningMatchOnly) {
-    WriteLevels({LevelSpec{.gold = 100, .waves = {{SequenceSpec{.time = 60}}}}});
+    WriteLevels({LevelPlan{.gold = 100, .waves = {{SequencePlan{.time = 60}}}}});
     StartBattle();
     // The title holds the match back for 1.77 s: the payment due at 1.2 s pays nothing.
     RunTo(1.25);
@@ -133,7 +135,7 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
         world().Clear();
         UIController::ResetDialogStack();
         // Nothing spawns on its own while a case plays out.
-        LevelSpec level{.allowedDead = c.allowed, .waves = {{SequenceSpec{.time = 60}}}};
+        LevelPlan level{.allowedDead = c.allowed, .waves = {{SequencePlan{.time = 60}}}};
         WriteLevels({level, level});
         StartBattle([&] { Master::LevelData->currentLevel = c.lastLevel ? 2 : 1; });
         RunTo(kTitleGone);
@@ -157,7 +159,7 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
 }
 
 TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
-    WriteLevels({LevelSpec{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 0}});
     StartBattle();
     Driver().CheckLevelComplete();  // the title still shows
     EXPECT_FALSE(Master::isLevelComplete);
@@ -175,7 +177,7 @@ TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
 }
 
 TEST_F(MatchTest, TheEndTimerDiesWithTheDriver) {
-    WriteLevels({LevelSpec{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 0}});
     StartBattle();
     RunTo(2.05);
     ASSERT_TRUE(Master::isLevelComplete);
@@ -186,7 +188,7 @@ TEST_F(MatchTest, TheEndTimerDiesWithTheDriver) {
 
 // The level title's timeline, with its sounds, and the match starting when it has gone.
 TEST_F(MatchTest, TheTitleSweepsAcrossWithItsSoundsThenTheMatchStarts) {
-    WriteLevels({LevelSpec{.waves = {{SequenceSpec{.time = 60}}}}});
+    WriteLevels({LevelPlan{.waves = {{SequencePlan{.time = 60}}}}});
     StartBattle();
     GameObject* title = world().Find("UI Root/LevelTitle");
     ASSERT_NE(title, nullptr);
@@ -249,7 +251,9 @@ TEST_F(MatchTest, TheTitleHoldsStillWhileThePauseHoldsTheTime) {
 }
 
 TEST_F(MatchTest, TheFirstBattleTutorialWaitsForTheFirstUnitAfterTheTitle) {
-    StartBattle([] { Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle); });
+    StartBattle([] {
+        Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle);
+    });
     RunTo(1.85);
     EXPECT_FALSE(Master::isGameStart);
     EXPECT_FALSE(Level().IsSpawningStarted());
@@ -260,15 +264,18 @@ TEST_F(MatchTest, TheFirstBattleTutorialWaitsForTheFirstUnitAfterTheTitle) {
 
 // The unit bar's drop that finishes the first-battle tutorial, as it does it.
 void PlaceFirstUnitOfTheTutorial() {
-    ASSERT_TRUE(Master::Tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::FirstBattle));
+    ASSERT_TRUE(
+        Master::Tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::FirstBattle));
     Master::isLevelComplete = false;
     Master::isGameStart = true;
     Master::Level->StartInitEnenmy();
 }
 
 TEST_F(MatchTest, AFirstUnitPlacedDuringTheTitleStartsTheMatchOnlyOnce) {
-    WriteLevels({LevelSpec{.waves = {{SequenceSpec{.time = 3}, SequenceSpec{.time = 50}}}}});
-    StartBattle([] { Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle); });
+    WriteLevels({LevelPlan{.waves = {{SequencePlan{.time = 3}, SequencePlan{.time = 50}}}}});
+    StartBattle([] {
+        Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle);
+    });
     RunTo(1.0);
     PlaceFirstUnitOfTheTutorial();
     RunTo(2.0);  // the title has gone meanwhile
@@ -285,7 +292,9 @@ TEST_F(MatchTest, AFirstUnitPlacedDuringTheTitleStartsTheMatchOnlyOnce) {
 }
 
 TEST_F(MatchTest, AMatchThatEndedIsNotStartedAgainByALateTitle) {
-    StartBattle([] { Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle); });
+    StartBattle([] {
+        Master::Tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FirstBattle);
+    });
     RunTo(0.5);
     PlaceFirstUnitOfTheTutorial();
     Master::Gameplay->zombiesEscaped = 1;
@@ -318,7 +327,7 @@ TEST_F(MatchTest, EachRoadOutLoadsItsSceneBehindTheDoorsAtFullSpeed) {
         SCOPED_TRACE(c.road);
         world().Clear();
         engine.prefs.SetInt("Energy", 5);
-        WriteLevels({LevelSpec{}, LevelSpec{}});
+        WriteLevels({LevelPlan{}, LevelPlan{}});
         StartBattle();
         Time::SetTimeScale(0);  // as under the result dialog
         std::string road = c.road;

@@ -11,7 +11,7 @@ namespace {
 class Field : public MatchTest {
 protected:
     void Build(int lanes, int positions) {
-        WriteLevels({LevelSpec{.lanes = lanes, .positions = positions}});
+        WriteLevels({LevelPlan{.lanes = lanes, .positions = positions}});
         StartBattle();
     }
     GameObject* Position(int lane, int index) const {
@@ -55,7 +55,8 @@ TEST_F(Field, EachLaneIsANamedObjectWithItsHiddenFreePositions) {
     for (const auto& [position, holder] : Lanes().listUnitAtPosition) EXPECT_EQ(holder, nullptr);
     // The lane lays its positions out itself, left to right.
     Frames(1);
-    EXPECT_GT(Position(1, 1)->transform.LocalPosition().x, Position(1, 0)->transform.LocalPosition().x);
+    EXPECT_GT(Position(1, 1)->transform.LocalPosition().x,
+              Position(1, 0)->transform.LocalPosition().x);
 }
 
 TEST_F(Field, NoLanesBuildNothingAndFindNobody) {

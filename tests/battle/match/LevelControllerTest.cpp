@@ -10,7 +10,7 @@ namespace {
 // then finds it running and leaves it).
 class Spawning : public MatchTest {
 protected:
-    void StartSpawning(const LevelSpec& level) {
+    void StartSpawning(const LevelPlan& level) {
         WriteLevels({level});
         StartBattle();
         Level().StartInitEnenmy();
@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(Spawning, SequencesFollowEachOtherAndAWaveWaitsForAnEmptyField) {
-    StartSpawning({.waves = {{SequenceSpec{.time = 2}, SequenceSpec{.time = 3}},
-                             {SequenceSpec{.time = 1}}}});
+    StartSpawning(
+        {.waves = {{SequencePlan{.time = 2}, SequencePlan{.time = 3}}, {SequencePlan{.time = 1}}}});
     EXPECT_EQ(Level().totalWaves, 2);
     EXPECT_EQ(Level().totalSequences, 3);
     struct Mark {
@@ -50,8 +50,8 @@ TEST_F(Spawning, SequencesFollowEachOtherAndAWaveWaitsForAnEmptyField) {
 }
 
 TEST_F(Spawning, ASpawnStandsAtTheRightEdgeThirtyBelowItsLaneAndJoinsTheLane) {
-    StartSpawning({.lanes = 3,
-                   .waves = {{SequenceSpec{.time = 1, .spawns = {{"02", 2}, {"01", 3}}}}}});
+    StartSpawning(
+        {.lanes = 3, .waves = {{SequencePlan{.time = 1, .spawns = {{"02", 2}, {"01", 3}}}}}});
     RunTo(1.05);
     ASSERT_EQ(ZombiesOnField(), 2u);
     GameObject* runner = Driver().enemiesRoot->Child(0);
@@ -68,8 +68,8 @@ TEST_F(Spawning, ASpawnStandsAtTheRightEdgeThirtyBelowItsLaneAndJoinsTheLane) {
 }
 
 TEST_F(Spawning, AnEmptySequenceCountsAndAnEmptyWaveHoldsNothingBack) {
-    StartSpawning({.waves = {{SequenceSpec{.time = 1, .spawns = {}}}, {},
-                             {SequenceSpec{.time = 1}}}});
+    StartSpawning(
+        {.waves = {{SequencePlan{.time = 1, .spawns = {}}}, {}, {SequencePlan{.time = 1}}}});
     EXPECT_EQ(Level().totalSequences, 2);
     RunTo(1.05);
     EXPECT_EQ(Level().totalSequenceIndex, 1);
@@ -82,7 +82,7 @@ TEST_F(Spawning, AnEmptySequenceCountsAndAnEmptyWaveHoldsNothingBack) {
 }
 
 TEST_F(Spawning, StartingTwiceSchedulesOnce) {
-    StartSpawning({.waves = {{SequenceSpec{.time = 1}, SequenceSpec{.time = 30}}}});
+    StartSpawning({.waves = {{SequencePlan{.time = 1}, SequencePlan{.time = 30}}}});
     Level().StartInitEnenmy();
     RunTo(1.5);
     EXPECT_EQ(Level().totalSequenceIndex, 1);
@@ -90,7 +90,7 @@ TEST_F(Spawning, StartingTwiceSchedulesOnce) {
 }
 
 TEST_F(Spawning, APausedBattleSpawnsNothingAndADestroyedOneNothingEver) {
-    StartSpawning({.waves = {{SequenceSpec{.time = 1}, SequenceSpec{.time = 1}}}});
+    StartSpawning({.waves = {{SequencePlan{.time = 1}, SequencePlan{.time = 1}}}});
     RunTo(0.5);
     Time::SetTimeScale(0);
     Frames(200);
@@ -104,7 +104,7 @@ TEST_F(Spawning, APausedBattleSpawnsNothingAndADestroyedOneNothingEver) {
 }
 
 TEST_F(Spawning, TheStartReadsTheCurrentLevelAndGivesItsGold) {
-    WriteLevels({LevelSpec{.gold = 10}, LevelSpec{.lanes = 2, .gold = 250}});
+    WriteLevels({LevelPlan{.gold = 10}, LevelPlan{.lanes = 2, .gold = 250}});
     StartBattle([] { Master::LevelData->currentLevel = 2; });
     EXPECT_EQ(Master::Level.Get(), &Level());
     EXPECT_EQ(Level().currentLevelData->NumberOfLanes, 2);

@@ -54,20 +54,20 @@ private:
 
 // A level of the fixture's table, written compactly: each wave a list of sequences, each a
 // delay and its spawns ("01" in lane 1 unless said otherwise).
-struct SpawnSpec {
+struct SpawnPlan {
     std::string id = "01";
     int lane = 1;
 };
-struct SequenceSpec {
+struct SequencePlan {
     float time = 1;
-    std::vector<SpawnSpec> spawns{SpawnSpec{}};
+    std::vector<SpawnPlan> spawns{SpawnPlan{}};
 };
-struct LevelSpec {
+struct LevelPlan {
     int lanes = 1;
     int positions = 3;
     int allowedDead = 3;
     int gold = 100;
-    std::vector<std::vector<SequenceSpec>> waves{{SequenceSpec{}}};
+    std::vector<std::vector<SequencePlan>> waves{{SequencePlan{}}};
 };
 
 // The battle scene stripped to what the match needs: the services it calls, a battle screen with
@@ -119,7 +119,7 @@ protected:
             overlay += "</Object>";
         }
         Write("Prefabs/Tutorials/Tutorial Root", overlay + "</Object></Object>");
-        WriteLevels({LevelSpec{}});
+        WriteLevels({LevelPlan{}});
     }
 
     ~MatchTest() override {
@@ -140,9 +140,9 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    void WriteLevels(const std::vector<LevelSpec>& levels) const {
+    void WriteLevels(const std::vector<LevelPlan>& levels) const {
         std::string xml = "<LevelDataCollection><Levels>";
-        for (const LevelSpec& level : levels) {
+        for (const LevelPlan& level : levels) {
             xml += "<Level><NumberOfLanes>" + std::to_string(level.lanes) +
                    "</NumberOfLanes><NumberOfPositionsCanBuildUnitInLane>" +
                    std::to_string(level.positions) +
@@ -151,9 +151,9 @@ protected:
                    std::to_string(level.gold) + "</InitialGold><Waves>";
             for (const auto& wave : level.waves) {
                 xml += "<Wave><Sequences>";
-                for (const SequenceSpec& sequence : wave) {
+                for (const SequencePlan& sequence : wave) {
                     xml += "<Sequence><Time>" + std::to_string(sequence.time) + "</Time><Enemies>";
-                    for (const SpawnSpec& spawn : sequence.spawns)
+                    for (const SpawnPlan& spawn : sequence.spawns)
                         xml += "<Enemy><EnemyID>" + spawn.id + "</EnemyID><Lane>" +
                                std::to_string(spawn.lane) + "</Lane></Enemy>";
                     xml += "</Enemies></Sequence>";

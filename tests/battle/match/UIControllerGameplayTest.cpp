@@ -12,9 +12,7 @@ using ::testing::ElementsAre;
 
 class Hud : public MatchTest {
 protected:
-    Hud() {
-        WriteLevels({LevelSpec{.allowedDead = 5, .waves = {{SequenceSpec{.time = 60}}}}});
-    }
+    Hud() { WriteLevels({LevelPlan{.allowedDead = 5, .waves = {{SequencePlan{.time = 60}}}}}); }
     std::string Text(const char* name) const {
         return world().Find(std::string("UI Root/") + name)->GetComponent<UILabel>()->Text();
     }
@@ -52,7 +50,7 @@ TEST_F(Hud, TheLevelReadsInThePlayersLanguageOnTheLabelAndTheTitle) {
         SCOPED_TRACE(c.label);
         world().Clear();
         engine.language = c.language;
-        std::vector<LevelSpec> levels(12, LevelSpec{});
+        std::vector<LevelPlan> levels(12, LevelPlan{});
         WriteLevels(levels);
         StartBattle([] { Master::LevelData->currentLevel = 12; });
         Frames(1);
@@ -138,6 +136,14 @@ TEST_F(Hud, PauseStopsTheTimeBeforeThePauseDialogIsMade) {
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+TEST_F(Hud, APauseWithoutItsDialogLeavesTheBattleRunning) {
+    std::filesystem::remove(std::filesystem::path(root) / "Prefabs/UI/Dialogs/PauseGame.xml");
+    StartBattle();
+    Screen().PauseButton_OnClick();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(StandInDialog::Log().empty());
+}
+
 TEST_F(Hud, TheScreenTakesItsSlotsAndPlaysTheBattleMusicFromTheStart) {
     StartBattle();
     EXPECT_EQ(Master::UI.Get(), static_cast<UIController*>(&Screen()));
@@ -145,8 +151,8 @@ TEST_F(Hud, TheScreenTakesItsSlotsAndPlaysTheBattleMusicFromTheStart) {
     ASSERT_FALSE(audio->Events().empty());
     const AudioEvent& music = audio->Events().front();
     EXPECT_EQ(music.kind, AudioEventKind::PlayMusic);
-    EXPECT_THAT(music.clip, ::testing::AnyOf("Audios/Musics/bg_gameplay_1",
-                                             "Audios/Musics/bg_gameplay_2"));
+    EXPECT_THAT(music.clip,
+                ::testing::AnyOf("Audios/Musics/bg_gameplay_1", "Audios/Musics/bg_gameplay_2"));
 }
 
 }  // namespace

@@ -371,6 +371,18 @@ TEST_F(Zombies, ACriticalHitTakesDoubleAndLeavesOneMarkerPerHit) {
         EXPECT_NE(c->name, "Critical") << "markers end themselves";
 }
 
+TEST_F(Zombies, AHitFlashesThePictureForAMomentAndLeavesTheFadeItsAlpha) {
+    EnemyController* z = Spawn("01", 3);
+    Frames(1);
+    const Color normal = z->spriteRenderer->color;
+    z->GetHit(1, false);
+    Frames(1);
+    EXPECT_NE(z->spriteRenderer->color, normal);
+    EXPECT_FLOAT_EQ(z->spriteRenderer->color.a, normal.a);
+    Seconds(0.2);
+    EXPECT_EQ(z->spriteRenderer->color, normal);
+}
+
 TEST_F(Zombies, HealthBarShowsBelowFullDrainsTowardTheShareAndJumpsUp) {
     EnemyController* z = Spawn("01", 3);
     Seconds(0.3);

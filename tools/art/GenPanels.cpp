@@ -32,7 +32,7 @@ void Frames() {
         Color frame, body;
         float radius, band;
     } frames[] = {
-        {"UI/Panels/stat_row", 630, 92, palette::kSteelBlue, palette::kSlate, 18, 8},
+        {"UI/Panels/stat_row", 600, 92, palette::kSteelBlue, palette::kSlate, 18, 8},
         {"UI/Panels/skill_row", 1036, 150, palette::kSteelBlue, palette::kSlate, 24, 10},
         {"UI/Panels/unit_preview", 240, 540, palette::kWood, Color::Hex(0x4a3a30), 24, 10},
         {"UI/Panels/unit_slot", 100, 100, palette::kSteelBlue, Color::Hex(0xdfe6ee), 18, 7},

@@ -34,7 +34,9 @@ int LastLevel() {
     return levels ? levels->lastLevel : 0;
 }
 
-std::string SkillID(size_t row) { return "0" + std::to_string(row + 1); }
+std::string SkillID(size_t row) {
+    return "0" + std::to_string(row + 1);
+}
 
 }  // namespace
 
@@ -100,10 +102,12 @@ void SkillPanelController::SetInfo() {
                 icon->SetTexture("Textures/Skills/Skill_" + id + "/Skill_" + id + "_Icon");
             SetText(row.gemRequireLabel, std::to_string(price));
         } else {
-            if (vex::UITexture* icon = row.icon.Get()) icon->SetTexture("Textures/Skills/skill_locked");
+            if (vex::UITexture* icon = row.icon.Get())
+                icon->SetTexture("Textures/Skills/skill_locked");
             if (caption) {
                 caption->SetText(UnlockCaption(record.UnlockAtLevel));
-                if (AdControl* language = AdControl::control.Get()) caption->SetFont(language->getFont());
+                if (AdControl* language = AdControl::control.Get())
+                    caption->SetFont(language->getFont());
             }
             SetText(row.gemRequireLabel, "0");
         }
@@ -140,8 +144,8 @@ bool SkillPanelController::SetUpgradeButton(int price, vex::UIPanel* button, int
     return enabled;
 }
 
-void SkillPanelController::SetUpgradeProgress(int level,
-                                              const std::vector<vex::Handle<vex::UITexture>>& icons) {
+void SkillPanelController::SetUpgradeProgress(
+    int level, const std::vector<vex::Handle<vex::UITexture>>& icons) {
     for (size_t i = 0; i < icons.size(); ++i)
         if (vex::UITexture* icon = icons[i].Get())
             icon->SetTexture(int(i) < level ? "Textures/UI/upgrade_progress_icon_enable"

@@ -41,7 +41,8 @@ public:
 
     void AssignObject();
     // Lights the first `level` icons (all of them when level is larger), greys the rest.
-    static void SetUpgradeProgress(int level, const std::vector<vex::Handle<vex::UITexture>>& icons);
+    static void SetUpgradeProgress(int level,
+                                   const std::vector<vex::Handle<vex::UITexture>>& icons);
 
     // The caption of a skill still locked, in the current language.
     static std::string UnlockCaption(int unlockAtLevel);

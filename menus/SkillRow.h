@@ -13,11 +13,11 @@ public:
     virtual ~SkillRow() = default;
 
     vex::Handle<vex::GameObject> root;
-    vex::Handle<vex::UITexture> icon;               // "Icon"
-    vex::Handle<vex::GameObject> skillInfo;         // "SkillInfo": shown while unlocked
-    vex::Handle<vex::UILabel> unlockAtLevelLabel;   // "UnlockAtLevel": shown while locked
-    vex::Handle<vex::UILabel> timeCountdownLabel;   // "TimeCountdownValueLabel"
-    vex::Handle<vex::GameObject> upgradeProgress;   // "UpgradeProgress", parent of the icons
+    vex::Handle<vex::UITexture> icon;              // "Icon"
+    vex::Handle<vex::GameObject> skillInfo;        // "SkillInfo": shown while unlocked
+    vex::Handle<vex::UILabel> unlockAtLevelLabel;  // "UnlockAtLevel": shown while locked
+    vex::Handle<vex::UILabel> timeCountdownLabel;  // "TimeCountdownValueLabel"
+    vex::Handle<vex::GameObject> upgradeProgress;  // "UpgradeProgress", parent of the icons
     // One per upgrade level, in child order.
     std::vector<vex::Handle<vex::UITexture>> progressIcons;
     // "UpgradeButton": its alpha shows the state; the first box collider below it takes clicks.

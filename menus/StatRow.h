@@ -10,10 +10,10 @@
 // The widgets of one stat row of the unit panel, made from "Prefabs/UI/StatsUpgradeItem" and
 // named after its stat.
 struct StatRow {
-    vex::Handle<vex::UITexture> icon;           // "IconStats"
-    vex::Handle<vex::UILabel> titleLabel;       // "TitleLabel"
-    vex::Handle<vex::UILabel> valueLabel;       // "StatsValueLabel"
-    vex::Handle<vex::UILabel> starRequireLabel; // "StarRequireValueLabel": the price or "Max"
+    vex::Handle<vex::UITexture> icon;            // "IconStats"
+    vex::Handle<vex::UILabel> titleLabel;        // "TitleLabel"
+    vex::Handle<vex::UILabel> valueLabel;        // "StatsValueLabel"
+    vex::Handle<vex::UILabel> starRequireLabel;  // "StarRequireValueLabel": the price or "Max"
     // "UpgradeButton": its alpha shows the state; the first box collider below it takes clicks.
     vex::Handle<vex::UIPanel> upgradeButton;
     vex::Handle<vex::UILabel> alertLabel;          // "AlertLabel": the cannot-upgrade notice

@@ -1,11 +1,11 @@
 #include "menus/UnitPanelController.h"
 
+#include "battle/TutorialController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
-#include "battle/TutorialController.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/UnitDataController.h"
@@ -114,7 +114,8 @@ void UnitPanelController::AssignObjects() {
         Find<vex::UILabel>(root, "NumberOfShootToUpgradeLabel");
 
     UpgradeStatsWidgets::upgradeStats = Master::GetChildByName(root, "UpgradeStats");
-    vex::GameObject* grid = Master::GetChildByName(UpgradeStatsWidgets::upgradeStats.Get(), "Stats");
+    vex::GameObject* grid =
+        Master::GetChildByName(UpgradeStatsWidgets::upgradeStats.Get(), "Stats");
     UpgradeStatsWidgets::statsGrid = grid;
     auto rowTemplate = Master::GetGameObjectInPrefabs("UI/StatsUpgradeItem");
     UpgradeStatsWidgets::statRows.clear();
@@ -128,7 +129,8 @@ void UnitPanelController::AssignObjects() {
         item->name = stat;
         StatRow row;
         row.icon = Find<vex::UITexture>(item, "IconStats");
-        if (vex::UITexture* icon = row.icon.Get()) icon->SetTexture("Textures/UI/UnitStats/" + stat);
+        if (vex::UITexture* icon = row.icon.Get())
+            icon->SetTexture("Textures/UI/UnitStats/" + stat);
         row.titleLabel = Find<vex::UILabel>(item, "TitleLabel");
         if (vex::UILabel* title = row.titleLabel.Get(); title && language) {
             title->SetText(language->getWording(int(i)));
@@ -197,7 +199,8 @@ void UnitPanelController::SetListUnit() {
     }
     if (grid) grid->Reposition();
     // With no unit unlocked (a table without a unit of level 1) the selection stays as it is.
-    if (!unlockedUnitButtons.empty()) unitSelectedID = NamePart(unlockedUnitButtons.front()->name, 1);
+    if (!unlockedUnitButtons.empty())
+        unitSelectedID = NamePart(unlockedUnitButtons.front()->name, 1);
     HighlightSelectedUnit();
 }
 
@@ -218,7 +221,8 @@ void UnitPanelController::SetUnitPreview() {
     if (!unitData) return;
     if (auto unitTemplate = Master::GetUnitPrefabByID(unitSelectedID);
         unitTemplate && UnitPreviewWidgets::unitShow) {
-        vex::GameObject* preview = vex::UITools::AddChild(UnitPreviewWidgets::unitShow.Get(), unitTemplate);
+        vex::GameObject* preview =
+            vex::UITools::AddChild(UnitPreviewWidgets::unitShow.Get(), unitTemplate);
         unitPreview = preview;
         for (const auto& child : preview->Children())
             if (child->name == "Sprite") child->layer = vex::Layers::FromName("UI");
@@ -226,9 +230,9 @@ void UnitPanelController::SetUnitPreview() {
     SetText(UnitPreviewWidgets::unitNameLabel, unitData->UnitName);
     SetText(UnitPreviewWidgets::unitPriceLabel, std::to_string(unitData->Price));
     SetText(UnitPreviewWidgets::unitTimeCountdownLabel, DecimalText(unitData->TimeCountdownSelect));
-    SetText(UnitPreviewWidgets::unitAmmoLabel, unitData->NumberOfAmmoToReload == -1
-                                                   ? std::string("No")
-                                                   : std::to_string(unitData->NumberOfAmmoToReload));
+    SetText(UnitPreviewWidgets::unitAmmoLabel,
+            unitData->NumberOfAmmoToReload == -1 ? std::string("No")
+                                                 : std::to_string(unitData->NumberOfAmmoToReload));
     SetText(UnitPreviewWidgets::numberOfShootToUpgradeLabel,
             std::to_string(unitData->NumberOfShootToUpgrade));
 }
@@ -280,8 +284,8 @@ bool UnitPanelController::SetUpgradeButton(int price, vex::UIPanel* button, int 
     return enabled;
 }
 
-void UnitPanelController::SetUpgradeProgress(int level,
-                                             const std::vector<vex::Handle<vex::UITexture>>& icons) {
+void UnitPanelController::SetUpgradeProgress(
+    int level, const std::vector<vex::Handle<vex::UITexture>>& icons) {
     for (size_t i = 0; i < icons.size(); ++i)
         if (vex::UITexture* icon = icons[i].Get())
             icon->SetTexture(int(i) < level ? "Textures/UI/upgrade_progress_icon_enable"

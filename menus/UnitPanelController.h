@@ -60,5 +60,6 @@ public:
     void SetUnitPreview();
     void SetUpgradeStats();
     // Lights the first `level` icons (all of them when level is larger), greys the rest.
-    static void SetUpgradeProgress(int level, const std::vector<vex::Handle<vex::UITexture>>& icons);
+    static void SetUpgradeProgress(int level,
+                                   const std::vector<vex::Handle<vex::UITexture>>& icons);
 };

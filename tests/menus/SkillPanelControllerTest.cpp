@@ -26,7 +26,8 @@ constexpr const char* kLit = "Textures/UI/upgrade_progress_icon_enable";
 class SkillPanel : public MenuSceneTest {
 protected:
     SkillPanel() {
-        for (int id = 0; id < 8; ++id) engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+        for (int id = 0; id < 8; ++id)
+            engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
     }
     void Open(int lastLevel, int gems) {
         engine.prefs.SetInt("LastLevel", lastLevel);
@@ -37,7 +38,9 @@ protected:
     }
     SkillPanelController& Panel() { return *Find(kPanel)->GetComponent<SkillPanelController>(); }
     SkillRow& Row(int i) { return *Panel().listSkillAssign.at(i); }
-    GameObject* Clickable(int i) { return Master::GetChildByName(Row(i).upgradeButton->gameObject(), "Button"); }
+    GameObject* Clickable(int i) {
+        return Master::GetChildByName(Row(i).upgradeButton->gameObject(), "Button");
+    }
     bool Enabled(int i) { return Clickable(i)->GetComponent<BoxCollider2D>()->enabled(); }
     void Buy(int i) { world().SendMessage(Clickable(i), "OnClick"); }
     int Lit(int i) {
@@ -53,7 +56,9 @@ TEST_F(SkillPanel, RowsFollowTheUnlockLevels) {
     struct Case {
         int lastLevel;
         bool unlocked[3];
-    } cases[] = {{3, {false, false, false}}, {4, {true, false, false}}, {8, {true, true, false}},
+    } cases[] = {{3, {false, false, false}},
+                 {4, {true, false, false}},
+                 {8, {true, true, false}},
                  {13, {true, true, true}}};
     Open(0, 99999);
     for (const Case& c : cases) {
@@ -67,12 +72,14 @@ TEST_F(SkillPanel, RowsFollowTheUnlockLevels) {
             SkillRow& row = Row(i);
             const bool open = c.unlocked[i];
             EXPECT_EQ(row.root->name, "Skill_" + id);
-            EXPECT_EQ(row.icon->TexturePath(), open ? "Textures/Skills/Skill_" + id + "/Skill_" + id + "_Icon"
-                                                    : std::string("Textures/Skills/skill_locked"));
+            EXPECT_EQ(row.icon->TexturePath(),
+                      open ? "Textures/Skills/Skill_" + id + "/Skill_" + id + "_Icon"
+                           : std::string("Textures/Skills/skill_locked"));
             EXPECT_EQ(row.skillInfo->ActiveSelf(), open);
             EXPECT_EQ(row.unlockAtLevelLabel->gameObject()->ActiveSelf(), !open);
             if (!open) {
-                EXPECT_EQ(row.unlockAtLevelLabel->Text(), "Unlock at level " + std::to_string(unlockAt[i]));
+                EXPECT_EQ(row.unlockAtLevelLabel->Text(),
+                          "Unlock at level " + std::to_string(unlockAt[i]));
             }
             EXPECT_EQ(row.gemRequireLabel->Text(), open ? "20" : "0");
             EXPECT_EQ(Enabled(i), open);
@@ -90,8 +97,8 @@ TEST_F(SkillPanel, PricesButtonsAndProgressFollowTheLevel) {
         int gems;
         const char* price;
         bool enabled;
-    } cases[] = {{0, 20, "20", true},       {0, 19, "20", false},      {1, 30, "30", true},
-                 {10, 1000, "1000", true},  {14, 1000, "1000", true},  {14, 999, "1000", false},
+    } cases[] = {{0, 20, "20", true},       {0, 19, "20", false},     {1, 30, "30", true},
+                 {10, 1000, "1000", true},  {14, 1000, "1000", true}, {14, 999, "1000", false},
                  {15, 99999, "1000", false}};
     Open(40, 0);
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "battle/TutorialController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
-#include "battle/TutorialController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/DecimalText.h"
@@ -22,7 +22,8 @@ constexpr const char* kLit = "Textures/UI/upgrade_progress_icon_enable";
 class UnitPanel : public MenuSceneTest {
 protected:
     UnitPanel() {
-        for (int id = 0; id < 8; ++id) engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+        for (int id = 0; id < 8; ++id)
+            engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
     }
     // The menu on the unit panel, with the wallet and the levels as given.
     void Open(int lastLevel, int stars) {
@@ -55,7 +56,9 @@ protected:
                                  [](const auto& icon) { return icon->TexturePath() == kLit; }));
     }
     Color IconColour(const std::string& listButton) {
-        return Master::GetChildByName(ListButton(listButton), "Icon")->GetComponent<UITexture>()->color;
+        return Master::GetChildByName(ListButton(listButton), "Icon")
+            ->GetComponent<UITexture>()
+            ->color;
     }
 };
 
@@ -80,8 +83,9 @@ TEST_F(UnitPanel, TheListShowsTheLockStatesOfTheLastCompletedLevel) {
             GameObject* button = ListButton("Unit_" + id + (open ? "_Unlocked" : "_Lock"));
             ASSERT_NE(button, nullptr) << id;
             auto* icon = Master::GetChildByName(button, "Icon")->GetComponent<UITexture>();
-            EXPECT_EQ(icon->TexturePath(), open ? "Textures/Characters/Units/Unit_" + id + "/Icon_Upgrade"
-                                                : std::string("Textures/Characters/Units/unit_lock"));
+            EXPECT_EQ(icon->TexturePath(),
+                      open ? "Textures/Characters/Units/Unit_" + id + "/Icon_Upgrade"
+                           : std::string("Textures/Characters/Units/unit_lock"));
             EXPECT_EQ(icon->color, unit == 1 ? white : open ? grey : locked) << id;
             EXPECT_FALSE(Master::GetChildByName(button, "LockIcon")->ActiveSelf());
             EXPECT_FALSE(Master::GetChildByName(button, "UnlockAtLevel")->ActiveSelf());
@@ -97,7 +101,8 @@ TEST_F(UnitPanel, SelectingAUnitMovesTheHighlightAndALockedOneChangesNothing) {
     EXPECT_EQ(Panel().unitSelectedID, "03");
     EXPECT_EQ(IconColour("Unit_03_Unlocked"), (Color{1, 1, 1, 1}));
     EXPECT_EQ(IconColour("Unit_01_Unlocked").r, 146 / 255.0f);
-    EXPECT_EQ(Find(std::string(kPanel) + "/Preview/UnitNameLabel")->GetComponent<UILabel>()->Text(), "Sniper");
+    EXPECT_EQ(Find(std::string(kPanel) + "/Preview/UnitNameLabel")->GetComponent<UILabel>()->Text(),
+              "Sniper");
     Select("Unit_05_Lock");
     EXPECT_EQ(Panel().unitSelectedID, "03");
     EXPECT_EQ(IconColour("Unit_03_Unlocked"), (Color{1, 1, 1, 1}));
@@ -136,8 +141,8 @@ TEST_F(UnitPanel, PricesButtonsAndProgressFollowTheLevel) {
         int stars;
         const char* price;
         bool enabled;
-    } cases[] = {{0, 150, "150", true},   {0, 149, "150", false},  {1, 300, "300", true},
-                 {3, 1199, "1200", false}, {5, 4800, "4800", true}, {9, 4800, "4800", true},
+    } cases[] = {{0, 150, "150", true},    {0, 149, "150", false},   {1, 300, "300", true},
+                 {3, 1199, "1200", false}, {5, 4800, "4800", true},  {9, 4800, "4800", true},
                  {9, 4799, "4800", false}, {10, 99999, "Max", false}};
     Open(0, 0);
     for (const Case& c : cases) {
@@ -181,8 +186,7 @@ TEST_F(UnitPanel, BuyingALevelShowsTheUpgradedValueAndTheNextPrice) {
     EXPECT_EQ(Lit("Damage"), 3);
     const float base = Master::UnitData->GetUnitDataByID("01")->Damage;
     EXPECT_NE(Row("Damage").valueLabel->Text(), before);
-    EXPECT_EQ(Row("Damage").valueLabel->Text(),
-              DecimalText(Master::IncreaseValues(base, 3, 20)));
+    EXPECT_EQ(Row("Damage").valueLabel->Text(), DecimalText(Master::IncreaseValues(base, 3, 20)));
     // The other stats are untouched.
     for (const char* stat : {"Health", "AttackSpeed", "Range", "Critical"})
         EXPECT_FALSE(engine.prefs.HasKey(std::string("Unit_01_Upgrade_") + stat)) << stat;
@@ -209,7 +213,8 @@ TEST_F(UnitPanel, TheRangeOfTheShortReachUnitsCannotBeUpgraded) {
     for (const char* id : {"02", "01", "06", "03", "08", "04"}) {
         SCOPED_TRACE(id);
         Select(std::string("Unit_") + id + "_Unlocked");
-        const bool lock = std::string(id) == "02" || std::string(id) == "06" || std::string(id) == "08";
+        const bool lock =
+            std::string(id) == "02" || std::string(id) == "06" || std::string(id) == "08";
         StatRow& range = Row("Range");
         EXPECT_EQ(range.alertLabel->gameObject()->ActiveSelf(), lock);
         EXPECT_EQ(range.upgradeProgress->ActiveSelf(), !lock);

@@ -97,8 +97,10 @@ void StatIcons() {
         ring.AddCircle({32, 32}, 22);
         ring = Stroke(ring, 7);
         ink.Shape(ring, {palette::kButtonGreen, {}, 3, 2});
-        for (auto [a, b] : {std::pair<Vec2, Vec2>{{32, 4}, {32, 22}}, {{32, 42}, {32, 60}},
-                            {{4, 32}, {22, 32}}, {{42, 32}, {60, 32}}}) {
+        for (auto [a, b] : {std::pair<Vec2, Vec2>{{32, 4}, {32, 22}},
+                            {{32, 42}, {32, 60}},
+                            {{4, 32}, {22, 32}},
+                            {{42, 32}, {60, 32}}}) {
             Path bar;
             bar.AddCapsule(a, b, 3);
             ink.Shape(bar, {palette::kWhite, {}, 2.5f, 1});

@@ -8,8 +8,13 @@
 #include "menus/NewSkillUnlockDialog.h"
 #include "menus/NewUnitUnlockDialog.h"
 #include "menus/RatingDialog.h"
+#include "menus/SkillPanelController.h"
 #include "menus/UIControllerFirstMenu.h"
 #include "menus/UIControllerMenu.h"
+#include "menus/UnitPanelController.h"
+#include "menus/UnitSelectButtonController.h"
+#include "menus/UpgradeSkillButton.h"
+#include "menus/UpgradeUnitButton.h"
 
 void RegisterMenusComponents() {
     vex::ComponentRegistry::Register<NewUnitUnlockDialog>("NewUnitUnlockDialog");
@@ -21,4 +26,9 @@ void RegisterMenusComponents() {
     vex::ComponentRegistry::Register<UIControllerMenu>("UIControllerMenu");
     vex::ComponentRegistry::Register<HomePanelController>("HomePanelController");
     vex::ComponentRegistry::Register<LevelButton>("LevelButton");
+    vex::ComponentRegistry::Register<UnitPanelController>("UnitPanelController");
+    vex::ComponentRegistry::Register<UnitSelectButtonController>("UnitSelectButtonController");
+    vex::ComponentRegistry::Register<UpgradeUnitButton>("UpgradeUnitButton");
+    vex::ComponentRegistry::Register<SkillPanelController>("SkillPanelController");
+    vex::ComponentRegistry::Register<UpgradeSkillButton>("UpgradeSkillButton");
 }

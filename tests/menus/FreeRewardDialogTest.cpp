@@ -11,12 +11,15 @@
 namespace vex::test {
 namespace {
 
-int64_t At(const char* text) { return *WallClock::Parse(text); }
+int64_t At(const char* text) {
+    return *WallClock::Parse(text);
+}
 
 class FreeRewardDialogTest : public MenuSceneTest {
 protected:
     FreeRewardDialogTest() {
-        for (int id = 0; id < 8; ++id) engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+        for (int id = 0; id < 8; ++id)
+            engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
         engine.prefs.SetInt("LastLevel", 3);
         WallClock::Set(At("2024-03-09 12:00:00"));
         Load("Menu");
@@ -31,11 +34,15 @@ protected:
     }
     void CloseAll() {
         for (int i = 0; i < 3 && !UIController::DialogStack::openDialogs.empty(); ++i) {
-            UIController::DialogStack::openDialogs.back()->GetComponent<DialogController>()->Close();
+            UIController::DialogStack::openDialogs.back()
+                ->GetComponent<DialogController>()
+                ->Close();
             Seconds(0.5);
         }
     }
-    static GameObject* Part(FreeRewardDialog* d, const char* name) { return Master::GetChildByName(d->gameObject(), name); }
+    static GameObject* Part(FreeRewardDialog* d, const char* name) {
+        return Master::GetChildByName(d->gameObject(), name);
+    }
     static std::string Status(FreeRewardDialog* d) {
         return Part(d, "ButtonGetStatusLabel")->GetComponent<UILabel>()->Text();
     }
@@ -86,8 +93,10 @@ TEST_F(FreeRewardDialogTest, TheDailyRewardComesBackAtMidnightAndNotOnAClockSetB
     struct Case {
         const char* now;
         bool offered;
-    } cases[] = {{"2024-03-09 23:59:00", false}, {"2024-03-09 23:59:59", false},
-                 {"2024-03-10 00:00:00", true}, {"2024-03-08 12:00:00", false}};
+    } cases[] = {{"2024-03-09 23:59:00", false},
+                 {"2024-03-09 23:59:59", false},
+                 {"2024-03-10 00:00:00", true},
+                 {"2024-03-08 12:00:00", false}};
     WallClock::Set(At("2024-03-09 23:58:00"));
     FreeRewardDialog* d = Open();
     const auto daily = d->ShareRewardValues();
@@ -117,11 +126,14 @@ TEST_F(FreeRewardDialogTest, TheTimedClaimPaysWhatItShowedOnceAndReturnsInTenMin
     FreeRewardDialog* d = Open();
     ASSERT_TRUE(Usable(d, "Button_GetRandomReward"));
     const auto reward = d->RandomRewardValues();
-    EXPECT_EQ(Master::GetChildByName(Part(d, "RandomReward"), "GemValueLabel")->GetComponent<UILabel>()->Text(),
+    EXPECT_EQ(Master::GetChildByName(Part(d, "RandomReward"), "GemValueLabel")
+                  ->GetComponent<UILabel>()
+                  ->Text(),
               std::to_string(reward.first));
     const int gems = Master::Stats->Gem(), stars = Master::Stats->Star();
     const int claims = QuestDataController::GetCurrentProgressValue("07");
-    for (int tap = 0; tap < 3; ++tap) Part(d, "Button_GetRandomReward")->GetComponent<UIButton>()->OnClick();
+    for (int tap = 0; tap < 3; ++tap)
+        Part(d, "Button_GetRandomReward")->GetComponent<UIButton>()->OnClick();
     EXPECT_EQ(Master::Stats->Gem(), gems);  // pays once the dialog has gone
     Seconds(0.6);
     EXPECT_EQ(Master::Stats->Gem(), gems + reward.first);
@@ -134,8 +146,10 @@ TEST_F(FreeRewardDialogTest, TheTimedClaimPaysWhatItShowedOnceAndReturnsInTenMin
     struct Case {
         const char* now;
         const char* status;
-    } cases[] = {{"2024-03-09 12:00:00", "10:00"}, {"2024-03-09 11:00:00", "70:00"},
-                 {"2024-03-09 12:09:59", "00:01"}, {"2024-03-09 12:10:00", "Get"}};
+    } cases[] = {{"2024-03-09 12:00:00", "10:00"},
+                 {"2024-03-09 11:00:00", "70:00"},
+                 {"2024-03-09 12:09:59", "00:01"},
+                 {"2024-03-09 12:10:00", "Get"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now);
         WallClock::Set(At(c.now));

@@ -159,8 +159,8 @@ void ProductPicture(const std::string& name, bool gems, int count, bool noAd, bo
     }
     if (noAd) {
         Path veil;
-        veil.AddRect(0, 0, 160, 140);
-        ink.Flat(veil, Color::Hex(0x5a5a5a), 0.45f);
+        veil.AddRoundRect(10, 8, 140, 124, 20);
+        ink.Flat(veil, Color::Hex(0x5a5a5a), 0.35f);
         icons::Slash(ink, {80, 76}, 90);
     }
     Save(c, "UI/Menu/ProductsIcon/" + name);

@@ -1,5 +1,5 @@
 // Writes the pictures of the quest, shop and library panels and their dialogs:
-//   <out>/Textures/UI/Menu/quest_item_bg   a quest row's board (520 x 92), drawn light so the
+//   <out>/Textures/UI/Menu/quest_item_bg   a quest row's board (500 x 88), drawn light so the
 //                                          row's colour tints it
 //   <out>/Textures/UI/Menu/icon_plate      the round plate under a quest icon
 //   <out>/Textures/UI/Menu/shop_tile       a shop tile's board (220 x 250)
@@ -27,9 +27,9 @@ void Save(const Canvas& c, const std::string& name) {
 
 void Boards() {
     {
-        Canvas c(520, 92);
+        Canvas c(500, 88);
         Ink ink(c);
-        ui::Panel(ink, {3, 3, 514, 86}, Color::Hex(0xd7dde4), Color::Hex(0xffffff), 18, 6);
+        ui::Panel(ink, {3, 3, 494, 82}, Color::Hex(0xd7dde4), Color::Hex(0xffffff), 18, 6);
         Save(c, "UI/Menu/quest_item_bg");
     }
     {

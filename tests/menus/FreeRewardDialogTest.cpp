@@ -1,3 +1,4 @@
+#include "battle/TutorialController.h"
 #include "engine/device/WallClock.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIButton.h"
@@ -159,6 +160,15 @@ TEST_F(FreeRewardDialogTest, TheTimedClaimPaysWhatItShowedOnceAndReturnsInTenMin
         CloseAll();
     }
     EXPECT_EQ(Master::Stats->Gem(), gems + reward.first);
+}
+
+TEST_F(FreeRewardDialogTest, TakingTheTimedRewardEndsTheFreeRewardTutorialAtTheTap) {
+    engine.prefs.SetInt("isTutorialDone_5", 0);
+    ASSERT_TRUE(Master::Tutorial->CheckAndStartTutorial(5));
+    FreeRewardDialog* d = Open();
+    Part(d, "Button_GetRandomReward")->GetComponent<UIButton>()->OnClick();
+    EXPECT_TRUE(TutorialController::IsTutorialDone(5));
+    EXPECT_TRUE(d->IsClosing());
 }
 
 TEST_F(FreeRewardDialogTest, ReopeningShowsTheSamePendingAmounts) {

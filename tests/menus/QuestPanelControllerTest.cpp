@@ -62,11 +62,10 @@ TEST_F(QuestPanel, EveryQuestHasARowInTableOrderWithItsIconNameAndStep) {
     ASSERT_EQ(List()->Children().size(), 10u);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        char id[3];
-        std::snprintf(id, sizeof id, "%02d", i + 1);
+        const std::string id = (i < 9 ? "0" : "") + std::to_string(i + 1);
         EXPECT_EQ(Item(i)->GetComponent<QuestItemController>()->Quest()->QuestID, id);
         EXPECT_EQ(Master::GetChildByName(Item(i), "Icon")->GetComponent<UITexture>()->TexturePath(),
-                  std::string("Textures/Quests/quest_icon_") + id);
+                  "Textures/Quests/quest_icon_" + id);
     }
     EXPECT_EQ(Text(Item(0), "QuestName"), "Kill zombies");
     EXPECT_EQ(Text(Item(0), "StarValueLabel"), "100");

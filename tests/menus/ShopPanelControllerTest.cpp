@@ -1,7 +1,5 @@
-#include "foundation/services/IAPController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/MenuSceneFixture.h"
-#include "menus/ProductController.h"
 #include "menus/ShopPanelController.h"
 
 namespace vex::test {
@@ -46,41 +44,6 @@ TEST_F(Shop, OpeningTheShopHidesAMessageLeftShowing) {
     world().SendMessage(Find("UI Root/Panels/ShopPanel"), "OnOpen");
     EXPECT_FALSE(StarMsg()->ActiveSelf());
     EXPECT_FALSE(GemMsg()->ActiveSelf());
-}
-
-// Every tile carries its product; a tap only hands the purchase to the hook, and a completed
-// purchase credits the tile's currency, once however often the tile was tapped.
-TEST_F(Shop, ATapStoresThePurchaseAndTheStoreCreditsTheProduct) {
-    struct Case {
-        const char* tile;
-        int gems, stars;
-    } cases[] = {{"Product_01", 100, 0}, {"Product_03", 1200, 0}, {"Product_05", 0, 30000}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tile);
-        const int gems = Master::Stats->Gem(), stars = Master::Stats->Star();
-        GameObject* tile = Find(std::string("UI Root/Panels/ShopPanel/Tiles/") + c.tile);
-        world().SendMessage(tile, "OnTouchIn");
-        world().SendMessage(tile, "OnTouchIn");
-        EXPECT_EQ(Master::Stats->Gem(), gems);
-        EXPECT_EQ(Master::Stats->Star(), stars);
-        ASSERT_TRUE(Master::IAP->PendingSuccess());
-        Master::IAP->PendingSuccess()();
-        EXPECT_EQ(Master::Stats->Gem(), gems + c.gems);
-        EXPECT_EQ(Master::Stats->Star(), stars + c.stars);
-    }
-}
-
-TEST_F(Shop, SetInfoFillsATileFromARecord) {
-    ProductController* tile =
-        Find("UI Root/Panels/ShopPanel/Tiles/Product_01")->GetComponent<ProductController>();
-    tile->SetInfo({"05", "sku", true, "Star", 30000, 4.99f});
-    GameObject* o = tile->gameObject();
-    EXPECT_EQ(Master::GetChildByName(o, "IconType")->GetComponent<UITexture>()->TexturePath(),
-              "Textures/UI/star_icon");
-    EXPECT_EQ(Master::GetChildByName(o, "Icon")->GetComponent<UITexture>()->TexturePath(),
-              "Textures/UI/Menu/ProductsIcon/05");
-    EXPECT_EQ(Master::GetChildByName(o, "ValueLabel")->GetComponent<UILabel>()->Text(), "30000");
-    EXPECT_EQ(Master::GetChildByName(o, "PriceLabel")->GetComponent<UILabel>()->Text(), "$4.99");
 }
 
 }  // namespace

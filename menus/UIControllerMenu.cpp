@@ -8,6 +8,7 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
+#include "foundation/shell/TouchController.h"
 #include "foundation/wallet/StatsController.h"
 #include "battle/TutorialController.h"
 #include "menus/CountdownText.h"
@@ -54,6 +55,11 @@ void UIControllerMenu::OnAwake() {
     HubSlot::Claim(Master::UI, static_cast<UIController*>(this), HubSlot::Rule::SceneCopyStays);
     Master::UIMenu = vex::Handle<UIControllerMenu>(this);
     Master::UIGameplay.Reset();
+    // The menu's touch rays (quest claims, shop tiles) go through the screen camera.
+    TouchController::CameraSources::uiMenu = [] {
+        UIControllerMenu* screen = Master::UIMenu.Get();
+        return screen ? screen->camera.Get() : nullptr;
+    };
 }
 
 void UIControllerMenu::AssignObject() {

@@ -238,8 +238,10 @@ void BM_BattleWorstMomentFrame(benchmark::State& state) {
         return true;
     });
 }
+// 17: level 40's largest wave, all of it on the field at once; then the growth from 50 to 500.
 BENCHMARK(BM_BattleWorstMomentFrame)
     ->ArgName("zombies")
+    ->Arg(17)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
@@ -291,6 +293,7 @@ void BM_BattleWorstMomentDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleWorstMomentDraw)
     ->ArgName("zombies")
+    ->Arg(17)
     ->Arg(200)
     ->Iterations(30)
     ->UseManualTime()

@@ -71,6 +71,7 @@ bool ResultShown() {
 
 // Runs the game headless on `script` (its lines), with `command` taking the bench's own
 // commands; every other command goes to the game as in the shipped binary.
+// A level of 0 starts in the main menu instead of a battle.
 int RunGame(int level, const std::vector<std::string>& script,
             std::function<bool(vex::Engine&, const std::vector<std::string>&)> command) {
     static int runs = 0;
@@ -86,14 +87,14 @@ int RunGame(int level, const std::vector<std::string>& script,
     vex::LaunchOptions options;
     options.headless = true;
     options.fixedDt = kDt;
-    options.scene = "Play";
+    options.scene = level > 0 ? "Play" : "Menu";
     options.script = dir + "/script.vxs";
     options.dataDir = dir;
     options.seed = 1;
     options.seedSet = true;
     options.clock = "2026-06-01 09:00:00";
     options.language = "en";
-    options.gameOptions.push_back({"level", std::to_string(level)});
+    if (level > 0) options.gameOptions.push_back({"level", std::to_string(level)});
 
     vex::GameHooks hooks;
     hooks.title = "Vexmoor";
@@ -334,10 +335,11 @@ BENCHMARK(BM_BattleWholeLevelByBot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3);
 
-// The load of the "Play" scene itself (World::ProcessSceneLoad, without the doors), from the
-// battle of level 5 into a fresh one; the floor is pugixml alone parsing the scene's file.
+// The load of the "Play" scene itself from the main menu (World::ProcessSceneLoad, without
+// the doors); the menu is loaded back between two, untimed. The floor is pugixml alone
+// parsing the scene's file.
 void BM_PlaySceneLoad(benchmark::State& state) {
-    RunGame(5, {"bench-load", "quit"}, [&](vex::Engine& engine, const auto& args) {
+    RunGame(0, {"wait 1", "bench-load", "quit"}, [&](vex::Engine& engine, const auto& args) {
         if (args[0] != "bench-load") return false;
         const std::string path = vex::Resources::Resolve("Scenes/Play", {".xml"}).value_or("");
         std::vector<double> loads, floors;
@@ -354,7 +356,12 @@ void BM_PlaySceneLoad(benchmark::State& state) {
             loads.push_back(Seconds(t1, t2));
             state.SetIterationTime(loads.back());
             engine.Frame();
+            engine.world.LoadScene("Menu");
+            engine.world.ProcessSceneLoad();
+            engine.Frame();
         }
+        // The first load of a launch also reads the battle's templates and pictures.
+        state.counters["first_ms"] = loads.empty() ? 0 : loads.front() * 1e3;
         state.counters["median_ms"] = Median(loads) * 1e3;
         state.counters["floor_us"] = Median(floors) * 1e6;
         state.counters["x_floor"] = Median(floors) > 0 ? Median(loads) / Median(floors) : 0;

@@ -342,7 +342,7 @@ void BM_PlaySceneLoad(benchmark::State& state) {
     RunGame(0, {"wait 1", "bench-load", "quit"}, [&](vex::Engine& engine, const auto& args) {
         if (args[0] != "bench-load") return false;
         const std::string path = vex::Resources::Resolve("Scenes/Play", {".xml"}).value_or("");
-        std::vector<double> loads, floors;
+        std::vector<double> loads, floors, withStarts;
         for (auto _ : state) {
             auto t0 = Clock::now();
             pugi::xml_document doc;
@@ -355,7 +355,8 @@ void BM_PlaySceneLoad(benchmark::State& state) {
             floors.push_back(Seconds(t0, t1));
             loads.push_back(Seconds(t1, t2));
             state.SetIterationTime(loads.back());
-            engine.Frame();
+            engine.Frame();  // the scene's starts: the lanes, the unit bar, the level title
+            withStarts.push_back(Seconds(t1, Clock::now()));
             engine.world.LoadScene("Menu");
             engine.world.ProcessSceneLoad();
             engine.Frame();
@@ -363,6 +364,7 @@ void BM_PlaySceneLoad(benchmark::State& state) {
         // The first load of a launch also reads the battle's templates and pictures.
         state.counters["first_ms"] = loads.empty() ? 0 : loads.front() * 1e3;
         state.counters["median_ms"] = Median(loads) * 1e3;
+        state.counters["with_first_frame_ms"] = Median(withStarts) * 1e3;
         state.counters["floor_us"] = Median(floors) * 1e6;
         state.counters["x_floor"] = Median(floors) > 0 ? Median(loads) / Median(floors) : 0;
         return true;

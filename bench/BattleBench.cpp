@@ -1,0 +1,379 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DrawFloor.h"
+#include "PhysicsFloor.h"
+
+#include "battle/AutoPlayer.h"
+#include "battle/BattleLaunchOptions.h"
+#include "battle/BulletController.h"
+#include "battle/EnemyController.h"
+#include "battle/GameplayController.h"
+#include "battle/GoldDrop.h"
+#include "battle/LaneController.h"
+#include "battle/LevelController.h"
+#include "battle/RegisterBattleComponents.h"
+#include "battle/UnitController.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Launcher.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UITools.h"
+#include "foundation/hub/FoundationComponents.h"
+#include "foundation/hub/Master.h"
+#include "foundation/services/Language.h"
+#include "foundation/shell/UIController.h"
+#include "menus/MenusComponents.h"
+
+// The real battle, headless: the game launched in-process as `vexmoor --headless` launches it,
+// driven by a short driver script whose bench-only commands (below) reach the engine to set a
+// moment up and to time frames. The game's own code runs untouched.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kDt = 1.0 / 60.0;
+// The heaviest shipped level: the last of the table, five lanes of six build positions.
+constexpr int kHeaviestLevel = 40;
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool ResultShown() {
+    for (const auto& dialog : UIController::DialogStack::openDialogs)
+        if (dialog != nullptr) return true;
+    return false;
+}
+
+// Runs the game headless on `script` (its lines), with `command` taking the bench's own
+// commands; every other command goes to the game as in the shipped binary.
+// A level of 0 starts in the main menu instead of a battle.
+int RunGame(int level, const std::vector<std::string>& script,
+            std::function<bool(vex::Engine&, const std::vector<std::string>&)> command) {
+    static int runs = 0;
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("vexmoor-battle-bench-" + std::to_string(++runs)))
+                                .string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir + "/script.vxs");
+        for (const auto& line : script) out << line << "\n";
+    }
+    vex::LaunchOptions options;
+    options.headless = true;
+    options.fixedDt = kDt;
+    options.scene = level > 0 ? "Play" : "Menu";
+    options.script = dir + "/script.vxs";
+    options.dataDir = dir;
+    options.seed = 1;
+    options.seedSet = true;
+    options.clock = "2026-06-01 09:00:00";
+    options.language = "en";
+    if (level > 0) options.gameOptions.push_back({"level", std::to_string(level)});
+
+    vex::GameHooks hooks;
+    hooks.title = "Vexmoor";
+    hooks.name = "vexmoor";
+    hooks.fonts = GameFonts();
+    hooks.defaultFont = kFontEN;
+    hooks.firstScene = "FirstMenu";
+    hooks.registerComponents = [] {
+        RegisterFoundationComponents();
+        RegisterBattleComponents();
+        RegisterMenusComponents();
+    };
+    hooks.resetState = ResetFoundationState;
+    hooks.acceptOption = BattleLaunchOptions::Accept;
+    hooks.onFirstSceneLoaded = BattleLaunchOptions::Apply;
+    hooks.gameCommand = [command](vex::Engine& engine, const std::vector<std::string>& args,
+                                  std::string& failure) {
+        if (AutoPlayer::Command(engine, args, failure)) return true;
+        return command(engine, args);
+    };
+    int code = vex::Launch(options, hooks);
+    std::filesystem::remove_all(dir);
+    return code;
+}
+
+// The worst moment of a level: every build position holds a unit (set down as a drop sets
+// it: the heaviest level is not one the bot holds long enough to fill the field), `zombies` of the level's kinds walk the
+// lanes from the right edge to the middle, and the units' shots and the coins fly.
+void BuildWorstMoment(vex::Engine& engine, int zombies) {
+    GameplayController* driver = Master::Gameplay.Get();
+    LaneController* lanes = Master::Lane.Get();
+    LevelController* level = Master::Level.Get();
+    if (!driver || !lanes || !level || !level->currentLevelData) return;
+    std::set<std::string> kinds;
+    for (const auto& wave : level->currentLevelData->ListWaves)
+        for (const auto& sequence : wave.ListSequences)
+            for (const auto& spawn : sequence.ListEnemyAtSequence) kinds.insert(spawn.EnemyID);
+    std::vector<std::string> ids(kinds.begin(), kinds.end());
+    std::vector<int> laneIds;
+    for (const auto& [lane, object] : lanes->positionOfLane) laneIds.push_back(lane);
+    vex::GameObject* rightEdge = driver->outOfScreenPos[GameplayController::OutOfScreenRight].Get();
+    if (ids.empty() || laneIds.empty() || !rightEdge) return;
+    const float right = rightEdge->transform.LocalPosition().x;
+    // Every free build position gets a unit, the kinds in turn, set down as a drop sets it.
+    static const char* const unitIds[] = {"01", "02", "03", "04", "05", "06", "07", "08"};
+    int placed = 0;
+    std::vector<vex::GameObject*> free;
+    for (const auto& [position, holder] : lanes->listUnitAtPosition)
+        if (position.Get() && holder == nullptr) free.push_back(position.Get());
+    for (vex::GameObject* position : free) {
+        const std::string& laneName = position->Parent() ? position->Parent()->name : "";
+        const size_t cut = laneName.rfind('_');
+        const int lane = cut == std::string::npos ? 0 : std::atoi(laneName.c_str() + cut + 1);
+        auto tmpl = Master::GetUnitPrefabByID(unitIds[placed++ % 8]);
+        if (!tmpl || lane <= 0) continue;
+        vex::GameObject* unit = vex::UITools::AddChild(driver->unitsRoot.Get(), tmpl);
+        unit->transform.SetPosition(position->transform.Position());
+        lanes->SetUnitAtPosition(position, unit);
+        lanes->SetCharacterAtLane(unit, lane);
+        if (UnitController* controller = unit->GetComponent<UnitController>()) {
+            controller->status.CurrentLane = lane;
+            controller->SetActive(true);
+        }
+    }
+    for (int i = 0; i < zombies; ++i) {
+        auto tmpl = Master::GetEnemyPrefabByID(ids[size_t(i) % ids.size()]);
+        const int lane = laneIds[size_t(i) % laneIds.size()];
+        vex::GameObject* laneObject = lanes->positionOfLane.at(lane).Get();
+        if (!tmpl || !laneObject) continue;
+        vex::GameObject* zombie = vex::UITools::AddChild(driver->enemiesRoot.Get(), tmpl);
+        // Spread from the right edge over half the field, as a long wave stands.
+        const float x = right * (1.0f - 0.5f * float(i * 7919 % 1000) / 1000.0f);
+        zombie->transform.SetLocalPosition(
+            {x, laneObject->transform.LocalPosition().y - LevelController::kSpawnBelowLane, 0});
+        if (auto* enemy = zombie->GetComponent<EnemyController>()) enemy->status.CurrentLane = lane;
+        lanes->SetCharacterAtLane(zombie, lane);
+    }
+    for (int i = 0; i < 30; ++i) engine.Frame();  // shots and coins under way
+}
+
+int CountOf(vex::World& world, auto* tag) {
+    using T = std::remove_pointer_t<decltype(tag)>;
+    return int(world.FindObjectsOfType<T>().size());
+}
+
+// The Box2D floor of the moment: the colliders of the zombies, units and shots, as boxes of
+// their world size, the zombies moving left at a walker's pace.
+std::vector<PhysicsFloor::Mover> MoversOf(vex::World& world) {
+    std::vector<PhysicsFloor::Mover> movers;
+    for (vex::BoxCollider2D* box : world.FindObjectsOfType<vex::BoxCollider2D>()) {
+        vex::GameObject* o = box->gameObject();
+        const bool zombie = o->GetComponent<EnemyController>() != nullptr;
+        if (!zombie && !o->GetComponent<UnitController>() && !o->GetComponent<BulletController>())
+            continue;
+        vex::Vec3 p = box->transform().Position();
+        vex::Vec3 scale = box->transform().LossyScale();
+        movers.push_back({p.x, p.y, zombie ? 0.4f : 0.0f,
+                          std::max(0.01f, std::abs(box->size.x * scale.x) / 2),
+                          std::max(0.01f, std::abs(box->size.y * scale.y) / 2)});
+    }
+    return movers;
+}
+
+const std::vector<std::string> kFillScript = {
+    "wait 6",  // the level title sweeps across and the match starts
+    "bench-run",
+    "quit",
+};
+
+// (a) Update and physics of a headless frame at the heaviest level's worst moment, by the
+// number of zombies on the field; median of the frames, beside the Box2D floor for the same
+// colliders, stepped in the same iteration.
+void BM_BattleWorstMomentFrame(benchmark::State& state) {
+    const int zombies = int(state.range(0));
+    RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
+        if (args[0] != "bench-run") return false;
+        BuildWorstMoment(engine, zombies);
+        vex::World& world = engine.world;
+        PhysicsFloor floor(MoversOf(world), -8.0f, 8.0f);
+        const int before = CountOf(world, (EnemyController*)nullptr);
+        state.counters["units"] = CountOf(world, (UnitController*)nullptr);
+        state.counters["colliders"] = double(world.FindObjectsOfType<vex::BoxCollider2D>().size());
+        state.counters["floor_bodies"] = double(MoversOf(world).size());
+        std::vector<double> frames, floors;
+        for (auto _ : state) {
+            auto t0 = Clock::now();
+            floor.Frame(float(kDt));
+            auto t1 = Clock::now();
+            engine.Frame();
+            auto t2 = Clock::now();
+            floors.push_back(Seconds(t0, t1));
+            frames.push_back(Seconds(t1, t2));
+            state.SetIterationTime(frames.back());
+        }
+        state.counters["zombies_start"] = before;
+        state.counters["zombies_end"] = CountOf(world, (EnemyController*)nullptr);
+        state.counters["coins_end"] = CountOf(world, (GoldDrop*)nullptr);
+        state.counters["median_us"] = Median(frames) * 1e6;
+        state.counters["floor_us"] = Median(floors) * 1e6;
+        state.counters["x_floor"] = Median(floors) > 0 ? Median(frames) / Median(floors) : 0;
+        state.counters["us_per_zombie"] = Median(frames) * 1e6 / std::max(1, before);
+        return true;
+    });
+}
+// 17: level 40's largest wave, all of it on the field at once; then the growth from 50 to 500.
+BENCHMARK(BM_BattleWorstMomentFrame)
+    ->ArgName("zombies")
+    ->Arg(17)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(500)
+    ->Iterations(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3);
+
+// (c) The same moment drawn by the software renderer at 1280×720, beside the raw SDL floor
+// for the same pictures at the same places (DrawFloor), on the same surface.
+void BM_BattleWorstMomentDraw(benchmark::State& state) {
+    const int zombies = int(state.range(0));
+    RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
+        if (args[0] != "bench-run") return false;
+        BuildWorstMoment(engine, zombies);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        {
+            vex::Canvas canvas(renderer);
+            DrawFloor floor(renderer, engine.world);
+            vex::Renderer::Render(engine.world, canvas);
+            if (const char* path = std::getenv("VEX_BENCH_SAVE_FRAME")) IMG_SavePNG(surface, path);
+            std::vector<double> draws, floors;
+            for (auto _ : state) {
+                auto t0 = Clock::now();
+                floor.Frame();
+                benchmark::DoNotOptimize(surface->pixels);
+                auto t1 = Clock::now();
+                vex::Renderer::Render(engine.world, canvas);
+                benchmark::DoNotOptimize(surface->pixels);
+                auto t2 = Clock::now();
+                floors.push_back(Seconds(t0, t1));
+                draws.push_back(Seconds(t1, t2));
+                state.SetIterationTime(draws.back());
+            }
+            state.counters["median_ms"] = Median(draws) * 1e3;
+            state.counters["floor_ms"] = Median(floors) * 1e3;
+            state.counters["floor_us"] = Median(floors) * 1e6;
+            state.counters["x_floor"] = Median(floors) > 0 ? Median(draws) / Median(floors) : 0;
+            state.counters["quads"] = double(canvas.DrawCount());
+            state.counters["floor_quads"] = double(floor.CopyCount());
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return true;
+    });
+}
+BENCHMARK(BM_BattleWorstMomentDraw)
+    ->ArgName("zombies")
+    ->Arg(17)
+    ->Arg(200)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
+
+// (b) A whole level played by the bot, headless on the fixed step, from the first frame to
+// the result dialog: simulated seconds per wall second (the floor is real time: 1).
+void BM_BattleWholeLevelByBot(benchmark::State& state) {
+    const int level = int(state.range(0));
+    for (auto _ : state) {
+        double simulated = 0, wall = 0;
+        RunGame(level, {"autoplay on", "bench-play", "quit"},
+                [&](vex::Engine& engine, const auto& args) {
+                    if (args[0] != "bench-play") return false;
+                    int frames = 0;
+                    auto t0 = Clock::now();
+                    while (!ResultShown() && frames < 60 * 600) {
+                        engine.Frame();
+                        ++frames;
+                    }
+                    wall = Seconds(t0, Clock::now());
+                    simulated = frames * kDt;
+                    return true;
+                });
+        state.SetIterationTime(wall);
+        state.counters["simulated_s"] = simulated;
+        state.counters["floor_us"] = simulated * 1e6;  // real time
+        state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+    }
+}
+BENCHMARK(BM_BattleWholeLevelByBot)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(5)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
+
+// The load of the "Play" scene itself from the main menu (World::ProcessSceneLoad, without
+// the doors); the menu is loaded back between two, untimed. The floor is pugixml alone
+// parsing the scene's file.
+void BM_PlaySceneLoad(benchmark::State& state) {
+    RunGame(0, {"wait 1", "bench-load", "quit"}, [&](vex::Engine& engine, const auto& args) {
+        if (args[0] != "bench-load") return false;
+        const std::string path = vex::Resources::Resolve("Scenes/Play", {".xml"}).value_or("");
+        std::vector<double> loads, floors, withStarts;
+        for (auto _ : state) {
+            auto t0 = Clock::now();
+            pugi::xml_document doc;
+            doc.load_file(path.c_str());
+            benchmark::DoNotOptimize(doc.first_child());
+            auto t1 = Clock::now();
+            engine.world.LoadScene("Play");
+            engine.world.ProcessSceneLoad();
+            auto t2 = Clock::now();
+            floors.push_back(Seconds(t0, t1));
+            loads.push_back(Seconds(t1, t2));
+            state.SetIterationTime(loads.back());
+            engine.Frame();  // the scene's starts: the lanes, the unit bar, the level title
+            withStarts.push_back(Seconds(t1, Clock::now()));
+            engine.world.LoadScene("Menu");
+            engine.world.ProcessSceneLoad();
+            engine.Frame();
+        }
+        // The first load of a launch also reads the battle's templates and pictures.
+        state.counters["first_ms"] = loads.empty() ? 0 : loads.front() * 1e3;
+        state.counters["median_ms"] = Median(loads) * 1e3;
+        state.counters["with_first_frame_ms"] = Median(withStarts) * 1e3;
+        state.counters["floor_us"] = Median(floors) * 1e6;
+        state.counters["x_floor"] = Median(floors) > 0 ? Median(loads) / Median(floors) : 0;
+        return true;
+    });
+}
+BENCHMARK(BM_PlaySceneLoad)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
+
+}  // namespace

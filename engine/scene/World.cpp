@@ -22,21 +22,16 @@ World::~World() {
 World* World::Current() { return currentWorld; }
 void World::SetCurrent(World* world) { currentWorld = world; }
 
-bool World::Guard(Component* component, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        std::string where = component && component->gameObject()
-                                ? component->gameObject()->Path()
-                                : std::string("(no object)");
-        Log::Error(std::string("Exception in ") + (component ? component->TypeName() : "?") + "." +
-                   hook + " on " + where + ": " + e.what());
-    } catch (...) {
+void World::LogThrown(Component* component, const char* hook, const char* what) {
+    if (!what) {
         Log::Error(std::string("Unknown exception in ") + (component ? component->TypeName() : "?") +
                    "." + hook);
+        return;
     }
-    return false;
+    std::string where = component && component->gameObject() ? component->gameObject()->Path()
+                                                              : std::string("(no object)");
+    Log::Error(std::string("Exception in ") + (component ? component->TypeName() : "?") + "." +
+               hook + " on " + where + ": " + what);
 }
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {

@@ -55,14 +55,6 @@ bool ContactPairs::Erase(Key key) {
     return true;
 }
 
-void ContactPairs::EraseInvolving(uint32_t id) {
-    scratch_.clear();
-    for (const Slot& s : slots_) {
-        if (s.key != 0 && (Lower(s.key) == id || Higher(s.key) == id)) scratch_.push_back(s.key);
-    }
-    for (Key key : scratch_) Erase(key);
-}
-
 void ContactPairs::Grow() {
     std::vector<Slot> old = std::move(slots_);
     const size_t capacity = old.empty() ? 64 : old.size() * 2;

@@ -28,8 +28,6 @@ public:
     // Adds KEY with VALUE unless it is there; returns its value and whether it was added.
     std::pair<int32_t*, bool> Insert(Key key, int32_t value);
     bool Erase(Key key);
-    // Erases every pair with ID on either side.
-    void EraseInvolving(uint32_t id);
     size_t Size() const { return size_; }
 
 private:
@@ -43,7 +41,6 @@ private:
     std::vector<Slot> slots_;  // a power of two long, at most half full
     size_t size_ = 0;
     int shift_ = 64;
-    std::vector<Key> scratch_;
 };
 
 }  // namespace vex

@@ -265,12 +265,19 @@ struct PhysicsWorld::State : b2ContactListener {
         }
     }
 
-    // Removing or disabling ends Box2D's contacts, but a doubted pair has none left to end.
+    // Destroying or disabling a body makes Box2D end each of its contacts in touch (outside a
+    // step, which takes the pair out of `touching`); a doubted pair has none left to end.
     void ForgetPairsOf(ColliderId id) {
-        if (touching.Size() == 0) return;
-        std::erase_if(doubted, [id](const Doubt& d) { return d.a->id == id || d.b->id == id; });
-        touching.EraseInvolving(id);
-        for (size_t i = 0; i < doubted.size(); ++i) *touching.Find(doubted[i].key) = int32_t(i);
+        for (size_t i = 0; i < doubted.size();) {
+            const Doubt& d = doubted[i];
+            if (d.a->id != id && d.b->id != id) {
+                ++i;
+                continue;
+            }
+            const ContactPairs::Key key = d.key;
+            DropDoubt(i);
+            touching.Erase(key);
+        }
     }
 
     Collider* Find(ColliderId id) const {

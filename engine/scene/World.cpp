@@ -241,7 +241,8 @@ void World::RunUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+        if (c && !c->defaultUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
+            c->object_->activeInHierarchy_)
             Guard(c, "Update", [c] { c->Update(); });
     }
 }
@@ -255,7 +256,8 @@ void World::RunLateUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+        if (c && !c->defaultLateUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
+            c->object_->activeInHierarchy_)
             Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }

@@ -27,7 +27,7 @@ struct Crowd {
     PhysicsWorld world;
     std::vector<ColliderId> ids;
     std::vector<Pose> poses;
-    std::vector<float> speeds;  // world units per second along x
+    std::vector<float> speeds;                // world units per second along x
     std::vector<PhysicsFloor::Mover> movers;  // the same colliders, for the floor
 
     Crowd() {
@@ -53,8 +53,8 @@ struct Crowd {
             // Shrunk by the touch tolerance as the world shrinks them: lanes sit so that the
             // fattened boxes of neighbouring lanes would just touch otherwise.
             const float shrink = PhysicsWorld::kTouchTolerance;
-            movers.push_back({p.position.x, p.position.y, -speeds.back(),
-                              0.5f * d.size.x - shrink, 0.5f * d.size.y - shrink,
+            movers.push_back({p.position.x, p.position.y, -speeds.back(), 0.5f * d.size.x - shrink,
+                              0.5f * d.size.y - shrink,
                               d.shape == ColliderDesc::Shape::Circle ? d.radius - shrink : 0.0f});
         }
     }
@@ -143,8 +143,8 @@ void BM_PhysicsFrame300MovingWithQueries(benchmark::State& state) {
             crowd.Frame();
             hits += crowd.world.RayCastAll({0.1f, 0.8f}, {0, 0}).size();
             for (int lane = 0; lane < 3; ++lane) {
-                hits += crowd.world.RayCastAll({-kFieldHalfWidth, 0.4f * lane}, {1, 0}, 3000.0f)
-                            .size();
+                hits +=
+                    crowd.world.RayCastAll({-kFieldHalfWidth, 0.4f * lane}, {1, 0}, 3000.0f).size();
             }
             hits += crowd.world.OverlapCircle({0, 0.8f}, 0.17f, 1u << 4).size();
         },
@@ -154,8 +154,8 @@ void BM_PhysicsFrame300MovingWithQueries(benchmark::State& state) {
             floor.Frame(kDt);
             hits += size_t(floor.OverlapCircleCount({0.1f, 0.8f}, 0.0f));
             for (int lane = 0; lane < 3; ++lane) {
-                hits += size_t(floor.RayCastCount({-kFieldHalfWidth, 0.4f * lane},
-                                                  {3000.0f, 0.4f * lane}));
+                hits += size_t(
+                    floor.RayCastCount({-kFieldHalfWidth, 0.4f * lane}, {3000.0f, 0.4f * lane}));
             }
             hits += size_t(floor.OverlapCircleCount({0, 0.8f}, 0.17f));
         });

@@ -24,12 +24,12 @@ void World::SetCurrent(World* world) { currentWorld = world; }
 
 void World::LogThrown(Component* component, const char* hook, const char* what) {
     if (!what) {
-        Log::Error(std::string("Unknown exception in ") + (component ? component->TypeName() : "?") +
-                   "." + hook);
+        Log::Error(std::string("Unknown exception in ") +
+                   (component ? component->TypeName() : "?") + "." + hook);
         return;
     }
     std::string where = component && component->gameObject() ? component->gameObject()->Path()
-                                                              : std::string("(no object)");
+                                                             : std::string("(no object)");
     Log::Error(std::string("Exception in ") + (component ? component->TypeName() : "?") + "." +
                hook + " on " + where + ": " + what);
 }
@@ -242,8 +242,9 @@ void World::RunUpdates() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c && !c->defaultUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
-            c->object_->activeInHierarchy_)
+            c->object_->activeInHierarchy_) {
             Guard(c, "Update", [c] { c->Update(); });
+        }
     }
 }
 
@@ -257,8 +258,9 @@ void World::RunLateUpdates() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c && !c->defaultLateUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
-            c->object_->activeInHierarchy_)
+            c->object_->activeInHierarchy_) {
             Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+        }
     }
 }
 

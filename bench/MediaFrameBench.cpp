@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AgainstFloor.h"
 #include "DrawFloor.h"
 #include "PhysicsFloor.h"
 
@@ -105,28 +105,6 @@ struct BattleFrame {
         engine.Frame();
     }
 };
-
-// Runs `measured` and `floor` alternately, once each an iteration, so both see the same
-// machine; the benchmark's time is `measured`'s, with the floor's time and the ratio beside it.
-template <class Measured, class Floor>
-void AgainstFloor(benchmark::State& state, Measured measured, Floor floor) {
-    using Clock = std::chrono::steady_clock;
-    double measuredSeconds = 0, floorSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        floor();
-        auto t1 = Clock::now();
-        measured();
-        auto t2 = Clock::now();
-        floorSeconds += std::chrono::duration<double>(t1 - t0).count();
-        const double seconds = std::chrono::duration<double>(t2 - t1).count();
-        measuredSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["floor_us"] =
-        benchmark::Counter(floorSeconds * 1e6, benchmark::Counter::kAvgIterations);
-    state.counters["x_floor"] = floorSeconds > 0 ? measuredSeconds / floorSeconds : 0;
-}
 
 // Update plus physics (and the rest of the frame's CPU work); headless, so nothing draws. The
 // floor moves the same boxes the same way in Box2D alone. The argument puts every collider in

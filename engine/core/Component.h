@@ -45,10 +45,11 @@ public:
     virtual void OnDisable() {}
     // Once, at the start of the next update phase after creation, while active and enabled.
     virtual void Start() {}
-    // Every frame while active and enabled, after Start.
-    virtual void Update() {}
+    // Every frame while active and enabled, after Start. The defaults do nothing but note that
+    // they ran, and the passes skip the component from then on; an override never calls them.
+    virtual void Update() { defaultUpdate_ = true; }
     // Every frame after animation, while active and enabled.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { defaultLateUpdate_ = true; }
     // When the object is removed at the end of the frame (only for components that woke).
     virtual void OnDestroy() {}
     // Delivered after the physics step; `other` is the other collider's object.
@@ -112,6 +113,8 @@ private:
     bool enableSent_ = false;
     bool destroyQueued_ = false;  // Destroy was called on this component itself
     bool destroyed_ = false;
+    bool defaultUpdate_ = false;  // Update is the default one: the update pass skips it
+    bool defaultLateUpdate_ = false;
 };
 
 }  // namespace vex

@@ -15,15 +15,18 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) {
-        if (target) ptr_ = std::static_pointer_cast<T>(target->shared_from_this());
+        if (target) {
+            ptr_ = std::static_pointer_cast<T>(target->shared_from_this());
+            raw_ = target;
+        }
     }
     template <class U>
-    Handle(const Handle<U>& other) : ptr_(other.Weak()) {}
+    Handle(const Handle<U>& other) : ptr_(other.Weak()), raw_(other.Raw()) {}
 
+    // Single-threaded: a target not expired is alive, so no lock (two atomic counts) is taken.
     T* Get() const {
-        if (ptr_.expired()) return nullptr;
-        T* raw = ptr_.lock().get();
-        return raw && !raw->IsDestroyed() ? raw : nullptr;
+        if (!raw_ || ptr_.expired()) return nullptr;
+        return raw_->IsDestroyed() ? nullptr : raw_;
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -33,10 +36,16 @@ public:
     bool operator==(const T* o) const { return Get() == o; }
 
     const std::weak_ptr<T>& Weak() const { return ptr_; }
-    void Reset() { ptr_.reset(); }
+    // The target as it was given, alive or not; for conversions only.
+    T* Raw() const { return raw_; }
+    void Reset() {
+        ptr_.reset();
+        raw_ = nullptr;
+    }
 
 private:
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;
 };
 
 }  // namespace vex

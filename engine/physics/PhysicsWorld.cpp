@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/physics/ContactPairs.h"
 
 namespace vex {
 
@@ -136,14 +136,6 @@ void FillShape(const Collider& c, b2Shape* shape) {
     }
 }
 
-using Pair = std::pair<ColliderId, ColliderId>;  // lower id first
-
-Pair PairOf(b2Contact* contact) {
-    const ColliderId a = ColliderOf(contact->GetFixtureA())->id;
-    const ColliderId b = ColliderOf(contact->GetFixtureB())->id;
-    return a < b ? Pair(a, b) : Pair(b, a);
-}
-
 // Box2D's sensor test (GJK in world coordinates, against an absolute tolerance of about 1e-6)
 // now and then calls a deeply overlapping pair apart when the shapes sit symmetrically and far
 // from the origin. The same test in the first shape's frame keeps the numbers small.
@@ -191,38 +183,80 @@ struct PhysicsWorld::State : b2ContactListener {
     int dynamicCount = 0;
 
     // Pairs in contact as far as events go: a begin is reported only for a pair not in here.
-    std::set<Pair> touching;
-    // Pairs Box2D ended mid-step while they still overlap; re-tested after every step until Box2D
-    // begins them again (no new event) or they really part.
-    std::vector<Pair> doubted;
-    std::vector<Pair> begun;  // during the current Step
+    // Each maps to its place in `doubted`, or kNotDoubted.
+    ContactPairs touching;
+    static constexpr int32_t kNotDoubted = -1;
+    // Pairs Box2D ended mid-step while they may still overlap; re-tested after every step until
+    // Box2D begins them again (no new event) or they really part. Both colliders outlive their
+    // entry: removing or disabling either forgets it.
+    struct Doubt {
+        ContactPairs::Key key;
+        const Collider* a;
+        const Collider* b;
+    };
+    std::vector<Doubt> doubted;
+    struct Begun {
+        const Collider* a;
+        const Collider* b;
+    };
+    std::vector<Begun> begun;  // during the current Step
     bool stepping = false;
+    // Set during the last Box2D step of a Step, which moves nothing after testing its pairs: an
+    // ended pair is then tested once, by SettleDoubted, at the very poses Box2D tested it at.
+    bool deferEndTests = false;
 
     void BeginContact(b2Contact* contact) override {
-        const Pair pair = PairOf(contact);
-        std::erase(doubted, pair);
-        if (touching.insert(pair).second) begun.push_back(pair);
+        const Collider* a = ColliderOf(contact->GetFixtureA());
+        const Collider* b = ColliderOf(contact->GetFixtureB());
+        auto [place, added] = touching.Insert(ContactPairs::KeyOf(a->id, b->id), kNotDoubted);
+        if (added) {
+            begun.push_back({a, b});
+        } else if (*place != kNotDoubted) {
+            const size_t index = size_t(*place);
+            *place = kNotDoubted;
+            DropDoubt(index);
+        }
     }
 
     void EndContact(b2Contact* contact) override {
-        const Pair pair = PairOf(contact);
-        if (stepping && OverlapInFrameOf(*ColliderOf(contact->GetFixtureA()),
-                                         *ColliderOf(contact->GetFixtureB()))) {
-            doubted.push_back(pair);
-        } else {
-            touching.erase(pair);
+        const Collider* a = ColliderOf(contact->GetFixtureA());
+        const Collider* b = ColliderOf(contact->GetFixtureB());
+        const ContactPairs::Key key = ContactPairs::KeyOf(a->id, b->id);
+        int32_t* place = touching.Find(key);
+        if (!place) return;
+        if (stepping && (deferEndTests || OverlapInFrameOf(*a, *b))) {
+            if (*place == kNotDoubted) {
+                *place = int32_t(doubted.size());
+                doubted.push_back({key, a, b});
+            }
+            return;
         }
+        if (*place != kNotDoubted) DropDoubt(size_t(*place));
+        touching.Erase(key);
+    }
+
+    // Takes doubted[INDEX] out of the list (its pair's place must be updated by the caller),
+    // moving the last entry into its slot.
+    void DropDoubt(size_t index) {
+        if (index + 1 != doubted.size()) {
+            doubted[index] = doubted.back();
+            *touching.Find(doubted[index].key) = int32_t(index);
+        }
+        doubted.pop_back();
     }
 
     // A doubted pair that has parted since gets no end from Box2D, which counts it apart already.
     void SettleDoubted() {
-        std::erase_if(doubted, [&](const Pair& pair) {
-            const Collider* a = Find(pair.first);
-            const Collider* b = Find(pair.second);
-            if (a && b && a->enabled && b->enabled && OverlapInFrameOf(*a, *b)) return false;
-            touching.erase(pair);
-            return true;
-        });
+        for (size_t i = 0; i < doubted.size();) {
+            const Doubt& d = doubted[i];
+            if (d.a->enabled && d.b->enabled && OverlapInFrameOf(*d.a, *d.b)) {
+                ++i;
+                continue;
+            }
+            const ContactPairs::Key key = d.key;
+            DropDoubt(i);
+            touching.Erase(key);
+        }
     }
 
     void SetFollowersAwake(bool awake) {
@@ -231,11 +265,19 @@ struct PhysicsWorld::State : b2ContactListener {
         }
     }
 
-    // Removing or disabling ends Box2D's contacts, but a doubted pair has none left to end.
+    // Destroying or disabling a body makes Box2D end each of its contacts in touch (outside a
+    // step, which takes the pair out of `touching`); a doubted pair has none left to end.
     void ForgetPairsOf(ColliderId id) {
-        auto involves = [id](const Pair& p) { return p.first == id || p.second == id; };
-        std::erase_if(touching, involves);
-        std::erase_if(doubted, involves);
+        for (size_t i = 0; i < doubted.size();) {
+            const Doubt& d = doubted[i];
+            if (d.a->id != id && d.b->id != id) {
+                ++i;
+                continue;
+            }
+            const ContactPairs::Key key = d.key;
+            DropDoubt(i);
+            touching.Erase(key);
+        }
     }
 
     Collider* Find(ColliderId id) const {
@@ -486,30 +528,24 @@ std::vector<PhysicsWorld::ContactEvent> PhysicsWorld::Step(float dt) {
         state->world.Step(dt, kVelocityIterations, kPositionIterations);
         state->SetFollowersAwake(true);
     }
+    state->deferEndTests = true;
     state->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+    state->deferEndTests = false;
     state->stepping = false;
     state->SettleDoubted();
 
-    struct Pending {
-        const Collider* a;
-        const Collider* b;
-    };
-    std::vector<Pending> pending;
-    pending.reserve(state->begun.size());
-    for (auto [idA, idB] : state->begun) {
-        const Collider* a = state->Find(idA);
-        const Collider* b = state->Find(idB);
-        if (!a || !b || !a->enabled || !b->enabled) continue;
-        if (EventKey(*b) < EventKey(*a)) std::swap(a, b);
-        pending.push_back({a, b});
+    auto& pending = state->begun;
+    std::erase_if(pending, [](const State::Begun& p) { return !p.a->enabled || !p.b->enabled; });
+    for (State::Begun& p : pending) {
+        if (EventKey(*p.b) < EventKey(*p.a)) std::swap(p.a, p.b);
     }
-    auto key = [](const Pending& p) { return std::tuple(EventKey(*p.a), EventKey(*p.b)); };
+    auto key = [](const State::Begun& p) { return std::tuple(EventKey(*p.a), EventKey(*p.b)); };
     std::sort(pending.begin(), pending.end(),
-              [&](const Pending& l, const Pending& r) { return key(l) < key(r); });
+              [&](const State::Begun& l, const State::Begun& r) { return key(l) < key(r); });
 
     std::vector<ContactEvent> events;
     events.reserve(pending.size());
-    for (const Pending& p : pending) {
+    for (const State::Begun& p : pending) {
         events.push_back({p.a->id, p.b->id, p.a->desc.user, p.b->desc.user,
                           p.a->desc.isTrigger || p.b->desc.isTrigger});
     }

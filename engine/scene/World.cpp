@@ -22,21 +22,16 @@ World::~World() {
 World* World::Current() { return currentWorld; }
 void World::SetCurrent(World* world) { currentWorld = world; }
 
-bool World::Guard(Component* component, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        std::string where = component && component->gameObject()
-                                ? component->gameObject()->Path()
-                                : std::string("(no object)");
-        Log::Error(std::string("Exception in ") + (component ? component->TypeName() : "?") + "." +
-                   hook + " on " + where + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Unknown exception in ") + (component ? component->TypeName() : "?") +
-                   "." + hook);
+void World::LogThrown(Component* component, const char* hook, const char* what) {
+    if (!what) {
+        Log::Error(std::string("Unknown exception in ") +
+                   (component ? component->TypeName() : "?") + "." + hook);
+        return;
     }
-    return false;
+    std::string where = component && component->gameObject() ? component->gameObject()->Path()
+                                                             : std::string("(no object)");
+    Log::Error(std::string("Exception in ") + (component ? component->TypeName() : "?") + "." +
+               hook + " on " + where + ": " + what);
 }
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
@@ -246,8 +241,10 @@ void World::RunUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+        if (c && !c->defaultUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
+            c->object_->activeInHierarchy_) {
             Guard(c, "Update", [c] { c->Update(); });
+        }
     }
 }
 
@@ -260,8 +257,10 @@ void World::RunLateUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+        if (c && !c->defaultLateUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
+            c->object_->activeInHierarchy_) {
             Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,10 +101,24 @@ public:
 
     // Runs `fn` and catches what it throws, logging the component, the hook and the object's
     // path; returns false when it threw. The exception boundary of every hook and callback.
-    static bool Guard(Component* component, const char* hook, const std::function<void()>& fn);
+    // A template, so that the frame's hook passes call through no std::function.
+    template <typename F>
+    static bool Guard(Component* component, const char* hook, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            LogThrown(component, hook, e.what());
+        } catch (...) {
+            LogThrown(component, hook, nullptr);
+        }
+        return false;
+    }
 
 private:
     friend class GameObject;
+    // WHAT is null for an exception that is not a std::exception.
+    static void LogThrown(Component* component, const char* hook, const char* what);
     friend class Component;
 
     void Register(Component& c);

@@ -166,7 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"DynamicBodyAtRest", "box D 0 0; dynamic D; box A 0.5 0; step D-A; step"},
         ContactCase{"ShrinkApartThenRegrow",
                     "box A 0 0; box B 0.9 0; step A-B; resize B 0.1 0.1; step; resize B 1 1; "
-                    "step A-B"}),
+                    "step A-B"},
+        ContactCase{"OneEndsAnotherBeginsInOneStep",
+                    "box A 0 0; box B 0.5 0; box C 3 0; step A-B; move B 3 0.5; step B-C; "
+                    "move B 0.5 0; step A-B"},
+        ContactCase{"ManyEndAtOnceAndBeginAgain",
+                    "box A 0 0 4 1; box B -1.5 0; box C 0 0; box D 1.5 0; step A-B, A-C, A-D; "
+                    "move A 0 5; step; move A 0 0; step A-B, A-C, A-D; step"},
+        ContactCase{"RemovingOneKeepsTheOthersInTouch",
+                    "box A 0 0 4 1; box B -1.5 0; box C 0 0; box D 1.5 0; step A-B, A-C, A-D; "
+                    "remove C; step; move A 0 0.1; step; move A 0 5; step; move A 0 0; "
+                    "step A-B, A-D"},
+        ContactCase{"DisablingOneKeepsTheOthersInTouch",
+                    "box A 0 0 4 1; box B -1.5 0; box C 0 0; box D 1.5 0; step A-B, A-C, A-D; "
+                    "disable B; step; move A 0 0.1; step; enable B; step A-B"}),
     [](const ::testing::TestParamInfo<ContactCase>& info) { return info.param.name; });
 
 // Box2D's own sensor test sometimes calls such symmetric, deep overlaps apart far from the
@@ -187,6 +200,35 @@ TEST(PhysicsWorld, StayingInsideNeverBeginsTwiceAnywhere) {
             }
         }
         EXPECT_EQ(begins, 2) << "at " << far;
+    }
+}
+
+// The same symmetric overlaps, with the inner colliders disabled and enabled again, or
+// replaced, between two visits: each comes back with exactly one begin, wherever it sits.
+TEST(PhysicsWorld, LeavingAndComingBackFromInsideBeginsOnceAnywhere) {
+    for (float far : {0.0f, 10.0f, 40.0f, 150.0f}) {
+        PhysicsWorld world;
+        const ColliderId big = world.Add(Box(4, 4), At(far, far));
+        ColliderId small = world.Add(Box(1, 1), At(far, far));
+        const ColliderId ball = world.Add(Circle(0.5f), At(far, far));
+        int begins = 0;
+        auto visit = [&] {
+            for (float dx = -1.25f; dx <= 1.25f; dx += 0.5f) {
+                for (float dy = -1.25f; dy <= 1.25f; dy += 0.5f) {
+                    world.SetPose(small, At(far + dx, far + dy));
+                    world.SetPose(ball, At(far - dy, far + dx));
+                    for (const auto& e : world.Step(kDt)) begins += e.a == big ? 1 : 0;
+                }
+            }
+        };
+        visit();
+        world.SetEnabled(ball, false);
+        world.Remove(small);
+        for (const auto& e : world.Step(kDt)) begins += e.a == big ? 1 : 0;
+        world.SetEnabled(ball, true);
+        small = world.Add(Box(1, 1), At(far, far));
+        visit();
+        EXPECT_EQ(begins, 4) << "at " << far;
     }
 }
 

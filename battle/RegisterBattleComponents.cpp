@@ -8,6 +8,7 @@
 #include "battle/LoopTween.h"
 #include "battle/RegisterEnemyComponents.h"
 #include "battle/RegisterUnitComponents.h"
+#include "battle/PauseGameDialog.h"
 #include "battle/ServiceBootstrap.h"
 #include "battle/UIControllerGameplay.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -21,6 +22,7 @@ void RegisterBattleComponents() {
     vex::ComponentRegistry::Register<UIControllerGameplay>("UIControllerGameplay");
     vex::ComponentRegistry::Register<LoopTween>("LoopTween");
     vex::ComponentRegistry::Register<EndingController>("EndingController");
+    vex::ComponentRegistry::Register<PauseGameDialog>("PauseGameDialog");
     vex::ComponentRegistry::Register<ServiceBootstrap>("ServiceBootstrap");
     vex::ComponentRegistry::Register<AutoPlayer>("AutoPlayer");
 }

@@ -6,6 +6,7 @@
 #include "battle/LaneController.h"
 #include "battle/LevelController.h"
 #include "battle/LoopTween.h"
+#include "battle/PauseGameDialog.h"
 #include "battle/RegisterEnemyComponents.h"
 #include "battle/RegisterUnitComponents.h"
 #include "battle/ServiceBootstrap.h"
@@ -21,6 +22,7 @@ void RegisterBattleComponents() {
     vex::ComponentRegistry::Register<UIControllerGameplay>("UIControllerGameplay");
     vex::ComponentRegistry::Register<LoopTween>("LoopTween");
     vex::ComponentRegistry::Register<EndingController>("EndingController");
+    vex::ComponentRegistry::Register<PauseGameDialog>("PauseGameDialog");
     vex::ComponentRegistry::Register<ServiceBootstrap>("ServiceBootstrap");
     vex::ComponentRegistry::Register<AutoPlayer>("AutoPlayer");
 }

@@ -110,7 +110,9 @@ protected:
             Write(std::string("Prefabs/UI/Dialogs/") + dialog,
                   std::string("<Object name=\"") + dialog +
                       "\" layer=\"UI\"><UIPanel depth=\"60\"/><StandInDialog/></Object>");
-        Write("Prefabs/UI/Ending", R"(<Object name="Ending"><EndingController/></Object>)");
+        Write("Prefabs/UI/Ending", R"(<Object name="Ending"><EndingController/>
+  <Object name="BlackPanel"><UIPanel/></Object><Object name="BlockTouch"/>
+  <Object name="NextSequenceButton"/><Object name="Sequences"/></Object>)");
         std::string overlay = R"(<Object name="Tutorial Root"><Object name="Tutorials">)";
         for (int id = 0; id < 8; ++id) {
             overlay += "<Object name=\"Tutorial_" + std::to_string(id) + "\">";

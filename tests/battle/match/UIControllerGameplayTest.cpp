@@ -137,7 +137,9 @@ TEST_F(Hud, PauseStopsTheTimeBeforeThePauseDialogIsMade) {
 }
 
 TEST_F(Hud, APauseWithoutItsDialogLeavesTheBattleRunning) {
-    std::filesystem::remove(std::filesystem::path(root) / "Prefabs/UI/Dialogs/PauseGame.xml");
+    // The game ships a pause dialog, so a broken copy laid over it stands for one that cannot
+    // open.
+    Write("Prefabs/UI/Dialogs/PauseGame", "<Object name=\"PauseGame\"");
     StartBattle();
     Screen().PauseButton_OnClick();
     EXPECT_EQ(Time::TimeScale(), 1);

@@ -31,11 +31,13 @@ TEST_F(ShippedTemplates, EveryZombieKindCarriesItsClassPartsAndClipsOfItsOwnFold
         EXPECT_NE(z->GetComponent<BoxCollider2D>(), nullptr) << kind;
         ASSERT_NE(zombie->weapon, nullptr) << kind;
         EXPECT_FALSE(zombie->weapon->ActiveSelf()) << kind;
-        // The rock thrower strikes with its rock (its weapon is the rock's picture); the
-        // bloater's blast after its death is a hit box besides its weapon.
+        // The rock thrower strikes with its rock (its weapon is the rock's picture) and the
+        // jammer strikes with nothing (its weapon is its signal); the bloater's blast after its
+        // death is a hit box besides its weapon.
         std::vector<std::string> hitBoxes{"Weapon"};
         if (kind == "Enemy05") hitBoxes = {"WeaponCollier"};
         if (kind == "Enemy07") hitBoxes.push_back("Explosion");
+        if (kind == "Enemy09") hitBoxes.clear();
         for (const std::string& name : hitBoxes) {
             GameObject* box = Master::GetChildByName(z, name);
             ASSERT_NE(box, nullptr) << kind << " " << name;

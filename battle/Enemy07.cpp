@@ -44,8 +44,6 @@ void Enemy07::StartBombCountdown() {
 }
 
 void Enemy07::Explode() {
-    if (hasExploded) return;
-    hasExploded = true;
     vex::GameObject* blast = explosion.Get();
     if (blast) blast->SetActive(true);
     if (vex::SpriteRenderer* picture = spriteRenderer.Get())

@@ -23,9 +23,6 @@ public:
     void Dead() override;
     // The countdown runs on the hub, not on the zombie.
     void StartBombCountdown();
-    // Bursts once; the zombie is destroyed when the blast's last frame has shown.
+    // The zombie is destroyed when the blast's last frame has shown.
     void Explode();
-
-private:
-    bool hasExploded = false;
 };

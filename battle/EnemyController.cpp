@@ -411,20 +411,49 @@ void EnemyController::Dead() {
     if (vex::GameObject* g = general.Get()) g->SetActive(false);
     HideWeapon();
     SetActionStatus("Dead");
-    if (auto* box = gameObject()->GetComponent<vex::BoxCollider2D>()) {
-        box->SetEnabled(false);
-        gameObject()->GetWorld().Destroy(box);
-    }
+    RemoveBodyCollider();
     DropGoldController();
-    PlaySound("snd_zombieDead" + std::to_string(vex::Random::Range(1, 4)), -1);
-    if (QuestDataController* quests = Master::QuestData.Get())
-        quests->IncreaseProgressValue("01", 0, true);
-    RemoveFromLane(status.CurrentLane, gameObject());
+    PlayDeadSound();
+    CountKill();
+    LeaveLane();
     CheckLevelComplete();
     vex::Handle<EnemyController> self(this);
     PlayAnimation("Dead", [self] {
         if (EnemyController* e = self.Get()) e->FadeOutAndDestroy();
     });
+}
+
+void EnemyController::RemoveBodyCollider() {
+    if (auto* box = gameObject()->GetComponent<vex::BoxCollider2D>()) {
+        box->SetEnabled(false);
+        gameObject()->GetWorld().Destroy(box);
+    }
+}
+
+void EnemyController::PlayDeadSound() {
+    PlaySound("snd_zombieDead" + std::to_string(vex::Random::Range(1, 4)), -1);
+}
+
+void EnemyController::CountKill() {
+    if (QuestDataController* quests = Master::QuestData.Get())
+        quests->IncreaseProgressValue("01", 0, true);
+}
+
+void EnemyController::LeaveLane() {
+    RemoveFromLane(status.CurrentLane, gameObject());
+}
+
+void EnemyController::CheckMatchEnd() {
+    CheckLevelComplete();
+}
+
+void EnemyController::ShakeBattleCamera(float duration, float amount) {
+    if (EffectController* fx = Master::Effect.Get())
+        fx->ShakeCamera(EffectController::ShakeBattle, duration, amount, 1);
+}
+
+void EnemyController::PlayOneShot(const std::string& name, float volume) {
+    PlaySound(name, volume);
 }
 
 void EnemyController::FadeOutAndDestroy() {

@@ -171,6 +171,22 @@ public:
     vex::Vec3 WorldPosition() const;
 
 protected:
+    // The steps of a death that the kinds' own deaths share with the base.
+    // Takes the zombie's own box collider away, so later shots and skills miss it.
+    void RemoveBodyCollider();
+    // "snd_zombieDead" 1 to 3 at random, at the default volume.
+    void PlayDeadSound();
+    // One kill for the quests.
+    void CountKill();
+    // Off its lane's list of characters.
+    void LeaveLane();
+    // Asks the match driver whether the match is over (nothing outside a battle).
+    static void CheckMatchEnd();
+    // The match driver's camera shake (nothing outside a battle).
+    static void ShakeBattleCamera(float duration, float amount);
+    // A one-shot sound at `volume` (-1: the default) through the hub's audio.
+    static void PlayOneShot(const std::string& name, float volume);
+
     // Seconds of scaled time since the last hit, for the hit flash.
     double lastHitTime = -1;
 

@@ -6,7 +6,7 @@
 #include "battle/GameplayController.h"
 #include "battle/GoldDrop.h"
 #include "battle/LaneController.h"
-#include "battle/zombies/BattleFixture.h"
+#include "battle/zombies/ZombieFixture.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UITools.h"
@@ -16,117 +16,6 @@
 
 namespace vex::test {
 namespace {
-
-// A zombie in world units (its field has no scale): a 0.2 × 0.3 body, a weapon box reaching
-// 0.35 ahead, and four short clips (attack 0.5 s, death 0.7 s).
-const char* kZombie = R"(<Object name="Enemy_T" tag="Enemy">
-  <BoxCollider2D size="0.2 0.3"/>
-  <EnemyController enemyID="01"/>
-  <Object name="Sprite">
-    <SpriteRenderer/>
-    <Animator states="Idle=Animations/T/Idle;Walk=Animations/T/Walk;Attack=Animations/T/Attack;Dead=Animations/T/Dead"/>
-  </Object>
-  <Object name="Weapon" tag="WeaponEnemy">
-    <Transform position="-0.2 0 0"/>
-    <BoxCollider2D size="0.3 0.2" isTrigger="true"/>
-  </Object>
-</Object>)";
-
-const char* kGeneral = R"(<Object name="General">
-  <Object name="HealthBar">
-    <UISlider value="1" foreground="HealthBar/Fill" draggable="false"/>
-    <Object name="Fill"><UITexture size="64 10"/></Object>
-  </Object>
-  <Object name="FreezeEffect"><UITexture size="96 128" fillDirection="Vertical"/></Object>
-</Object>)";
-
-std::string Clip(const std::string& action, int frames, double length, bool loop) {
-    std::string text = "<Clip loop=\"" + std::string(loop ? "true" : "false") + "\" length=\"" +
-                       std::to_string(length) + "\">";
-    for (int i = 0; i < frames; ++i)
-        text += "<Key time=\"" + std::to_string(length * i / frames) + "\" sprite=\"Textures/T/" +
-                action + "/" + std::to_string(i) + "\"/>";
-    return text + "</Clip>";
-}
-
-std::shared_ptr<EnemyData> Kind(const std::string& id, float health, float moveSpeed,
-                                float attackSpeed, float range, const std::string& coinDrop) {
-    auto e = std::make_shared<EnemyData>();
-    e->EnemyID = id;
-    e->EnemyName = "Kind " + id;
-    e->Health = health;
-    e->Damage = 15;
-    e->MoveSpeed = moveSpeed;
-    e->AttackSpeed = attackSpeed;
-    e->Range = range;
-    e->CoinDrop = coinDrop;
-    return e;
-}
-
-// One lane of a field in world units, with the match driver, the lanes, the enemy and level
-// tables standing in the hub as the zombie finds them in a battle.
-class Zombies : public BattleTest {
-protected:
-    Zombies() {
-        Write("Prefabs/Characters/Enemies/General.xml", kGeneral);
-        Write("Prefabs/Critical.xml",
-              R"(<Object name="Critical"><DestroyAfterTime lifeTime="0.5"/></Object>)");
-        Write("Prefabs/GoldDrop.xml", R"(<Object name="GoldDrop">
-            <BoxCollider2D size="0.1 0.1" isTrigger="true"/><Rigidbody2D mass="0.5"/><GoldDrop/></Object>)");
-        Write("Animations/T/Idle.xml", Clip("Idle", 3, 0.75, true));
-        Write("Animations/T/Walk.xml", Clip("Walk", 8, 0.8, true));
-        Write("Animations/T/Attack.xml", Clip("Attack", 5, 0.5, false));
-        Write("Animations/T/Dead.xml", Clip("Dead", 7, 0.7, false));
-
-        enemies = Dormant("Enemy Table", Master::EnemyData);
-        enemies->listEnemyData = {Kind("01", 60, 10, 30, 30, "3"),
-                                  Kind("02", 40, 100, 40, 30, "0,1,2"),
-                                  Kind("05", 80, 8, 70, 150, "1"), Kind("06", 70, 14, 50, 30, "x")};
-        levels = Dormant("Level Table", Master::LevelData);
-        lanes = Dormant("Lanes", Master::Lane);
-        lanes->listLanes[1] = {};
-        match = Dormant("Match", Master::Gameplay);
-        field = world().CreateObject("Gameplay Root");
-        match->gameplayRoot = field;
-        quests = Dormant("Quests", Master::QuestData);
-        zombieTemplate = Template::Parse(kZombie, "zombie");
-    }
-
-    // A zombie of `kind` at world (x, y) in lane 1, made the way the spawner makes it.
-    EnemyController* Spawn(const std::string& kind, float x, float y = 0) {
-        GameObject* z = UITools::AddChild(field, zombieTemplate);
-        z->transform.SetLocalPosition({x, y, 0});
-        auto* zombie = z->GetComponent<EnemyController>();
-        zombie->enemyID = kind;
-        zombie->status.CurrentLane = 1;
-        lanes->SetCharacterAtLane(z, 1);
-        return zombie;
-    }
-    // A placed unit's stand-in at world x.
-    GameObject* UnitAt(float x, float y = 0) {
-        GameObject* u = world().CreateObject("Unit_01", field);
-        u->tag = "Unit";
-        u->transform.SetLocalPosition({x, y, 0});
-        u->AddComponent<BoxCollider2D>()->size = {0.2f, 0.3f};
-        lanes->listLanes[1].emplace_back(u);
-        return u;
-    }
-    int Coins() const {
-        int n = 0;
-        for (const auto& c : field->Children())
-            if (c->GetComponent<GoldDrop>() && !c->IsMarkedForDestroy()) ++n;
-        return n;
-    }
-    static float X(const EnemyController* z) { return z->gameObject()->transform.Position().x; }
-
-    EnemyDataController* enemies = nullptr;
-    LevelDataController* levels = nullptr;
-    LaneController* lanes = nullptr;
-    GameplayController* match = nullptr;
-    QuestDataController* quests = nullptr;
-    GameObject* field = nullptr;
-    std::shared_ptr<const Template> zombieTemplate;
-};
 
 TEST_F(Zombies, WakeHidesTheWeaponFreezeEffectAndFullHealthBar) {
     EnemyController* z = Spawn("01", 3);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "battle/EnemyController.h"
 #include "battle/GoldDrop.h"
@@ -29,10 +30,26 @@ TEST_F(ShippedTemplates, EveryZombieKindCarriesItsClassPartsAndClipsOfItsOwnFold
         EXPECT_EQ(z->tag, "Enemy") << kind;
         EXPECT_NE(z->GetComponent<BoxCollider2D>(), nullptr) << kind;
         ASSERT_NE(zombie->weapon, nullptr) << kind;
-        EXPECT_EQ(zombie->weapon->Parent(), z) << kind << ": hit boxes are direct children";
-        EXPECT_EQ(zombie->weapon->tag, "WeaponEnemy") << kind;
-        EXPECT_NE(zombie->weapon->GetComponent<Collider2D>(), nullptr) << kind;
         EXPECT_FALSE(zombie->weapon->ActiveSelf()) << kind;
+        // The rock thrower strikes with its rock (its weapon is the rock's picture) and the
+        // jammer strikes with nothing (its weapon is its signal); the bloater's blast after its
+        // death is a hit box besides its weapon.
+        std::vector<std::string> hitBoxes{"Weapon"};
+        if (kind == "Enemy05") hitBoxes = {"WeaponCollier"};
+        if (kind == "Enemy07") hitBoxes.push_back("Explosion");
+        if (kind == "Enemy09") hitBoxes.clear();
+        for (const std::string& name : hitBoxes) {
+            GameObject* box = Master::GetChildByName(z, name);
+            ASSERT_NE(box, nullptr) << kind << " " << name;
+            EXPECT_EQ(box->Parent(), z) << kind << " " << name << ": hit boxes are direct children";
+            EXPECT_EQ(box->tag, "WeaponEnemy") << kind << " " << name;
+            EXPECT_NE(box->GetComponent<Collider2D>(), nullptr) << kind << " " << name;
+            EXPECT_FALSE(box->ActiveSelf()) << kind << " " << name;
+        }
+        if (hitBoxes.empty() || hitBoxes[0] != "Weapon") {
+            EXPECT_EQ(zombie->weapon->GetComponent<Collider2D>(), nullptr) << kind;
+            EXPECT_NE(zombie->weapon->tag, "WeaponEnemy") << kind;
+        }
         EXPECT_NE(zombie->healthBar, nullptr) << kind;
         EXPECT_NE(zombie->freezeEffect, nullptr) << kind;
         EXPECT_NE(zombie->critical, nullptr) << kind;

@@ -14,8 +14,10 @@ void Enemy06::Attack() {
     });
 }
 
+// Also when the bomber was shot dead while its attack was under way: the attack's wait then
+// watches the death clip and blows the dying bomber up at its end (the fuse was lit); its Dead
+// call does nothing then.
 void Enemy06::Explode() {
-    if (stopAllAction) return;
     ShakeBattleCamera(0.2f, 3);
     PlayOneShot("snd_explosion", -1);
     vex::GameObject* blast = weapon.Get();

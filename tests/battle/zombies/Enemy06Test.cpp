@@ -47,9 +47,11 @@ TEST_F(Bomber, BlowsItselfUpAtTheEndOfItsAttackClipAndDiesLikeAnyKill) {
     EXPECT_EQ(Coins(), 2) << "one death, one drop";
 }
 
-TEST_F(Bomber, ShotDeadDuringItsAttackItBlowsNothingUp) {
+// Shot dead with its fuse lit: no blast from the death itself, but the attack's wait, which then
+// watches the death clip, still blows it up at that clip's end; it dies and counts once.
+TEST_F(Bomber, ShotDeadDuringItsAttackItStillBlowsUpAtTheEndOfItsFall) {
     Enemy06* z = Spawn06();
-    HitProbe* probe = Target();
+    Target();
     Frames(1);
     Seconds(0.4);
     ASSERT_TRUE(z->action.Attack);
@@ -57,18 +59,13 @@ TEST_F(Bomber, ShotDeadDuringItsAttackItBlowsNothingUp) {
     z->GetHit(1000, false);
     Handle<GameObject> zombie(z->gameObject());
     Handle<GameObject> blast(z->weapon.Get());
-    // Its death clip, the attack's wait that watches it, the fade: no blast at any frame.
+    Frames(1);
+    ASSERT_NE(blast, nullptr);
+    EXPECT_FALSE(blast->ActiveSelf());  // the death shows no blast of its own
     int frames = 0;
-    while (zombie != nullptr && frames++ < 240) {
-        Frames(1);
-        if (blast != nullptr) {
-            ASSERT_FALSE(blast->ActiveSelf()) << "frame " << frames;
-        }
-    }
+    while (zombie != nullptr && frames++ < 240) Frames(1);
     EXPECT_EQ(zombie, nullptr);
-    for (const auto& line : Log::History())
-        EXPECT_EQ(line.find("Explode"), std::string::npos) << "no blast at all: " << line;
-    EXPECT_TRUE(probe->hits.empty());
+    EXPECT_TRUE(Log::Contains("Explode"));
     EXPECT_EQ(QuestDataController::GetCurrentProgressValue("01"), 1);
 }
 

@@ -223,15 +223,15 @@ protected:
         for (const auto& l : lines) all += l + "\n";
         return all;
     }
-    // Template existence waits for the battle's templates: until their folder exists the check
-    // is skipped, saying so. Only the files are looked for, by the loaders' path rule
+    // Template existence waits for a kind's templates: until their folder exists the check is
+    // skipped, saying so (the skills' templates come with the skills). Only the files are looked for, by the loaders' path rule
     // (`prefix` + id): their component types belong to the battle, which these tests do not
     // link; the battle's own tests build each template.
     void CheckTemplates(const char* folder, const std::vector<std::string>& ids,
                         const std::string& prefix) {
         if (!Resources::ResolveFolder(folder))
-            GTEST_SKIP() << "no " << folder << " yet: template existence is not checked until the "
-                         << "battle templates exist";
+            GTEST_SKIP() << "no " << folder << " yet: template existence is not checked until its "
+                         << "templates exist";
         for (const auto& id : ids)
             EXPECT_TRUE(Resources::Resolve(prefix + id, {".xml"})) << folder << " " << id;
     }
@@ -258,13 +258,19 @@ TEST_F(DataCheck, EverySpawnedKindHasItsTemplate) {
                    "Prefabs/Characters/Enemies/Enemy_");
 }
 
-TEST_F(DataCheck, EveryUnitAndSkillHasItsTemplate) {
+TEST_F(DataCheck, EveryUnitHasItsTemplate) {
     UseShippedData();
     Tables t = Load();
-    std::vector<std::string> units, skills;
+    std::vector<std::string> units;
     for (const auto& u : t.units->listUnitData) units.push_back(u->UnitID);
-    for (const auto& s : t.skills->listSkillsData) skills.push_back(s->SkillID);
     CheckTemplates("Prefabs/Characters/Units", units, "Prefabs/Characters/Units/Unit_");
+}
+
+TEST_F(DataCheck, EverySkillHasItsTemplate) {
+    UseShippedData();
+    Tables t = Load();
+    std::vector<std::string> skills;
+    for (const auto& s : t.skills->listSkillsData) skills.push_back(s->SkillID);
     CheckTemplates("Prefabs/Skills", skills, "Prefabs/Skills/Skill_");
 }
 

@@ -40,9 +40,7 @@ protected:
     }
     static void ResetHub() {
         UIController::ResetDialogStack();
-        Master::instance.Reset();
-        Master::Stats.Reset();
-        Master::UI.Reset();
+        Master::ResetRun();
     }
 
     // Opens `name` as every caller does (from the top, blocker and dim panel on) and lets it

@@ -34,18 +34,10 @@ protected:
         Time::SetTimeScale(1);
         ResetRun();
     }
+    // A fresh run's hub: every slot, the run flags and the dialog stack.
     static void ResetRun() {
         UIController::ResetDialogStack();
-        Master::instance.Reset();
-        Master::Stats.Reset();
-        Master::UI.Reset();
-        Master::UIMenu.Reset();
-        Master::UIGameplay.Reset();
-        Master::Tutorial.Reset();
-        Master::LevelData.Reset();
-        Master::QuestData.Reset();
-        Master::Audio.Reset();
-        Master::defaultPanelMenu = 0;
+        Master::ResetRun();
     }
     void Load(const std::string& scene, int frames = 2) {
         world().LoadScene(scene);

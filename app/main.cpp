@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "battle/AutoPlayer.h"
-#include "battle/BattleLaunchOptions.h"
+#include "battle/bot/AutoPlayer.h"
+#include "battle/match/BattleLaunchOptions.h"
 #include "battle/RegisterBattleComponents.h"
 #include "engine/platform/Launcher.h"
 #include "foundation/hub/FoundationComponents.h"

@@ -1,28 +1,83 @@
 #include "battle/RegisterBattleComponents.h"
 
-#include "battle/AutoPlayer.h"
-#include "battle/EndingController.h"
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
-#include "battle/LevelController.h"
-#include "battle/LoopTween.h"
-#include "battle/PauseGameDialog.h"
-#include "battle/RegisterEnemyComponents.h"
-#include "battle/RegisterUnitComponents.h"
-#include "battle/ServiceBootstrap.h"
-#include "battle/UIControllerGameplay.h"
+#include "battle/bot/AutoPlayer.h"
+#include "battle/match/GameplayController.h"
+#include "battle/match/LaneController.h"
+#include "battle/match/LevelController.h"
+#include "battle/screen/EndingController.h"
+#include "battle/screen/LevelCompleteDialog.h"
+#include "battle/screen/PauseGameDialog.h"
+#include "battle/screen/UIControllerGameplay.h"
+#include "battle/units/bullets/Bullet03Upgrade.h"
+#include "battle/units/bullets/Bullet04.h"
+#include "battle/units/bullets/Bullet06.h"
+#include "battle/units/bullets/BulletController.h"
+#include "battle/units/Unit01.h"
+#include "battle/units/Unit02.h"
+#include "battle/units/Unit03.h"
+#include "battle/units/Unit04.h"
+#include "battle/units/Unit05.h"
+#include "battle/units/Unit06.h"
+#include "battle/units/Unit07.h"
+#include "battle/units/Unit08.h"
+#include "battle/units/UnitController.h"
+#include "battle/units/UnitSelect.h"
+#include "battle/zombies/Enemy01.h"
+#include "battle/zombies/Enemy02.h"
+#include "battle/zombies/Enemy03.h"
+#include "battle/zombies/Enemy04.h"
+#include "battle/zombies/Enemy05.h"
+#include "battle/zombies/Enemy06.h"
+#include "battle/zombies/Enemy07.h"
+#include "battle/zombies/Enemy09.h"
+#include "battle/zombies/EnemyController.h"
+#include "battle/zombies/GoldDrop.h"
 #include "engine/templates/ComponentRegistry.h"
 
 void RegisterBattleComponents() {
-    RegisterUnitComponents();
-    RegisterEnemyComponents();
-    vex::ComponentRegistry::Register<GameplayController>("GameplayController");
-    vex::ComponentRegistry::Register<LevelController>("LevelController");
-    vex::ComponentRegistry::Register<LaneController>("LaneController");
-    vex::ComponentRegistry::Register<UIControllerGameplay>("UIControllerGameplay");
-    vex::ComponentRegistry::Register<LoopTween>("LoopTween");
-    vex::ComponentRegistry::Register<EndingController>("EndingController");
-    vex::ComponentRegistry::Register<PauseGameDialog>("PauseGameDialog");
-    vex::ComponentRegistry::Register<ServiceBootstrap>("ServiceBootstrap");
-    vex::ComponentRegistry::Register<AutoPlayer>("AutoPlayer");
+    using vex::ComponentRegistry;
+
+    // match/
+    ComponentRegistry::Register<GameplayController>("GameplayController");
+    ComponentRegistry::Register<LevelController>("LevelController");
+    ComponentRegistry::Register<LaneController>("LaneController");
+
+    // screen/
+    ComponentRegistry::Register<UIControllerGameplay>("UIControllerGameplay");
+    ComponentRegistry::Register<PauseGameDialog>("PauseGameDialog");
+    ComponentRegistry::Register<LevelCompleteDialog>("LevelCompleteDialog");
+    ComponentRegistry::Register<EndingController>("EndingController");
+
+    // units/
+    ComponentRegistry::Register<UnitSelect>("UnitSelect");
+    ComponentRegistry::Register<UnitController>("UnitController");
+    ComponentRegistry::Register<Unit01>("Unit01");
+    ComponentRegistry::Register<Unit02>("Unit02");
+    ComponentRegistry::Register<Unit03>("Unit03");
+    ComponentRegistry::Register<Unit04>("Unit04");
+    ComponentRegistry::Register<Unit05>("Unit05");
+    ComponentRegistry::Register<Unit06>("Unit06");
+    ComponentRegistry::Register<Unit07>("Unit07");
+    ComponentRegistry::Register<Unit08>("Unit08");
+
+    // units/bullets/
+    ComponentRegistry::Register<BulletController>("BulletController");
+    ComponentRegistry::Register<Bullet03Upgrade>("Bullet03Upgrade");
+    ComponentRegistry::Register<Bullet04>("Bullet04");
+    ComponentRegistry::Register<Bullet06>("Bullet06");
+
+    // zombies/
+    ComponentRegistry::Register<EnemyController>("EnemyController");
+    ComponentRegistry::Register<Enemy01>("Enemy01");
+    ComponentRegistry::Register<Enemy02>("Enemy02");
+    ComponentRegistry::Register<Enemy03>("Enemy03");
+    ComponentRegistry::Register<Enemy04>("Enemy04");
+    ComponentRegistry::Register<Enemy05>("Enemy05");
+    ComponentRegistry::Register<Enemy06>("Enemy06");
+    ComponentRegistry::Register<Enemy07>("Enemy07");
+    ComponentRegistry::Register<Enemy09>("Enemy09");
+    ComponentRegistry::Register<GoldDrop>("GoldDrop");
+
+    // bot/
+    ComponentRegistry::Register<AutoPlayer>("AutoPlayer");
 }

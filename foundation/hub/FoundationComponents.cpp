@@ -26,6 +26,11 @@
 #include "foundation/shell/ScreenCaptureWide.h"
 #include "foundation/shell/TouchController.h"
 #include "foundation/shell/Transition.h"
+#include "foundation/shell/DestroyAfterTime.h"
+#include "foundation/shell/LoopTween.h"
+#include "foundation/hub/ServiceBootstrap.h"
+#include "foundation/tutorial/BattleTutorialScope.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 
 void RegisterFoundationComponents() {
@@ -60,6 +65,11 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<BackgroundController>("BackgroundController");
     vex::ComponentRegistry::Register<ButtonController>("ButtonController");
     vex::ComponentRegistry::Register<DialogFrame>("DialogFrame");
+    vex::ComponentRegistry::Register<LoopTween>("LoopTween");
+    vex::ComponentRegistry::Register<DestroyAfterTime>("DestroyAfterTime");
+    vex::ComponentRegistry::Register<ServiceBootstrap>("ServiceBootstrap");
+    vex::ComponentRegistry::Register<TutorialController>("TutorialController");
+    vex::ComponentRegistry::Register<BattleTutorialScope>("BattleTutorialScope");
 }
 
 void ResetFoundationState() {

@@ -6,7 +6,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/MenuSceneFixture.h"
-#include "menus/UIControllerMenu.h"
+#include "menus/screens/UIControllerMenu.h"
 
 namespace vex::test {
 

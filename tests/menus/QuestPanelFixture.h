@@ -8,7 +8,7 @@
 #include "engine/ui/UITexture.h"
 #include "foundation/data/QuestDataController.h"
 #include "menus/MenuSceneFixture.h"
-#include "menus/QuestItemController.h"
+#include "menus/quests/QuestItemController.h"
 
 namespace vex::test {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "battle/BattleLaunchOptions.h"
-#include "battle/ServiceBootstrap.h"
+#include "battle/match/BattleLaunchOptions.h"
+#include "foundation/hub/ServiceBootstrap.h"
 #include "battle/match/MatchFixture.h"
 
 namespace vex::test {

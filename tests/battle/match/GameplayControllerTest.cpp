@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/EndingController.h"
-#include "battle/UnitSelect.h"
+#include "battle/screen/EndingController.h"
+#include "battle/units/UnitSelect.h"
 #include "battle/match/MatchFixture.h"
 #include "engine/device/WallClock.h"
 #include "foundation/data/UnitDataController.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
-#include "battle/LevelController.h"
+#include "battle/match/GameplayController.h"
+#include "battle/match/LaneController.h"
+#include "battle/match/LevelController.h"
 #include "battle/RegisterBattleComponents.h"
-#include "battle/TutorialController.h"
-#include "battle/UIControllerGameplay.h"
+#include "foundation/tutorial/TutorialController.h"
+#include "battle/screen/UIControllerGameplay.h"
 #include "engine/EngineFixture.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/resources/Resources.h"

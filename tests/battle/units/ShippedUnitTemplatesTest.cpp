@@ -1,6 +1,6 @@
 #include <string>
 
-#include "battle/UnitSelect.h"
+#include "battle/units/UnitSelect.h"
 #include "battle/units/UnitFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"

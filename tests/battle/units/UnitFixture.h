@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/BulletController.h"
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
-#include "battle/LaneController.h"
+#include "battle/units/bullets/BulletController.h"
+#include "battle/zombies/EnemyController.h"
+#include "battle/match/GameplayController.h"
+#include "battle/match/LaneController.h"
 #include "battle/RegisterBattleComponents.h"
-#include "battle/UnitController.h"
+#include "battle/units/UnitController.h"
 #include "engine/EngineFixture.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/physics/Collider2D.h"

@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "battle/TutorialController.h"
-#include "battle/UnitSelect.h"
+#include "foundation/tutorial/TutorialController.h"
+#include "battle/units/UnitSelect.h"
 #include "battle/units/UnitFixture.h"
 
 namespace vex::test {

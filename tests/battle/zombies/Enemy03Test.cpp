@@ -1,4 +1,4 @@
-#include "battle/Enemy03.h"
+#include "battle/zombies/Enemy03.h"
 #include "battle/zombies/ZombieFixture.h"
 
 namespace vex::test {

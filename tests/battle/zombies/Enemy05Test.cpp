@@ -1,4 +1,4 @@
-#include "battle/Enemy05.h"
+#include "battle/zombies/Enemy05.h"
 #include "battle/zombies/HitProbe.h"
 #include "battle/zombies/ZombieFixture.h"
 #include "engine/physics/Collider2D.h"

@@ -1,4 +1,4 @@
-#include "battle/Enemy09.h"
+#include "battle/zombies/Enemy09.h"
 #include "battle/zombies/ZombieFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
-#include "battle/GoldDrop.h"
-#include "battle/LaneController.h"
+#include "battle/zombies/EnemyController.h"
+#include "battle/match/GameplayController.h"
+#include "battle/zombies/GoldDrop.h"
+#include "battle/match/LaneController.h"
 #include "battle/zombies/ZombieFixture.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider2D.h"

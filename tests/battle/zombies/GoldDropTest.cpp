@@ -1,9 +1,9 @@
 #include <set>
 #include <string>
 
-#include "battle/GameplayController.h"
-#include "battle/GoldDrop.h"
-#include "battle/UIControllerGameplay.h"
+#include "battle/match/GameplayController.h"
+#include "battle/zombies/GoldDrop.h"
+#include "battle/screen/UIControllerGameplay.h"
 #include "battle/zombies/BattleFixture.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider2D.h"

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
-#include "battle/GoldDrop.h"
-#include "battle/LevelCompleteDialog.h"
+#include "battle/zombies/EnemyController.h"
+#include "battle/zombies/GoldDrop.h"
+#include "battle/screen/LevelCompleteDialog.h"
 #include "battle/zombies/BattleFixture.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/physics/Collider2D.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "battle/TutorialController.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "battle/zombies/BattleFixture.h"
 #include "engine/prefs/PrefStore.h"
 

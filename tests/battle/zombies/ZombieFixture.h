@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/EnemyController.h"
-#include "battle/GameplayController.h"
-#include "battle/GoldDrop.h"
-#include "battle/LaneController.h"
+#include "battle/zombies/EnemyController.h"
+#include "battle/match/GameplayController.h"
+#include "battle/zombies/GoldDrop.h"
+#include "battle/match/LaneController.h"
 #include "battle/zombies/BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "battle/EnemyController.h"
-
-// The walker: the base zombie with its own record and template.
-class Enemy01 : public EnemyController {
-public:
-    const char* TypeName() const override { return "Enemy01"; }
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "battle/EnemyController.h"
-
-// The runner: fast and frail; the base zombie with its own record and template.
-class Enemy02 : public EnemyController {
-public:
-    const char* TypeName() const override { return "Enemy02"; }
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "battle/EnemyController.h"
-
-// The brute: slow and heavy; the base zombie with its own record and template.
-class Enemy04 : public EnemyController {
-public:
-    const char* TypeName() const override { return "Enemy04"; }
-};

@@ -1,2 +1,0 @@
-// Holds the library together until its first real source lands.
-namespace vex_battle_placeholder {}

@@ -1,0 +1,128 @@
+#include "battle/match/LevelController.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/zombies/EnemyController.h"
+#include "battle/match/GameplayController.h"
+#include "battle/match/LaneController.h"
+#include "engine/ui/UITools.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/hub/HubSlot.h"
+#include "foundation/hub/Master.h"
+
+std::string LevelController::DumpInfo() const {
+    return "sequences=" + std::to_string(totalSequenceIndex) + "/" + std::to_string(totalSequences);
+}
+
+void LevelController::Start() {
+    HubSlot::Claim(Master::Level, this, HubSlot::Rule::SceneCopyStays);
+    SetLevelInfo();
+}
+
+void LevelController::OnDestroy() {
+    StopAllRoutines();
+    CancelInvoke();
+}
+
+void LevelController::SetLevelInfo() {
+    LevelDataController* levels = Master::LevelData.Get();
+    if (!levels) throw std::runtime_error("the wave spawning needs the level table");
+    currentLevelData = levels->GetLevelDataByIndex(levels->currentLevel);
+
+    totalWaves = static_cast<int>(currentLevelData->ListWaves.size());
+    totalSequences = 0;
+    for (const Waves& wave : currentLevelData->ListWaves)
+        totalSequences += static_cast<int>(wave.ListSequences.size());
+    totalSequenceIndex = 0;
+
+    if (LaneController* lanes = Master::Lane.Get())
+        lanes->SetLane(currentLevelData->NumberOfLanes,
+                       currentLevelData->NumberOfPositionsCanBuildUnitInLane);
+    if (GameplayController* driver = Master::Gameplay.Get())
+        driver->gold = currentLevelData->InitialGold;
+}
+
+void LevelController::StartInitEnenmy() {
+    if (isSpawningStarted) return;
+    isSpawningStarted = true;
+    ScheduleSequence(0, 0);
+}
+
+void LevelController::ScheduleSequence(int waveIndex, int sequenceIndex) {
+    if (!currentLevelData) return;
+    const auto& waves = currentLevelData->ListWaves;
+    // A wave without sequences would hold back every later one for good; it counts as cleared.
+    while (sequenceIndex == 0 && waveIndex >= 0 && waveIndex < static_cast<int>(waves.size()) &&
+           waves[static_cast<size_t>(waveIndex)].ListSequences.empty())
+        ++waveIndex;
+    if (waveIndex < 0 || waveIndex >= static_cast<int>(waves.size())) return;
+    const auto& sequences = waves[static_cast<size_t>(waveIndex)].ListSequences;
+    if (sequenceIndex < 0 || sequenceIndex >= static_cast<int>(sequences.size())) return;
+
+    isWaitingWaveCleared = false;
+    vex::Handle<LevelController> self(this);
+    Master::WaitAndDo(
+        sequences[static_cast<size_t>(sequenceIndex)].Time,
+        [self, waveIndex, sequenceIndex] {
+            if (LevelController* level = self.Get()) level->SpawnSequence(waveIndex, sequenceIndex);
+        },
+        this, false);
+}
+
+void LevelController::SpawnSequence(int waveIndex, int sequenceIndex) {
+    const Waves& wave = currentLevelData->ListWaves.at(static_cast<size_t>(waveIndex));
+    const Sequences& sequence = wave.ListSequences.at(static_cast<size_t>(sequenceIndex));
+    ++totalSequenceIndex;
+
+    GameplayController* driver = Master::Gameplay.Get();
+    LaneController* lanes = Master::Lane.Get();
+    if (!driver || !lanes)
+        throw std::runtime_error("spawning needs the match driver and the lanes");
+    for (const EnemyAtSequence& spawn : sequence.ListEnemyAtSequence) {
+        auto tmpl = Master::GetEnemyPrefabByID(spawn.EnemyID);
+        if (!tmpl)
+            throw std::runtime_error("no template Prefabs/Characters/Enemies/Enemy_" +
+                                     spawn.EnemyID);
+        vex::GameObject* lane = lanes->positionOfLane.at(spawn.Lane).Get();
+        vex::GameObject* rightEdge =
+            driver->outOfScreenPos[GameplayController::OutOfScreenRight].Get();
+        if (!lane || !rightEdge) throw std::runtime_error("spawning needs its lane and the edge");
+        float x = rightEdge->transform.LocalPosition().x;
+        float y = lane->transform.LocalPosition().y - kSpawnBelowLane;
+
+        vex::GameObject* zombie = vex::UITools::AddChild(driver->enemiesRoot.Get(), tmpl);
+        zombie->transform.SetLocalPosition({x, y, 0});
+        if (auto* enemy = zombie->GetComponent<EnemyController>())
+            enemy->status.CurrentLane = spawn.Lane;
+        lanes->SetCharacterAtLane(zombie, spawn.Lane);
+    }
+
+    int next = sequenceIndex + 1;
+    if (next < static_cast<int>(wave.ListSequences.size())) {
+        ScheduleSequence(waveIndex, next);
+    } else if (!isWaitingWaveCleared) {
+        WaitForWaveCleared(waveIndex, next);
+    }
+}
+
+void LevelController::WaitForWaveCleared(int waveIndex, int sequenceIndex) {
+    isWaitingWaveCleared = true;
+    vex::Handle<LevelController> self(this);
+    Master::WaitAndDo(
+        kWaveClearPollSeconds,
+        [self, waveIndex, sequenceIndex] {
+            if (LevelController* level = self.Get())
+                level->CheckWaveCleared(waveIndex, sequenceIndex);
+        },
+        this, false);
+}
+
+void LevelController::CheckWaveCleared(int waveIndex, int sequenceIndex) {
+    LaneController* lanes = Master::Lane.Get();
+    if (lanes && lanes->isExistCharacterByTagInAllLane("Enemy")) {
+        WaitForWaveCleared(waveIndex, sequenceIndex);
+        return;
+    }
+    ScheduleSequence(waveIndex + 1, 0);
+}

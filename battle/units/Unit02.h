@@ -1,0 +1,12 @@
+#pragma once
+
+#include "battle/units/UnitController.h"
+
+// The shield guard: a short shot that never uses its magazine, so it never reloads.
+class Unit02 : public UnitController {
+public:
+    static void Fields(vex::FieldTable<Unit02>& t) { UnitFields(t); }
+    const char* TypeName() const override { return "Unit02"; }
+
+    void Shoot() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "battle/units/UnitController.h"
+
+// The grenadier: one shell whose shrapnel spreads into the lane.
+class Unit04 : public UnitController {
+public:
+    static void Fields(vex::FieldTable<Unit04>& t) { UnitFields(t); }
+    const char* TypeName() const override { return "Unit04"; }
+
+    void Shoot() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "battle/zombies/EnemyController.h"
+
+// The brute: slow and heavy; the base zombie with its own record and template.
+class Enemy04 : public EnemyController {
+public:
+    const char* TypeName() const override { return "Enemy04"; }
+};

@@ -1,5 +1,0 @@
-#include "menus/UpgradeStatsWidgets.h"
-
-vex::Handle<vex::GameObject> UpgradeStatsWidgets::upgradeStats;
-vex::Handle<vex::GameObject> UpgradeStatsWidgets::statsGrid;
-std::map<std::string, StatRow> UpgradeStatsWidgets::statRows;

@@ -1,0 +1,100 @@
+#include "menus/quests/QuestItemController.h"
+
+#include "engine/physics/Collider2D.h"
+#include "foundation/ads/AdControl.h"
+#include "foundation/data/QuestDataController.h"
+#include "foundation/hub/Master.h"
+#include "foundation/shell/UIController.h"
+#include "foundation/wallet/StatsController.h"
+#include "menus/quests/QuestPanelController.h"
+#include "menus/screens/UIControllerMenu.h"
+
+namespace {
+template <class W>
+vex::Handle<W> WidgetIn(vex::GameObject* root, const char* name) {
+    vex::GameObject* o = Master::GetChildByName(root, name);
+    return vex::Handle<W>(o ? o->GetComponent<W>() : nullptr);
+}
+
+void SetColliderEnabled(vex::GameObject* object, bool enabled) {
+    if (!object) return;
+    if (auto* box = object->GetComponent<vex::BoxCollider2D>()) box->SetEnabled(enabled);
+}
+}  // namespace
+
+const vex::MessageTable& QuestItemController::Messages() const {
+    static const vex::MessageTable table = vex::MessageTable::Of<QuestItemController>(
+        {{"OnTouchIn", &QuestItemController::OnTouchIn}});
+    return table;
+}
+
+void QuestItemController::AssignObjects() {
+    vex::GameObject* self = gameObject();
+    background = WidgetIn<vex::UITexture>(self, "BG");
+    icon = WidgetIn<vex::UITexture>(self, "Icon");
+    questNameLabel = WidgetIn<vex::UILabel>(self, "QuestName");
+    progressBar = WidgetIn<vex::UISlider>(self, "ProgressBar");
+    progressValueLabel = WidgetIn<vex::UILabel>(self, "ProgressValue");
+    starValueLabel = WidgetIn<vex::UILabel>(self, "StarValueLabel");
+    gemValueLabel = WidgetIn<vex::UILabel>(self, "GemValueLabel");
+}
+
+void QuestItemController::SetAttribute(std::shared_ptr<QuestData> quest) {
+    questData = std::move(quest);
+    if (!questData) return;
+    const QuestData& q = *questData;
+    isComplete = q.CurrentProgressValue >= q.RequireValue.Value;
+    if (vex::UITexture* t = icon.Get()) t->SetTexture("Textures/Quests/quest_icon_" + q.QuestID);
+    if (vex::UILabel* label = questNameLabel.Get()) {
+        AdControl* ads = AdControl::control.Get();
+        const auto group = ads ? ads->Group() : AdControl::LanguageGroup::EN;
+        label->SetText(group == AdControl::LanguageGroup::CN   ? q.QuestNameCN
+                       : group == AdControl::LanguageGroup::TW ? q.QuestNameTW
+                                                               : q.QuestName);
+        if (ads) label->SetFont(ads->getFont());
+    }
+    // A requirement of 0 is met by any count: a full bar rather than a division by zero.
+    if (vex::UISlider* bar = progressBar.Get())
+        bar->SetValue(q.RequireValue.Value > 0
+                          ? float(q.CurrentProgressValue) / float(q.RequireValue.Value)
+                          : 1.0f);
+    if (vex::UILabel* label = progressValueLabel.Get())
+        label->SetText(std::to_string(q.CurrentProgressValue) + "/" +
+                       std::to_string(q.RequireValue.Value));
+    if (vex::UILabel* label = starValueLabel.Get()) label->SetText(std::to_string(q.Reward.Star));
+    if (vex::UILabel* label = gemValueLabel.Get()) label->SetText(std::to_string(q.Reward.Gem));
+    SetCompleteState();
+}
+
+void QuestItemController::SetCompleteState() {
+    vex::UITexture* bg = background.Get();
+    if (bg) bg->SetColor(isComplete ? kCompleteColor : kIncompleteColor);
+    SetColliderEnabled(bg ? bg->gameObject() : nullptr, isComplete);
+    SetColliderEnabled(gameObject(), isComplete);
+}
+
+void QuestItemController::OnTouchIn() {
+    if (!isComplete || !questData || gameObject()->IsMarkedForDestroy()) return;
+    // Claimed once: the rebuild below replaces this item, and a second touch reaching it
+    // before it goes pays nothing.
+    isComplete = false;
+    // The amounts just paid; the reload below moves the record to the next step.
+    const std::string questID = questData->QuestID;
+    const int gems = questData->Reward.Gem;
+    const int stars = questData->Reward.Star;
+    if (StatsController* stats = Master::Stats.Get()) {
+        stats->SetGem(stats->Gem() + gems);
+        stats->SetStar(stats->Star() + stars);
+    }
+    QuestDataController::IncreaseStep(questID);
+    if (QuestDataController* quests = Master::QuestData.Get()) quests->LoadQuestData();
+    if (UIController* screen = Master::UI.Get())
+        screen->ShowDialog(UIController::DialogStack::DialogName::GotRewardDialog, 0.5f,
+                           {std::to_string(gems), std::to_string(stars)}, nullptr, nullptr,
+                           DialogController::ShowFrom::FromTop, true, false, true);
+    UIControllerMenu* menu = Master::UIMenu.Get();
+    if (menu && menu->panels.size() > 3)
+        if (vex::GameObject* panel = menu->panels[3].Get())
+            if (auto* list = panel->GetComponent<QuestPanelController>()) list->SetListQuest();
+    // This item is now destroyed (detached, gone at the end of the frame): return at once.
+}

@@ -1,0 +1,124 @@
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/UIPanel.h"
+#include "foundation/data/LevelDataController.h"
+#include "engine/ui/UISpringPanel.h"
+#include "engine/ui/UITexture.h"
+#include "foundation/wallet/StatsController.h"
+#include "menus/home/HomePanelController.h"
+#include "menus/home/LevelButton.h"
+#include "menus/MenuSceneFixture.h"
+
+namespace vex::test {
+namespace {
+
+class HomePanel : public MenuSceneTest {
+protected:
+    HomePanel() {
+        for (int id = 0; id < 8; ++id) engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+    }
+    GameObject* ButtonOf(int level) {
+        GameObject* slot = Master::GetChildByName(Find("UI Root/Panels/HomePanel/LevelSelect/LevelButtons"),
+                                                  std::to_string(level));
+        return slot ? Master::GetChildByName(slot, "LevelSelect_" + std::to_string(level)) : nullptr;
+    }
+    std::string StarsOf(int level) {
+        GameObject* stars = Master::GetChildByName(ButtonOf(level), "Star");
+        return stars->GetComponent<UITexture>()->TexturePath();
+    }
+    GameObject* Map() { return Find("UI Root/Panels/HomePanel/LevelSelect"); }
+};
+
+// Completed levels and the next one are shown; later ones are hidden and cannot be pressed.
+TEST_F(HomePanel, LevelButtonsFollowTheLastCompletedLevelAndItsStars) {
+    engine.prefs.SetInt("LastLevel", 3);
+    engine.prefs.SetInt("StarAtLevel_1", 3);
+    engine.prefs.SetInt("StarAtLevel_2", 0);  // won with no star kept: shown as one
+    engine.prefs.SetInt("StarAtLevel_3", 2);
+    Load("Menu");
+    for (int level = 1; level <= 40; ++level) {
+        SCOPED_TRACE(level);
+        GameObject* button = ButtonOf(level);
+        ASSERT_NE(button, nullptr);
+        LevelButton* b = button->GetComponent<LevelButton>();
+        EXPECT_EQ(b->isActive, level <= 4);
+        EXPECT_EQ(button->ActiveSelf(), level <= 4);
+        EXPECT_EQ(button->GetComponentsInChildren<Collider2D>(true).empty(), level > 4);
+    }
+    EXPECT_EQ(StarsOf(1), "Textures/UI/Menu/Stars/3");
+    EXPECT_EQ(StarsOf(2), "Textures/UI/Menu/Stars/1");
+    EXPECT_EQ(StarsOf(3), "Textures/UI/Menu/Stars/2");
+    EXPECT_EQ(StarsOf(4), "Textures/UI/Menu/Stars/0");
+    EXPECT_EQ(Master::GetChildByName(ButtonOf(5), "BG")->GetComponent<UITexture>()->TexturePath(),
+              "Textures/UI/Menu/Buttons/BG_LevelButton_Inactive");
+}
+
+// From twelve levels on the map glides to the next level's slot; bounds hold it in -2320..0.
+TEST_F(HomePanel, TheMapGlidesToTheNextLevelFromTwelveLevelsOn) {
+    struct Case {
+        int lastLevel;
+        float x;
+    } cases[] = {{11, 0}, {12, -(-540 + 84 * 12)}, {30, -(-540 + 84 * 30)}, {35, -2320}, {40, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastLevel);
+        ResetRun();
+        engine.prefs.SetInt("LastLevel", c.lastLevel);
+        Load("Menu");
+        Seconds(1.5);
+        EXPECT_NEAR(Map()->transform.LocalPosition().x, c.x, 0.5f);
+        world().LoadScene("FirstMenu");
+        Frames(2);
+    }
+}
+
+TEST_F(HomePanel, TheMapSnapsAtItsBoundsAndStopsGliding) {
+    Load("Menu");
+    GameObject* map = Map();
+    for (auto [start, x, clip] : {std::tuple{-3000.0f, -2320.0f, 2323.0f}, std::tuple{200.0f, 0.0f, 0.0f}}) {
+        UISpringPanel::Begin(map, {start, 0, 0}, 100);
+        Seconds(1.0);
+        EXPECT_FLOAT_EQ(map->transform.LocalPosition().x, x);
+        EXPECT_FLOAT_EQ(map->GetComponent<UIPanel>()->clipOffset.x, clip);
+        EXPECT_FALSE(map->GetComponent<UISpringPanel>()->enabled());
+    }
+}
+
+TEST_F(HomePanel, WithoutEnergyALevelButtonOffersTheRefill) {
+    Load("Menu");
+    Master::Stats->SetEnergy(0);
+    ButtonOf(1)->GetComponent<LevelButton>()->onClick();
+    Seconds(0.5);
+    ASSERT_EQ(UIController::DialogStack::openDialogs.size(), 1u);
+    EXPECT_EQ(UIController::DialogStack::openDialogs.back()->name, "FillEnergyDialog");
+    Seconds(2);
+    EXPECT_EQ(world().SceneName(), "Menu");
+}
+
+// A double tap starts the doors once: "Play" loads once, for the level tapped.
+TEST_F(HomePanel, ADoubleTapOnALevelStartsOneTransition) {
+    engine.prefs.SetInt("LastLevel", 2);
+    Load("Menu");
+    Log::ClearHistory();
+    ButtonOf(3)->GetComponent<LevelButton>()->onClick();
+    ButtonOf(2)->GetComponent<LevelButton>()->onClick();
+    EXPECT_TRUE(Log::Contains("Transition requested while one is running"));
+    Seconds(0.65);
+    EXPECT_EQ(Master::LevelData->currentLevel, 3);
+}
+
+TEST_F(HomePanel, TheFreeRewardButtonShowsFromLevelThree) {
+    for (int last : {2, 3}) {
+        SCOPED_TRACE(last);
+        ResetRun();
+        engine.prefs.SetInt("LastLevel", last);
+        Load("Menu");
+        Seconds(0.1);
+        GameObject* button = Master::GetChildByName(Find("UI Root/Panels/HomePanel/Tools"), "FreeReward");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ActiveSelf(), last >= 3);
+        world().LoadScene("FirstMenu");
+        Frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -36,11 +36,12 @@ namespace vex {
 
 std::string LaunchUsage(const std::string& program) {
     std::string indent(program.size() + 8, ' ');
-    return "usage: " + program + " [--headless] [--script FILE] [--data-dir DIR]\n" + indent +
-           "[--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n" + indent +
-           "[--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n" + indent +
-           "[--resources DIR] [--show-template PATH]\n" + indent +
-           "[--renderer auto|software|accelerated] [--KEY VALUE]...\n"
+    return "usage: " + program + " [--headless] [--script FILE] [--reference-dir DIR]\n" + indent +
+           "[--data-dir DIR] [--language en|zh-Hans|zh-Hant]\n" + indent +
+           "[--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--fixed-dt SECONDS]\n" + indent +
+           "[--scene NAME] [--frames-limit N] [--resources DIR] [--show-template PATH]\n" +
+           indent + "[--renderer auto|software|accelerated] [--KEY VALUE]...\n"
+           "  --reference-dir DIR: where the script's expect-pixels finds its shots\n"
            "  --KEY VALUE: a flag of the game's own (the game says which it takes)\n";
 }
 
@@ -59,6 +60,7 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         if (arg == "--headless") o.headless = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--script") { if (!value(o.script)) return false; }
+        else if (arg == "--reference-dir") { if (!value(o.referenceDir)) return false; }
         else if (arg == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (arg == "--resources") { if (!value(o.resources)) return false; }
         else if (arg == "--scene") { if (!value(o.scene)) return false; }
@@ -281,6 +283,7 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
 
     if (!o.script.empty()) {
         Driver::Host host;
+        host.referenceDir = o.referenceDir;
         host.engine = [&]() -> Engine& { return *engine; };
         if (hooks.gameCommand)
             host.gameCommand = [&](const std::vector<std::string>& args, std::string& failure) {

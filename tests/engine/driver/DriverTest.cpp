@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -279,7 +281,9 @@ std::shared_ptr<SDL_Surface> Frame(bool withLabel, Uint8 shade = 40) {
 class PixelScripts : public Scripts {
 protected:
     PixelScripts() {
-        folder = std::filesystem::path(::testing::TempDir()) / "vex-pixels";
+        // One folder a process: ctest runs the cases side by side.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("vex-pixels-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         IMG_SavePNG(Frame(true).get(), (folder / "bar.png").c_str());
         referenceDir = folder.string();

@@ -71,6 +71,11 @@ public:
         std::function<bool(const std::vector<std::string>& args, std::string& failure)> gameCommand;
         // Where expect-pixels finds its SHOTs; empty: the working folder.
         std::string referenceDir;
+        // Frames the whole run may take (restarts included), -1 for no limit: the frame that
+        // reaches it ends the script there, on the quit path, with exit code 0 and a log line.
+        int64_t framesLimit = -1;
+        // Called once, after the run's first frame (the start-up log line).
+        std::function<void()> onFirstFrame;
     };
 
     explicit Driver(Host host) : host_(std::move(host)) {}
@@ -90,6 +95,8 @@ private:
         std::string message;
     };
     void Execute(const std::vector<std::string>& args);
+    // Every frame the script runs goes through here (the frame count, the limit).
+    void Step();
     void Frames(int64_t count);
     void Seconds(double seconds);
     void ExpectPixels(const std::vector<std::string>& args);
@@ -104,6 +111,7 @@ private:
     Host host_;
     std::vector<bool> quoted_;
     bool quit_ = false;
+    int64_t frames_ = 0;
 };
 
 }  // namespace vex

@@ -56,7 +56,7 @@ public:
     };
 
     static void Fields(vex::FieldTable<AutoPlayer>&) {}
-    const char* TypeName() const override { return "AutoPlayer"; }
+    VEX_COMPONENT(AutoPlayer)
     std::string DumpInfo() const override { return lastChoice; }
     void Awake() override;
     // Input fed after every update of the frame reaches the next frame whole, as a real touch

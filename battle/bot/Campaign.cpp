@@ -193,6 +193,9 @@ bool Campaign::Play(int last, std::string& failure) {
                 ++open->tries;
                 StartLevel(level);
                 bool won = PlayBattle(level, *open);
+                open->placed.clear();
+                for (const auto& [id, count] : AutoPlayer::Placed())
+                    open->placed += (open->placed.empty() ? "" : " ") + id + "x" + std::to_string(count);
                 FoldPlacements();
                 if (won) break;
                 if (open->tries >= maxTries)
@@ -206,7 +209,11 @@ bool Campaign::Play(int last, std::string& failure) {
         close();
         return true;
     } catch (const Stop& stop) {
-        if (!rows.empty() && rows.back().upgrades.empty()) rows.back().upgrades = UpgradeState();
+        if (!rows.empty() && rows.back().upgrades.empty()) {
+            rows.back().upgrades = UpgradeState();
+            std::printf("%s\n", Line(rows.back()).c_str());
+            std::fflush(stdout);
+        }
         failure = stop.why;
         return false;
     }
@@ -502,16 +509,17 @@ std::string Campaign::UpgradeState() const {
 
 std::string Campaign::Line(const Row& r) {
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "| %d | %d | %s | %d | %d | %d | %d | %d | %s |", r.level,
-                  r.tries, r.stars < 0 ? "end" : std::to_string(r.stars).c_str(), r.lost,
-                  r.starsEarned, r.starsSpent, r.gemsEarned, r.gemsSpent, r.upgrades.c_str());
+    std::snprintf(buffer, sizeof buffer, "| %d | %d | %s | %d | %s | %d | %d | %d | %d | %s |",
+                  r.level, r.tries, r.stars < 0 ? "end" : std::to_string(r.stars).c_str(), r.lost,
+                  r.placed.empty() ? "-" : r.placed.c_str(), r.starsEarned, r.starsSpent,
+                  r.gemsEarned, r.gemsSpent, r.upgrades.c_str());
     return buffer;
 }
 
 std::string Campaign::Table(const std::vector<Row>& rows) {
     std::string out =
-        "| level | tries | stars | lost | stars earned | stars spent | gems earned | gems spent "
-        "| upgrade levels by unit, skills |\n|---|---|---|---|---|---|---|---|---|\n";
+        "| level | tries | stars | lost | units placed | stars earned | stars spent | gems earned "
+        "| gems spent | upgrade levels by unit; skills |\n|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : rows) out += Line(r) + "\n";
     return out;
 }

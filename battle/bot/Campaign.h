@@ -35,7 +35,8 @@ class Campaign {
 public:
     enum class Policy { Spread, Rifleman, Cheapest, None };
 
-    // One level's line: the tries it took, the winning try's stars and units lost, and what
+    // One level's line: the tries it took, the winning try's stars, units lost and units
+    // placed, and what
     // was earned and spent from its first try up to the next level's (the rewards, the quests
     // and free rewards taken after it, the upgrades bought with them), with the upgrade state
     // after that.
@@ -44,6 +45,7 @@ public:
         int tries = 0;
         int stars = 0;  // -1 for the last level, whose win plays the ending instead of a result
         int lost = 0;
+        std::string placed;  // the winning try's units by kind: "01x4 02x1"
         int starsEarned = 0;
         int starsSpent = 0;
         int gemsEarned = 0;

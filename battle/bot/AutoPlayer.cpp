@@ -1,4 +1,5 @@
 #include "battle/bot/AutoPlayer.h"
+#include "battle/bot/SkillPlanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,9 @@ void AutoPlayer::Think() {
     lastChoice.clear();
     if (!Master::Gameplay || !Master::Lane || DialogOpen() || vex::Time::TimeScale() == 0) return;
     if (!Master::isGameStart && !FirstBattleTutorialRuns()) return;
-    if (TapCoin() || TapEmptyUnit() || PlaceUnit() || UpgradeUnit()) return;
+    if (TapCoin() || TapEmptyUnit() || SkillPlanner::Plan(gesture, lastChoice) || PlaceUnit() ||
+        UpgradeUnit())
+        return;
 }
 
 void AutoPlayer::Tap(vex::Vec2 point) {

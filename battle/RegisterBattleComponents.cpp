@@ -45,55 +45,55 @@ void RegisterBattleComponents() {
     using vex::ComponentRegistry;
 
     // match/
-    ComponentRegistry::Register<GameplayController>("GameplayController");
-    ComponentRegistry::Register<LevelController>("LevelController");
-    ComponentRegistry::Register<LaneController>("LaneController");
+    ComponentRegistry::Register<GameplayController>();
+    ComponentRegistry::Register<LevelController>();
+    ComponentRegistry::Register<LaneController>();
 
     // screen/
-    ComponentRegistry::Register<UIControllerGameplay>("UIControllerGameplay");
-    ComponentRegistry::Register<PauseGameDialog>("PauseGameDialog");
-    ComponentRegistry::Register<LevelCompleteDialog>("LevelCompleteDialog");
-    ComponentRegistry::Register<EndingController>("EndingController");
+    ComponentRegistry::Register<UIControllerGameplay>();
+    ComponentRegistry::Register<PauseGameDialog>();
+    ComponentRegistry::Register<LevelCompleteDialog>();
+    ComponentRegistry::Register<EndingController>();
 
     // units/
-    ComponentRegistry::Register<UnitSelect>("UnitSelect");
-    ComponentRegistry::Register<UnitController>("UnitController");
-    ComponentRegistry::Register<Unit01>("Unit01");
-    ComponentRegistry::Register<Unit02>("Unit02");
-    ComponentRegistry::Register<Unit03>("Unit03");
-    ComponentRegistry::Register<Unit04>("Unit04");
-    ComponentRegistry::Register<Unit05>("Unit05");
-    ComponentRegistry::Register<Unit06>("Unit06");
-    ComponentRegistry::Register<Unit07>("Unit07");
-    ComponentRegistry::Register<Unit08>("Unit08");
+    ComponentRegistry::Register<UnitSelect>();
+    ComponentRegistry::Register<UnitController>();
+    ComponentRegistry::Register<Unit01>();
+    ComponentRegistry::Register<Unit02>();
+    ComponentRegistry::Register<Unit03>();
+    ComponentRegistry::Register<Unit04>();
+    ComponentRegistry::Register<Unit05>();
+    ComponentRegistry::Register<Unit06>();
+    ComponentRegistry::Register<Unit07>();
+    ComponentRegistry::Register<Unit08>();
 
     // units/bullets/
-    ComponentRegistry::Register<BulletController>("BulletController");
-    ComponentRegistry::Register<Bullet03Upgrade>("Bullet03Upgrade");
-    ComponentRegistry::Register<Bullet04>("Bullet04");
-    ComponentRegistry::Register<Bullet06>("Bullet06");
+    ComponentRegistry::Register<BulletController>();
+    ComponentRegistry::Register<Bullet03Upgrade>();
+    ComponentRegistry::Register<Bullet04>();
+    ComponentRegistry::Register<Bullet06>();
 
     // zombies/
-    ComponentRegistry::Register<EnemyController>("EnemyController");
-    ComponentRegistry::Register<Enemy01>("Enemy01");
-    ComponentRegistry::Register<Enemy02>("Enemy02");
-    ComponentRegistry::Register<Enemy03>("Enemy03");
-    ComponentRegistry::Register<Enemy04>("Enemy04");
-    ComponentRegistry::Register<Enemy05>("Enemy05");
-    ComponentRegistry::Register<Enemy06>("Enemy06");
-    ComponentRegistry::Register<Enemy07>("Enemy07");
-    ComponentRegistry::Register<Enemy09>("Enemy09");
-    ComponentRegistry::Register<GoldDrop>("GoldDrop");
+    ComponentRegistry::Register<EnemyController>();
+    ComponentRegistry::Register<Enemy01>();
+    ComponentRegistry::Register<Enemy02>();
+    ComponentRegistry::Register<Enemy03>();
+    ComponentRegistry::Register<Enemy04>();
+    ComponentRegistry::Register<Enemy05>();
+    ComponentRegistry::Register<Enemy06>();
+    ComponentRegistry::Register<Enemy07>();
+    ComponentRegistry::Register<Enemy09>();
+    ComponentRegistry::Register<GoldDrop>();
 
     // skills/
-    ComponentRegistry::Register<SkillSelect>("SkillSelect");
-    ComponentRegistry::Register<SkillController>("SkillController");
-    ComponentRegistry::Register<Skill_01>("Skill_01");
-    ComponentRegistry::Register<Skill_02>("Skill_02");
-    ComponentRegistry::Register<Skill_03>("Skill_03");
-    ComponentRegistry::Register<Skill_03_Ariplane>("Skill_03_Ariplane");
-    ComponentRegistry::Register<Skill_03_Rocket>("Skill_03_Rocket");
+    ComponentRegistry::Register<SkillSelect>();
+    ComponentRegistry::Register<SkillController>();
+    ComponentRegistry::Register<Skill_01>();
+    ComponentRegistry::Register<Skill_02>();
+    ComponentRegistry::Register<Skill_03>();
+    ComponentRegistry::Register<Skill_03_Ariplane>();
+    ComponentRegistry::Register<Skill_03_Rocket>();
 
     // bot/
-    ComponentRegistry::Register<AutoPlayer>("AutoPlayer");
+    ComponentRegistry::Register<AutoPlayer>();
 }

@@ -13,7 +13,7 @@ class Ticker : public vex::Component {
 public:
     float value = 0;
     int ticks = 0;
-    const char* TypeName() const override { return "Ticker"; }
+    VEX_COMPONENT(Ticker)
     void Update() override { value += vex::Time::DeltaTime(); }
     void Tick() { ++ticks; }
     const vex::MessageTable& Messages() const override {

@@ -32,7 +32,7 @@ namespace {
 class Walker : public vex::Component {
 public:
     float speed = 0.5f;
-    const char* TypeName() const override { return "Walker"; }
+    VEX_COMPONENT(Walker)
     void Update() override {
         vex::Vec3 p = transform().LocalPosition();
         p.x -= speed * vex::Time::DeltaTime();

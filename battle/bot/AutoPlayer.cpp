@@ -8,6 +8,7 @@
 #include <map>
 
 #include "battle/match/GameplayController.h"
+#include "battle/zombies/EnemyController.h"
 #include "battle/zombies/GoldDrop.h"
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
@@ -15,6 +16,7 @@
 #include "battle/units/UnitController.h"
 #include "battle/units/UnitSelect.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -118,12 +120,47 @@ void AutoPlayer::LateUpdate() {
 
 void AutoPlayer::Think() {
     lastChoice.clear();
-    if (!Master::Gameplay || !Master::Lane || DialogOpen() || vex::Time::TimeScale() == 0) return;
+    if (!Master::Gameplay || !Master::Lane) return;
+    if (CloseBattleDialog()) return;
+    if (DialogOpen() || vex::Time::TimeScale() == 0) return;
     if (!Master::isGameStart && !FirstBattleTutorialRuns()) return;
-    if (TapCoin() || TapEmptyUnit() || SkillPlanner::Plan(gesture, lastChoice) || PlaceUnit() ||
-        UpgradeUnit())
-        return;
+    if (TapCoin() || TapEmptyUnit() || SkillPlanner::Plan(gesture, lastChoice)) return;
+    bool saving = false;
+    if (PlaceUnit(saving)) return;
+    if (!saving) UpgradeUnit(false);
 }
+
+bool AutoPlayer::CloseBattleDialog() {
+    // Only a running match: the result dialog and what it opens are the player's to read.
+    if (!Master::isGameStart || Master::isLevelComplete) return false;
+    for (const auto& handle : UIController::DialogStack::openDialogs) {
+        vex::GameObject* dialog = handle.Get();
+        if (!dialog) continue;
+        const char* button = nullptr;
+        if (dialog->name == UIController::DialogStack::DialogName::PauseGame)
+            button = "Buttons/ResumeButton";
+        else if (dialog->name == UIController::DialogStack::DialogName::EnemyInfoDialog)
+            button = "Button_Close";
+        if (!button) continue;
+        vex::GameObject* target = gameObject()->GetWorld().Find(dialog->Path() + "/" + button);
+        vex::Vec2 point;
+        if (!target || !ScreenPointOf(target, point)) return true;  // still moving in
+        Tap(point);
+        lastChoice = std::string("close ") + dialog->name;
+        vex::Log::Info("The bot closes " + dialog->name);
+        return true;
+    }
+    return false;
+}
+
+std::map<std::string, int>& AutoPlayer::PlacedTally() {
+    static std::map<std::string, int> tally;
+    return tally;
+}
+
+const std::map<std::string, int>& AutoPlayer::Placed() { return PlacedTally(); }
+
+void AutoPlayer::ResetPlaced() { PlacedTally().clear(); }
 
 void AutoPlayer::Tap(vex::Vec2 point) {
     gesture.push_back({Step::Kind::Down, point, 0});
@@ -176,130 +213,231 @@ bool AutoPlayer::TapEmptyUnit() {
     return false;
 }
 
-bool AutoPlayer::PlaceUnit() {
+namespace {
+
+// How much more than its health a zombie of a kind weighs: the fast, the far-reaching and the
+// ones that blow up or block the bar cost more than their hit points say.
+float KindWeight(const std::string& id) {
+    if (id == "02") return 1.4f;  // runner
+    if (id == "05") return 1.6f;  // rock thrower
+    if (id == "06") return 2.0f;  // bomber
+    if (id == "07") return 1.3f;  // bloater
+    if (id == "09") return 1.8f;  // jammer
+    return 1.0f;
+}
+
+// Walkers' worth of threat one rifleman's worth of defence holds off.
+constexpr float kDefenceWorth = 2.0f;
+// World x of the field's middle; zombies walk in from the right.
+constexpr float kMiddleX = 0.0f;
+constexpr const char* kWall = "02";
+
+bool IsShortReach(const std::string& id) { return id == "02" || id == "06" || id == "08"; }
+
+}  // namespace
+
+std::map<int, AutoPlayer::LaneView> AutoPlayer::ReadLanes(bool& anyZombie) const {
+    LaneController* lanes = Master::Lane.Get();
+    std::map<int, LaneView> view;
+    anyZombie = false;
+    for (const auto& [lane, list] : lanes->listLanes) {
+        LaneView& v = view[lane];
+        for (vex::GameObject* zombie : lanes->GetCharactersInLaneByTag(lane, "Enemy")) {
+            auto* actor = zombie->GetComponent<EnemyController>();
+            if (!actor || actor->action.Dead) continue;
+            float x = zombie->transform.Position().x;
+            float health = std::max(actor->status.CurrentHealth, 0.0f);
+            // 1 at the right edge, 2.5 at the wall.
+            float nearness = 1 + 1.5f * std::clamp((1.8f - x) / 3.6f, 0.0f, 1.0f);
+            v.threat += health / 60.0f * KindWeight(actor->enemyID) * nearness;
+            v.nearestZombieX = std::min(v.nearestZombieX, x);
+            ++v.kinds[actor->enemyID];
+            ++v.zombies;
+            anyZombie = true;
+        }
+        for (vex::GameObject* unit : lanes->GetCharactersInLaneByTag(lane, "Unit")) {
+            auto* actor = unit->GetComponent<UnitController>();
+            if (!actor || !actor->data || actor->action.Dead) continue;
+            ++v.units;
+            float worth = actor->data->Price / 50.0f * (actor->status.IsUpgraded ? 1.3f : 1.0f);
+            if (actor->data->Health > 0)
+                worth *= std::clamp(0.4f + 0.6f * actor->status.CurrentHealth / actor->data->Health,
+                                    0.4f, 1.0f);
+            v.defence += worth;
+            v.wall = v.wall || actor->data->UnitID == kWall;
+        }
+    }
+    return view;
+}
+
+std::vector<std::string> AutoPlayer::Answers(const LaneView& lane) {
+    auto has = [&](const char* id) { return lane.kinds.count(id) > 0; };
+    // A wall in front of what hits hard up close: it soaks a brute's blows and a bomber's blast.
+    if ((has("04") || has("06")) && !lane.wall) return {kWall, "08"};
+    // Reach for what stops short or must die far from the units.
+    if (has("05") || has("09") || has("07")) return {"07", "03", "05"};
+    if (has("04")) return {"05", "03", "07"};
+    // Splash for a crowd.
+    if (lane.zombies >= 3) return {"04", "06", "08"};
+    if (has("03")) return {"03", "05", "04"};
+    return {};
+}
+
+bool AutoPlayer::PlaceUnit(bool& saving) {
+    saving = false;
     GameplayController* driver = Master::Gameplay.Get();
     LaneController* lanes = Master::Lane.Get();
     vex::World& world = gameObject()->GetWorld();
     if (driver->isBlockUnitSelectByEnemy) return false;
 
-    // What each lane faces and holds: its zombies, weighed by how far they have come (1 at the
-    // right edge, 3 at the wall), its units by their price, and whether a wall stands there.
-    struct LaneView {
-        float threat = 0;
-        float defence = 0;
-        int units = 0;
-        bool wall = false;
-        float nearestZombieX = std::numeric_limits<float>::infinity();  // world units
-    };
-    std::map<int, LaneView> view;
     bool anyZombie = false;
-    for (const auto& [lane, list] : lanes->listLanes) {
-        LaneView& v = view[lane];
-        for (vex::GameObject* zombie : lanes->GetCharactersInLaneByTag(lane, "Enemy")) {
-            float x = zombie->transform.Position().x;
-            v.threat += 1 + 2 * std::clamp((1.8f - x) / 3.6f, 0.0f, 1.0f);
-            v.nearestZombieX = std::min(v.nearestZombieX, x);
-            anyZombie = true;
-        }
-        for (vex::GameObject* unit : lanes->GetCharactersInLaneByTag(lane, "Unit")) {
-            ++v.units;
-            if (auto* actor = unit->GetComponent<UnitController>(); actor && actor->data) {
-                v.defence += actor->data->Price / 50.0f;
-                v.wall = v.wall || actor->data->UnitID == "02";
-            }
-        }
-    }
-
-    // A lane nobody guards comes first (the most threatened of them), covered as cheaply as
-    // possible so every lane gets a shooter; then the lane under the most pressure. Before the
-    // first zombie nothing but that first line is built.
+    std::map<int, LaneView> view = ReadLanes(anyZombie);
     std::map<int, std::vector<vex::GameObject*>> freePlates;
     for (const auto& [position, holder] : lanes->listUnitAtPosition)
         if (vex::GameObject* plate = position.Get(); plate && holder == nullptr)
             freePlates[LaneOf(plate)].push_back(plate);
-    bool unguarded = false;
-    for (const auto& [lane, v] : view)
-        unguarded = unguarded || (v.units == 0 && !freePlates[lane].empty());
+
+    // The lane to serve: before the first zombie, each lane nobody holds; then a lane with
+    // zombies and nobody in it, the nearest zombie first; then the most pressure.
     int target = 0;
+    bool urgent = false;
     float best = -std::numeric_limits<float>::infinity();
     for (const auto& [lane, v] : view) {
         if (freePlates[lane].empty()) continue;
-        if ((unguarded || !anyZombie) && v.units > 0) continue;
-        float pressure = v.threat - 0.6f * v.defence;
-        if (pressure > best) {
-            best = pressure;
+        float score;
+        if (!anyZombie) {
+            if (v.units > 0) continue;
+            score = 0;
+        } else if (v.units == 0 && v.zombies > 0) {
+            score = 1000 - v.nearestZombieX;
+        } else {
+            score = v.threat - kDefenceWorth * v.defence;
+            if (score <= 0) continue;
+        }
+        if (score > best) {
+            best = score;
             target = lane;
+            urgent = !anyZombie || (v.units == 0 && v.zombies > 0 && v.nearestZombieX < 0.9f) ||
+                     (v.zombies > 0 && v.nearestZombieX < kMiddleX);
         }
     }
     if (target == 0) return false;
     const LaneView& lane = view[target];
 
-    // The unit: a wall for a lane whose zombies are past the middle and that has none, else the
-    // dearest shooter the bar lets a player take (the tutorial's bar takes any press).
+    // The bar as a player sees it: which kinds are open, which can be taken now.
     bool tutorial = FirstBattleTutorialRuns();
-    bool wantWall = !lane.wall && lane.nearestZombieX < 0;
-    UnitSelect* choice = nullptr;
-    UnitSelect* wall = nullptr;
-    UnitSelect* cheapest = nullptr;  // the cheapest unlocked shooter, selectable or not
+    std::map<std::string, UnitSelect*> open;
+    UnitSelect* cheapest = nullptr;    // the cheapest open shooter, takeable or not
+    UnitSelect* dearestNow = nullptr;  // the dearest shooter takeable now
     for (UnitSelect* button : world.FindObjectsOfType<UnitSelect>()) {
         if (button->isLock || !button->unitData) continue;
-        bool selectable = tutorial || button->IsCanSelect();
-        if (button->unitData->UnitID == "02") {
-            if (selectable) wall = button;
-            continue;
-        }
+        const std::string& id = button->unitData->UnitID;
+        open[id] = button;
+        if (id == kWall) continue;
         if (!cheapest || button->unitData->Price < cheapest->unitData->Price) cheapest = button;
-        if (selectable && (!choice || button->unitData->Price > choice->unitData->Price))
-            choice = button;
+        bool takeable = tutorial || button->IsCanSelect();
+        // Short-reach kinds only where zombies are near enough to reach.
+        if (takeable && !IsShortReach(id) &&
+            (!dearestNow || button->unitData->Price > dearestNow->unitData->Price))
+            dearestNow = button;
     }
-    // While a lane is unguarded the gold goes to covering it with the cheapest shooter: waiting
-    // for that one beats spending it all on a dear one.
-    if (unguarded && cheapest) choice = tutorial || cheapest->IsCanSelect() ? cheapest : nullptr;
-    if ((wantWall && wall) || (!unguarded && !choice && wall && anyZombie)) choice = wall;
-    if (!choice) return false;
+    auto takeable = [&](UnitSelect* b) { return b && (tutorial || b->IsCanSelect()); };
 
-    // The wall on the front plate, a shooter on the rear one.
+    UnitSelect* choice = nullptr;
+    std::string wanted;
+    for (const std::string& id : Answers(lane))
+        if (open.count(id)) {
+            wanted = id;
+            break;
+        }
+    if (!wanted.empty()) {
+        if (takeable(open[wanted])) choice = open[wanted];
+        else if (!urgent) {
+            // Worth the wait: the gold goes to this one.
+            saving = true;
+            lastChoice = "save for " + wanted + " on lane " + std::to_string(target);
+            return false;
+        }
+    }
+    if (!choice) {
+        // Covering a lane nobody holds: the cheapest shooter, so every lane gets one soon;
+        // otherwise the best shooter the gold buys now.
+        if (lane.units == 0 || !anyZombie) choice = takeable(cheapest) ? cheapest : nullptr;
+        else choice = dearestNow;
+        if (!choice && urgent && takeable(open[kWall]) && anyZombie) choice = open[kWall];
+        if (!choice) {
+            // Nothing takeable yet: wait for the cheapest rather than spend elsewhere.
+            saving = lane.units == 0 && anyZombie;
+            return false;
+        }
+    }
+
+    // A wall or a short-reach unit on the front plate, a shooter on the rear one.
     const auto& plates = freePlates[target];
-    bool isWall = choice == wall;
+    bool front = IsShortReach(choice->unitData->UnitID);
     vex::GameObject* plate = *std::max_element(
-        plates.begin(), plates.end(), [isWall](vex::GameObject* a, vex::GameObject* b) {
+        plates.begin(), plates.end(), [front](vex::GameObject* a, vex::GameObject* b) {
             float ax = a->transform.Position().x, bx = b->transform.Position().x;
-            return isWall ? ax < bx : ax > bx;
+            return front ? ax < bx : ax > bx;
         });
+    return Drag(choice, plate, target);
+}
 
+bool AutoPlayer::Drag(UnitSelect* button, vex::GameObject* plate, int lane) {
     vex::Vec2 from, to;
-    if (!ScreenPointOf(choice->gameObject(), from) || !ScreenPoint(plate->transform.Position(), to))
+    if (!ScreenPointOf(button->gameObject(), from) || !ScreenPoint(plate->transform.Position(), to))
         return false;
     gesture.push_back({Step::Kind::Down, from, 0});
     gesture.push_back({Step::Kind::Wait, from, 0.05f});
     gesture.push_back({Step::Kind::Move, to, kDragSeconds});
     gesture.push_back({Step::Kind::Wait, to, 0.05f});
     gesture.push_back({Step::Kind::Up, to, 0});
-    lastChoice = "place " + choice->unitData->UnitID + " on lane " + std::to_string(target);
+    const std::string& id = button->unitData->UnitID;
+    ++PlacedTally()[id];
+    lastChoice = "place " + id + " on lane " + std::to_string(lane);
     return true;
 }
 
-bool AutoPlayer::UpgradeUnit() {
+bool AutoPlayer::UpgradeUnit(bool anyWanted) {
     if (!Master::isGameStart) return false;
     GameplayController* driver = Master::Gameplay.Get();
-    // No upgrade while a lane with zombies has nobody in it: that gold covers the lane first.
     LaneController* lanes = Master::Lane.Get();
-    for (const auto& [lane, list] : lanes->listLanes)
-        if (lanes->isExistCharacterByTagInLane(lane, "Enemy") &&
-            !lanes->isExistCharacterByTagInLane(lane, "Unit"))
-            return false;
+    bool anyZombie = false;
+    std::map<int, LaneView> view = ReadLanes(anyZombie);
+    std::map<int, int> freePlates;
+    for (const auto& [position, holder] : lanes->listUnitAtPosition)
+        if (vex::GameObject* plate = position.Get(); plate && holder == nullptr)
+            ++freePlates[LaneOf(plate)];
+    // No upgrade while a lane with zombies has nobody in it: that gold covers the lane first.
+    for (const auto& [lane, v] : view)
+        if (v.zombies > 0 && v.units == 0) return false;
+
+    // The unit of the most pressed lane that pays: its lane full, or nothing else wanted and
+    // some gold kept back for the next lane that needs a unit.
+    UnitController* best = nullptr;
+    float bestScore = -std::numeric_limits<float>::infinity();
     for (UnitController* unit : gameObject()->GetWorld().FindObjectsOfType<UnitController>()) {
         if (!unit->status.IsActive || !unit->status.IsCanUpgrade || unit->status.IsUpgraded ||
-            unit->action.Dead || !unit->data)
+            unit->status.IsUpgrading || unit->action.Dead || !unit->data)
             continue;
-        if (static_cast<float>(driver->gold) < unit->data->Price * 1.5f) continue;
-        vex::Vec2 point;
-        if (!ScreenPointOf(unit->gameObject(), point)) continue;
-        gesture.push_back({Step::Kind::Down, point, 0});
-        gesture.push_back({Step::Kind::Wait, point, kHoldSeconds});
-        gesture.push_back({Step::Kind::Up, point, 0});
-        lastChoice = "upgrade " + unit->data->UnitID;
-        return true;
+        float price = unit->data->Price * 1.5f;
+        int lane = unit->status.CurrentLane;
+        bool full = freePlates[lane] == 0;
+        float reserve = full ? 0.0f : anyWanted ? 1e9f : 50.0f;
+        if (static_cast<float>(driver->gold) < price + reserve) continue;
+        const LaneView& v = view[lane];
+        float score = v.threat - kDefenceWorth * v.defence + unit->data->Price / 100.0f;
+        if (score > bestScore) {
+            bestScore = score;
+            best = unit;
+        }
     }
-    return false;
+    if (!best) return false;
+    vex::Vec2 point;
+    if (!ScreenPointOf(best->gameObject(), point)) return false;
+    gesture.push_back({Step::Kind::Down, point, 0});
+    gesture.push_back({Step::Kind::Wait, point, kHoldSeconds});
+    gesture.push_back({Step::Kind::Up, point, 0});
+    lastChoice = "upgrade " + best->data->UnitID;
+    return true;
 }

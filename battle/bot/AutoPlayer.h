@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,24 @@ class Engine;
 class GameObject;
 }  // namespace vex
 
+class UnitSelect;
+
 // A bot that plays the battle for tests and demonstrations, through the same pointer a player
 // uses: it reads the field as the screen shows it and feeds presses, moves and releases, one
 // gesture at a time. Its choices, in order, whenever no gesture runs (every 0.25 s of real
-// time while a match runs and no dialog is open):
-//   1. tap a coin;
-//   2. tap a unit whose magazine is empty (and that is not reloading already);
-//   3. drag a unit from the bar onto a free plate of the lane under the most pressure (its
-//      zombies, the nearer the wall the heavier, against the price of what already guards it;
-//      before the first zombie only a lane nobody guards): the shield guard on the front plate
-//      of a lane whose zombies are past the middle and that has no wall, else the dearest other
-//      unit the bar lets it take, on the rear plate;
-//   4. hold a unit that can upgrade for 1.3 s when the gold pays for it (1.5 x its price).
+// time while a match runs):
+//   1. close a dialog that stops the running battle (the pause, the enemy card);
+//   2. tap a coin;
+//   3. tap a unit whose magazine is empty (and that is not reloading already);
+//   4. answer the lane under the most pressure: each lane's threat is its zombies' health
+//      weighed by kind and by how far they have come, its defence the units in it; a lane whose
+//      threat outweighs its defence gets the unit that answers what is in it (a wall for a
+//      brute or a bomber, reach for a rock thrower, a bloater or a jammer, splash for a crowd),
+//      the gold saved for that unit while the lane can wait and the cheapest shooter bought
+//      when it cannot (a zombie past the middle of a lane nobody holds). Before the first
+//      zombie, every lane gets one cheap shooter;
+//   5. hold a unit that can upgrade for 1.3 s when nothing is wanted on the field, or its lane
+//      is full, and the gold pays for it (1.5 x its price).
 // It never changes gold, flags or actors itself.
 //
 // Switched by the driver command `autoplay on|off` (Command); on, it lives on an object of its
@@ -49,7 +56,7 @@ public:
     };
 
     static void Fields(vex::FieldTable<AutoPlayer>&) {}
-    const char* TypeName() const override { return "AutoPlayer"; }
+    VEX_COMPONENT(AutoPlayer)
     std::string DumpInfo() const override { return lastChoice; }
     void Awake() override;
     // Input fed after every update of the frame reaches the next frame whole, as a real touch
@@ -63,15 +70,40 @@ public:
                         std::string& failure);
     static bool IsOn();
 
-    // What it chose last ("coin", "reload", "place 01 on lane 2", "upgrade 01", or "").
+    // What it chose last ("coin", "reload", "place 01 on lane 2", "upgrade 01", "close
+    // PauseGame", "save for 02 on lane 1", or "").
     const std::string& LastChoice() const { return lastChoice; }
 
+    // Units placed by kind since the last ResetPlaced, over every bot of the run: what the
+    // campaign spreads its upgrades over.
+    static const std::map<std::string, int>& Placed();
+    static void ResetPlaced();
+
 private:
+    static std::map<std::string, int>& PlacedTally();
+    // One lane as the bot reads it.
+    struct LaneView {
+        float threat = 0;   // zombies' health by kind and nearness, in walkers at the wall
+        float defence = 0;  // units' worth, in riflemen
+        int units = 0;
+        int zombies = 0;
+        bool wall = false;
+        float nearestZombieX = 1e9f;  // world units; the field's middle is 0
+        std::map<std::string, int> kinds;  // zombies by kind id
+    };
+
     void Think();
+    bool CloseBattleDialog();
     bool TapCoin();
     bool TapEmptyUnit();
-    bool PlaceUnit();
-    bool UpgradeUnit();
+    // Places a unit, or decides to save for one (`saving` set); false when nothing is wanted.
+    bool PlaceUnit(bool& saving);
+    bool UpgradeUnit(bool anyWanted);
+    std::map<int, LaneView> ReadLanes(bool& anyZombie) const;
+    // The ids of the units that answer what a lane holds, best first; empty when any shooter
+    // does.
+    static std::vector<std::string> Answers(const LaneView& lane);
+    bool Drag(UnitSelect* button, vex::GameObject* plate, int lane);
     void Tap(vex::Vec2 point);
     // The design-pixel point of a world position through the battle camera; false without one.
     static bool ScreenPoint(vex::Vec3 world, vex::Vec2& out);

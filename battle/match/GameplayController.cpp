@@ -214,16 +214,14 @@ void GameplayController::ShowLevelResult() {
         return;
     }
     NeedSlot(Master::UI, "a screen controller")
-        ->ShowDialog(UIController::DialogStack::DialogName::LevelCompleteDialog, 0.6f, {}, nullptr,
-                     nullptr, DialogController::ShowFrom::FromTop, true, false, true);
+        ->ShowDialog(UIController::DialogStack::DialogName::LevelCompleteDialog, 0.6f);
 }
 
 void GameplayController::ReplayGame() {
     UIController* screen = NeedSlot(Master::UI, "a screen controller");
     if (NeedSlot(Master::Stats, "the wallet")->Energy() <= 0) {
         screen->ShowDialog(UIController::DialogStack::DialogName::FillEnergyDialog, 0.5f,
-                           {"ReplayScene"}, nullptr, nullptr, DialogController::ShowFrom::FromTop,
-                           true, false, true);
+                           {.args = {"ReplayScene"}});
         return;
     }
     screen->Transition(&GameplayController::ReloadScene, nullptr, 0.6f, 0.2f);

@@ -54,7 +54,7 @@ public:
     };
 
     static void Fields(vex::FieldTable<GameplayController>&) {}
-    const char* TypeName() const override { return "GameplayController"; }
+    VEX_COMPONENT(GameplayController)
     std::string DumpInfo() const override;
     const vex::MessageTable& Messages() const override;
     void Awake() override;

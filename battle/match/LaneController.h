@@ -37,7 +37,7 @@ public:
     static constexpr const char* kPositionTemplate = "UnitPosition/Position";
 
     static void Fields(vex::FieldTable<LaneController>& t);
-    const char* TypeName() const override { return "LaneController"; }
+    VEX_COMPONENT(LaneController)
     std::string DumpInfo() const override;
     void Awake() override;
 

@@ -35,7 +35,7 @@ public:
     static constexpr float kSpawnBelowLane = 30.0f;
 
     static void Fields(vex::FieldTable<LevelController>&) {}
-    const char* TypeName() const override { return "LevelController"; }
+    VEX_COMPONENT(LevelController)
     int ExecutionOrder() const override { return -100; }
     std::string DumpInfo() const override;
     void Start() override;

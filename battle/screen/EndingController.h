@@ -54,7 +54,7 @@ public:
     bool canGoNext = false;
 
     static void Fields(vex::FieldTable<EndingController>&) {}
-    const char* TypeName() const override { return "EndingController"; }
+    VEX_COMPONENT(EndingController)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

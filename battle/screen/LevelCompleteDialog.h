@@ -74,7 +74,7 @@ public:
     };
 
     static void Fields(vex::FieldTable<LevelCompleteDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "LevelCompleteDialog"; }
+    VEX_COMPONENT(LevelCompleteDialog)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

@@ -29,7 +29,7 @@ public:
     vex::Handle<vex::UILabel> musicStatusLabel;
 
     static void Fields(vex::FieldTable<PauseGameDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "PauseGameDialog"; }
+    VEX_COMPONENT(PauseGameDialog)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

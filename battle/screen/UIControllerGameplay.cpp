@@ -102,9 +102,9 @@ void UIControllerGameplay::OnAwake() {
                                               const std::string& argument,
                                               std::function<void()> onClose) {
         UIControllerGameplay* screen = Master::UIGameplay.Get();
-        return screen && screen->ShowDialog(dialogName, 0.3f, {argument}, nullptr,
-                                            std::move(onClose), DialogController::ShowFrom::FromTop,
-                                            true, false, true) != nullptr;
+        if (!screen) return false;
+        return screen->ShowDialog(dialogName, 0.3f,
+                                  {.args = {argument}, .onClose = std::move(onClose)}) != nullptr;
     };
 
     vex::GameObject* root = uiRoot.Get();
@@ -222,9 +222,8 @@ void UIControllerGameplay::HideNewEnemy() {
 void UIControllerGameplay::NewEnemyButton_OnClick() {
     Master::PlaySoundButtonClick();
     if (UIController* screen = Master::UI.Get())
-        screen->ShowDialog(DialogStack::DialogName::EnemyInfoDialog, 0.4f, {newEnemyID, "Gameplay"},
-                           nullptr, nullptr, DialogController::ShowFrom::FromTop, true, false,
-                           true);
+        screen->ShowDialog(DialogStack::DialogName::EnemyInfoDialog, 0.4f,
+                           {.args = {newEnemyID, "Gameplay"}});
     HideNewEnemy();
     if (TutorialController* tutorial = Master::Tutorial.Get())
         tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::NewEnemy);
@@ -235,9 +234,7 @@ void UIControllerGameplay::PauseButton_OnClick() {
     vex::Time::SetTimeScale(0);
     UIController* screen = Master::UI.Get();
     DialogController* dialog =
-        screen ? screen->ShowDialog(DialogStack::DialogName::PauseGame, 0.4f, {}, nullptr, nullptr,
-                                    DialogController::ShowFrom::FromTop, true, false, true)
-               : nullptr;
+        screen ? screen->ShowDialog(DialogStack::DialogName::PauseGame, 0.4f) : nullptr;
     // Without a pause dialog nothing could ever resume the battle.
     if (!dialog) vex::Time::SetTimeScale(1);
 }

@@ -59,7 +59,7 @@ public:
     };
 
     static void Fields(vex::FieldTable<UIControllerGameplay>&) {}
-    const char* TypeName() const override { return "UIControllerGameplay"; }
+    VEX_COMPONENT(UIControllerGameplay)
     const vex::MessageTable& Messages() const override;
 
     void OnAwake() override;

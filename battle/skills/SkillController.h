@@ -35,7 +35,7 @@ public:
         t.Field("skillID", &SkillController::skillID);
     }
     static void Fields(vex::FieldTable<SkillController>& t) { SkillFields(t); }
-    const char* TypeName() const override { return "SkillController"; }
+    VEX_COMPONENT(SkillController)
 
     void Awake() override { OnAwake(); }
     void Start() override { EnsureStarted(); }

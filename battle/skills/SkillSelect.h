@@ -53,7 +53,7 @@ private:
 
 public:
     static void Fields(vex::FieldTable<SkillSelect>&) {}
-    const char* TypeName() const override { return "SkillSelect"; }
+    VEX_COMPONENT(SkillSelect)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

@@ -35,7 +35,7 @@ public:
     bool isPlaced = false;
 
     static void Fields(vex::FieldTable<Skill_01>& t) { SkillFields(t); }
-    const char* TypeName() const override { return "Skill_01"; }
+    VEX_COMPONENT(Skill_01)
     std::string DumpInfo() const override;
 
     void OnStart() override;

@@ -13,7 +13,7 @@
 class Skill_02 : public SkillController {
 public:
     static void Fields(vex::FieldTable<Skill_02>& t) { SkillFields(t); }
-    const char* TypeName() const override { return "Skill_02"; }
+    VEX_COMPONENT(Skill_02)
 
     void OnStart() override;
     bool Set() override;

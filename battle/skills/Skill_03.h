@@ -22,7 +22,7 @@ public:
     std::shared_ptr<const vex::Template> airplaneTemplate;
 
     static void Fields(vex::FieldTable<Skill_03>& t) { SkillFields(t); }
-    const char* TypeName() const override { return "Skill_03"; }
+    VEX_COMPONENT(Skill_03)
 
     void OnStart() override;
     bool Set() override;

@@ -44,7 +44,7 @@ public:
     float dropInterval = 0.08f;
 
     static void Fields(vex::FieldTable<Skill_03_Ariplane>& t);
-    const char* TypeName() const override { return "Skill_03_Ariplane"; }
+    VEX_COMPONENT(Skill_03_Ariplane)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

@@ -27,7 +27,7 @@ public:
     bool isFlying = true;
 
     static void Fields(vex::FieldTable<Skill_03_Rocket>& t);
-    const char* TypeName() const override { return "Skill_03_Rocket"; }
+    VEX_COMPONENT(Skill_03_Rocket)
     std::string DumpInfo() const override { return isFlying ? "flying" : "burst"; }
 
     void OnStart() override;

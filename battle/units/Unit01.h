@@ -7,7 +7,7 @@
 class Unit01 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit01>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit01"; }
+    VEX_COMPONENT(Unit01)
 
     void Shoot() override;
     void OnStart() override;

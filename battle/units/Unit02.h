@@ -6,7 +6,7 @@
 class Unit02 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit02>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit02"; }
+    VEX_COMPONENT(Unit02)
 
     void Shoot() override;
 };

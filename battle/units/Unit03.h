@@ -6,7 +6,7 @@
 class Unit03 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit03>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit03"; }
+    VEX_COMPONENT(Unit03)
 
     void Shoot() override;
 };

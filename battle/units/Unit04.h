@@ -6,7 +6,7 @@
 class Unit04 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit04>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit04"; }
+    VEX_COMPONENT(Unit04)
 
     void Shoot() override;
 };

@@ -6,7 +6,7 @@
 class Unit05 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit05>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit05"; }
+    VEX_COMPONENT(Unit05)
 
     void Shoot() override;
 };

@@ -7,7 +7,7 @@
 class Unit06 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit06>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit06"; }
+    VEX_COMPONENT(Unit06)
 
     void Shoot() override;
     void ShootSecondBullet();

@@ -6,7 +6,7 @@
 class Unit07 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit07>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit07"; }
+    VEX_COMPONENT(Unit07)
 
     void Shoot() override;
     void ShootDelayedBullet();

@@ -7,7 +7,7 @@
 class Unit08 : public UnitController {
 public:
     static void Fields(vex::FieldTable<Unit08>& t) { UnitFields(t); }
-    const char* TypeName() const override { return "Unit08"; }
+    VEX_COMPONENT(Unit08)
 
     void Shoot() override;
     void ShootSecondBullet();

@@ -121,7 +121,7 @@ public:
     static void UnitFields(vex::FieldTable<T>& t) {
         t.Field("unitID", &UnitController::unitID).Field("freezeTime", &UnitController::freezeTime);
     }
-    const char* TypeName() const override { return "UnitController"; }
+    VEX_COMPONENT(UnitController)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

@@ -57,7 +57,7 @@ private:
 
 public:
     static void Fields(vex::FieldTable<UnitSelect>&) {}
-    const char* TypeName() const override { return "UnitSelect"; }
+    VEX_COMPONENT(UnitSelect)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

@@ -5,5 +5,5 @@
 // The walker: the base zombie with its own record and template.
 class Enemy01 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy01"; }
+    VEX_COMPONENT(Enemy01)
 };

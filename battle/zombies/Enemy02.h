@@ -5,5 +5,5 @@
 // The runner: fast and frail; the base zombie with its own record and template.
 class Enemy02 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy02"; }
+    VEX_COMPONENT(Enemy02)
 };

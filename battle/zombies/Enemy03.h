@@ -7,7 +7,7 @@
 // freeze sound and shows no freeze effect. A template without the marker fails at wake.
 class Enemy03 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy03"; }
+    VEX_COMPONENT(Enemy03)
 
     // Hidden at wake; shown by every freeze try.
     vex::Handle<vex::GameObject> immuneMarker;

@@ -5,5 +5,5 @@
 // The brute: slow and heavy; the base zombie with its own record and template.
 class Enemy04 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy04"; }
+    VEX_COMPONENT(Enemy04)
 };

@@ -11,7 +11,7 @@
 // zombie counts as attacking until then. A template without "WeaponCollier" fails at wake.
 class Enemy05 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy05"; }
+    VEX_COMPONENT(Enemy05)
 
     // The thrown rock's hit box; hidden at wake and between throws.
     vex::Handle<vex::GameObject> rockCollider;

@@ -9,7 +9,7 @@
 // of the death clip, then the zombie fades for 1 s and is gone.
 class Enemy06 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy06"; }
+    VEX_COMPONENT(Enemy06)
 
     void Attack() override;
     // A bomber already dead (shot during its attack clip, or gone) does not blow up: its

@@ -10,7 +10,7 @@
 // "Explosion" fails at wake.
 class Enemy07 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy07"; }
+    VEX_COMPONENT(Enemy07)
 
     // The blast; hidden at wake.
     vex::Handle<vex::GameObject> explosion;

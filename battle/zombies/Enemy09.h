@@ -13,7 +13,7 @@
 // decision, at most 0.2 s later.
 class Enemy09 : public EnemyController {
 public:
-    const char* TypeName() const override { return "Enemy09"; }
+    VEX_COMPONENT(Enemy09)
 
     // Whether the jamming sound plays.
     bool isSoundPlaying = false;

@@ -107,7 +107,7 @@ public:
     // The template fields, for this class and every kind derived from it.
     template <class T>
     static void Fields(vex::FieldTable<T>& t);
-    const char* TypeName() const override { return "EnemyController"; }
+    VEX_COMPONENT(EnemyController)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

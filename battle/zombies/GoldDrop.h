@@ -26,7 +26,7 @@ public:
     float startHeight = 0;
 
     static void Fields(vex::FieldTable<GoldDrop>&) {}
-    const char* TypeName() const override { return "GoldDrop"; }
+    VEX_COMPONENT(GoldDrop)
     const vex::MessageTable& Messages() const override;
     std::string DumpInfo() const override;
 

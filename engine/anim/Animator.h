@@ -31,7 +31,7 @@ public:
     float speed = 1;
 
     static void Fields(FieldTable<Animator>& t);
-    const char* TypeName() const override { return "Animator"; }
+    VEX_COMPONENT(Animator)
     std::string DumpInfo() const override;
 
     // Adds or replaces a state. Throws std::invalid_argument when the clip is missing, LoadError

@@ -73,7 +73,7 @@ public:
     };
 
     static void Fields(FieldTable<ParticleSystem>& t);
-    const char* TypeName() const override { return "ParticleSystem"; }
+    VEX_COMPONENT(ParticleSystem)
     std::string DumpInfo() const override;
 
     // Starts emitting from the beginning of the first cycle; no effect while already emitting.

@@ -19,7 +19,7 @@ public:
     bool playOnAwake = false;
 
     static void Fields(FieldTable<AudioSource>& t);
-    const char* TypeName() const override { return "AudioSource"; }
+    VEX_COMPONENT(AudioSource)
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,18 @@
 #include "engine/core/Handle.h"
 #include "engine/core/MessageTable.h"
 
+// Written once in the public part of every component class, with the class's own name: it is
+// the name TypeName() gives logs and dumps and the name ComponentRegistry::Register<T>() files
+// the class under (the element name in templates and scenes).
+#define VEX_COMPONENT(T)                               \
+    using ComponentSelf [[maybe_unused]] = T;          \
+    static constexpr const char* ComponentTypeName() { \
+        return #T;                                     \
+    }                                                  \
+    const char* TypeName() const override {            \
+        return ComponentTypeName();                    \
+    }
+
 namespace vex {
 
 class GameObject;
@@ -69,7 +81,8 @@ public:
     virtual const MessageTable& Messages() const { return MessageTable::Empty(); }
     // Sorts pending Starts of one frame: lower first, then creation order.
     virtual int ExecutionOrder() const { return 0; }
-    // The registered type name, for logs and dumps.
+    // The registered type name, for logs and dumps; a component class says it once with
+    // VEX_COMPONENT (below).
     virtual const char* TypeName() const { return "Component"; }
     // Extra text for the driver's dump (a field or two worth seeing); empty when nothing.
     virtual std::string DumpInfo() const { return {}; }

@@ -164,9 +164,106 @@ void Driver::Seconds(double seconds) {
     }
 }
 
+namespace {
+
+// One step of a path: a name, and which of the same-named siblings (1 = the first). `indexed`
+// is set when the step was written with "#k", which then counts only that parent's children.
+struct PathStep {
+    std::string name;
+    int index = 1;
+    bool indexed = false;
+};
+
+// "Lane_2/Position#3" into its steps; false (with `why`) for an index that is no whole number
+// from 1 up. A "#" not followed by digits alone is part of the name.
+bool SplitPath(const std::string& path, std::vector<PathStep>& steps, std::string& why) {
+    steps.clear();
+    size_t start = !path.empty() && path[0] == '/' ? 1 : 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        PathStep step{path.substr(start, slash - start)};
+        size_t hash = step.name.rfind('#');
+        if (hash != std::string::npos && hash + 1 < step.name.size() &&
+            step.name.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+            std::string digits = step.name.substr(hash + 1);
+            int k = 0;
+            if (digits.size() > 9 || !FieldParse::ParseInt(digits, k) || k < 1) {
+                why = "an index counts from 1 (\"#1\" is the first), not \"#" + digits + "\"";
+                return false;
+            }
+            step.name.resize(hash);
+            step.index = k;
+            step.indexed = true;
+        }
+        steps.push_back(std::move(step));
+        start = slash + 1;
+    }
+    return true;
+}
+
+bool Usable(const GameObject& o) { return !o.IsDestroyed() && o.ActiveInHierarchy(); }
+
+}  // namespace
+
+GameObject* Driver::Resolve(const std::string& path, std::string& why) {
+    std::vector<PathStep> steps;
+    if (!SplitPath(path, steps, why)) return nullptr;
+    bool anyIndex = false;
+    for (const PathStep& step : steps) anyIndex = anyIndex || step.indexed;
+    if (!anyIndex) return E().world.Find(path);
+
+    // The most same-named siblings an indexed step found under any parent it was tried in,
+    // for the message when its index lies past all of them.
+    int mostFound = 0;
+    const PathStep* shortStep = nullptr;
+    if (steps.size() == 1) {
+        // A bare name: the k-th active object of that name, depth first over the roots.
+        int seen = 0;
+        std::function<GameObject*(GameObject&)> search = [&](GameObject& o) -> GameObject* {
+            if (!Usable(o)) return nullptr;
+            if (o.name == steps[0].name && ++seen == steps[0].index) return &o;
+            for (const auto& child : o.Children())
+                if (GameObject* found = search(*child)) return found;
+            return nullptr;
+        };
+        for (const auto& root : E().world.Roots())
+            if (GameObject* found = search(*root)) return found;
+        why = "there are only " + std::to_string(seen) + " active objects named " +
+              Quote(steps[0].name);
+        return nullptr;
+    }
+    // Unindexed steps try every branch whose names match, as plain paths do; an indexed step
+    // takes the k-th of its parent's active children of that name.
+    std::function<GameObject*(const std::vector<std::shared_ptr<GameObject>>&, size_t)> walk =
+        [&](const std::vector<std::shared_ptr<GameObject>>& siblings, size_t i) -> GameObject* {
+        const PathStep& step = steps[i];
+        int seen = 0;
+        for (const auto& candidate : siblings) {
+            if (!Usable(*candidate) || candidate->name != step.name) continue;
+            ++seen;
+            if (step.indexed && seen != step.index) continue;
+            if (i + 1 == steps.size()) return candidate.get();
+            if (GameObject* found = walk(candidate->Children(), i + 1)) return found;
+            if (step.indexed) break;
+        }
+        if (step.indexed && seen < step.index && seen >= mostFound) {
+            mostFound = seen;
+            shortStep = &step;
+        }
+        return nullptr;
+    };
+    if (GameObject* found = walk(E().world.Roots(), 0)) return found;
+    if (shortStep)
+        why = "there are only " + std::to_string(mostFound) + " active objects named " +
+              Quote(shortStep->name) + " side by side";
+    return nullptr;
+}
+
 GameObject& Driver::Need(const std::string& path) {
-    GameObject* o = E().world.Find(path);
-    if (!o) throw Failure{"no active object at " + Quote(path)};
+    std::string why;
+    GameObject* o = Resolve(path, why);
+    if (!o) throw Failure{"no active object at " + Quote(path) + (why.empty() ? "" : ": " + why)};
     return *o;
 }
 

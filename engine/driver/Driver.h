@@ -32,6 +32,13 @@ class GameObject;
 //
 // and the game's own commands, when the host has a gameCommand.
 //
+// A PATH is an object name, or names from a root down joined by "/"; a plain name finds the
+// first active object of that name (depth first), a plain path the first branch that matches.
+// A name followed by "#k" takes the k-th of the same-named objects instead, counted from 1:
+// in a path, the k-th of its parent's active children of that name ("Lane_2/Position#3"); alone,
+// the k-th in depth-first order ("UnitSelect#2"). An index past the last is an error that says
+// how many there are.
+//
 // Any failure prints "SCRIPT:LINE: what it found" and makes Run return non-zero; what it quotes
 // of the script is cut to kMaxQuoted bytes.
 //
@@ -74,6 +81,9 @@ private:
     void Execute(const std::vector<std::string>& args);
     void Frames(int64_t count);
     void Seconds(double seconds);
+    // The active object at a path, or null with `why` set when the path's form or an index
+    // explains the miss.
+    GameObject* Resolve(const std::string& path, std::string& why);
     GameObject& Need(const std::string& path);
     Vec2 PointOf(const std::string& path);
     std::string Dump();

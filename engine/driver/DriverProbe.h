@@ -11,7 +11,7 @@ namespace vex {
 class DriverProbe : public Component {
 public:
     static void Fields(FieldTable<DriverProbe>&) {}
-    const char* TypeName() const override { return "DriverProbe"; }
+    VEX_COMPONENT(DriverProbe)
 
     void Awake() override;
     void Start() override;

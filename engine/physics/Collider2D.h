@@ -57,7 +57,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
     static void Fields(FieldTable<BoxCollider2D>& t);
-    const char* TypeName() const override { return "BoxCollider2D"; }
+    VEX_COMPONENT(BoxCollider2D)
     // Resizes at once (colliders are resized in play).
     void SetSize(Vec2 newSize);
     void SetOffset(Vec2 newOffset);
@@ -70,7 +70,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
     static void Fields(FieldTable<CircleCollider2D>& t);
-    const char* TypeName() const override { return "CircleCollider2D"; }
+    VEX_COMPONENT(CircleCollider2D)
 
 protected:
     ColliderDesc Describe() const override;
@@ -84,7 +84,7 @@ public:
     float mass = 1;
     float gravityScale = 1;
     static void Fields(FieldTable<Rigidbody2D>& t);
-    const char* TypeName() const override { return "Rigidbody2D"; }
+    VEX_COMPONENT(Rigidbody2D)
     void Start() override;
     // Removing the body hands its collider back to the transform at once: the object stays
     // where it is and follows its transform again.

@@ -74,7 +74,7 @@ public:
     Rect viewport{0, 0, 1, 1};
 
     static void Fields(FieldTable<Camera>& t);
-    const char* TypeName() const override { return "Camera"; }
+    VEX_COMPONENT(Camera)
     std::string DumpInfo() const override;
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }

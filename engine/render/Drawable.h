@@ -31,7 +31,7 @@ public:
     // Read once per frame, before sorting.
     virtual DrawOrder Order() const = 0;
 
-    const char* TypeName() const override { return "Drawable"; }
+    VEX_COMPONENT(Drawable)
 
     // Joins and leaves the world's DrawList; a subclass that overrides these calls them.
     void OnEnable() override;

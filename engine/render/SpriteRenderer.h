@@ -31,7 +31,7 @@ public:
     float pixelsPerUnit = 100;
 
     static void Fields(FieldTable<SpriteRenderer>& t);
-    const char* TypeName() const override { return "SpriteRenderer"; }
+    VEX_COMPONENT(SpriteRenderer)
     std::string DumpInfo() const override;
 
     Color GetColor() const override { return color; }

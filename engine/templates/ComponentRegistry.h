@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -133,14 +134,19 @@ struct ComponentType {
 
 // Type name → factory and field table. Each library registers its components in one
 // function (RegisterEngineComponents and the game's own), called before anything loads.
-// A class T to register provides `static void Fields(FieldTable<T>&)` (may be empty).
+// A class T to register names itself with VEX_COMPONENT(T) (Component.h), which gives the
+// registered name, and provides `static void Fields(FieldTable<T>&)` (may be empty).
 class ComponentRegistry {
 public:
     template <class T>
-    static void Register(const std::string& name) {
+    static void Register() {
+        // A subclass that forgot its own VEX_COMPONENT would file itself under its base's name.
+        static_assert(std::is_same_v<typename T::ComponentSelf, T>,
+                      "a registered component names itself with VEX_COMPONENT");
         FieldTable<T> table;
         T::Fields(table);
-        Add({name, [] { return std::make_shared<T>(); }, std::move(table.Defs())});
+        Add({T::ComponentTypeName(), [] { return std::make_shared<T>(); },
+             std::move(table.Defs())});
     }
     static void Add(ComponentType type);
     static const ComponentType* Find(const std::string& name);

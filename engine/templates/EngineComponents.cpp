@@ -13,17 +13,17 @@ namespace vex {
 
 // Every component the engine itself offers to template data. Modules add their lines here.
 void RegisterEngineComponents() {
-    ComponentRegistry::Register<DriverProbe>("DriverProbe");
+    ComponentRegistry::Register<DriverProbe>();
     RegisterUIComponents();
-    ComponentRegistry::Register<Camera>("Camera");
-    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
-    ComponentRegistry::Register<TweenPlayer>("TweenPlayer");
-    ComponentRegistry::Register<AudioSource>("AudioSource");
-    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
-    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
-    ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");
-    ComponentRegistry::Register<Animator>("Animator");
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<Camera>();
+    ComponentRegistry::Register<SpriteRenderer>();
+    ComponentRegistry::Register<TweenPlayer>();
+    ComponentRegistry::Register<AudioSource>();
+    ComponentRegistry::Register<BoxCollider2D>();
+    ComponentRegistry::Register<CircleCollider2D>();
+    ComponentRegistry::Register<Rigidbody2D>();
+    ComponentRegistry::Register<Animator>();
+    ComponentRegistry::Register<ParticleSystem>();
 }
 
 }  // namespace vex

@@ -25,7 +25,7 @@ public:
     bool realTime = false;
 
     static void Fields(FieldTable<TweenPlayer>& t);
-    const char* TypeName() const override { return "TweenPlayer"; }
+    VEX_COMPONENT(TweenPlayer)
     void Start() override;
 };
 

@@ -41,7 +41,7 @@ public:
     std::vector<MethodRef> onClick;
 
     static void Fields(FieldTable<UIButton>& t);
-    const char* TypeName() const override { return "UIButton"; }
+    VEX_COMPONENT(UIButton)
     std::string DumpInfo() const override;
     const MessageTable& Messages() const override;
     void Awake() override;

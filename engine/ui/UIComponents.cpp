@@ -16,17 +16,17 @@
 namespace vex {
 
 void RegisterUIComponents() {
-    ComponentRegistry::Register<UIRoot>("UIRoot");
-    ComponentRegistry::Register<UIPanel>("UIPanel");
-    ComponentRegistry::Register<UIScrollView>("UIScrollView");
-    ComponentRegistry::Register<UISpringPanel>("UISpringPanel");
-    ComponentRegistry::Register<UILabel>("UILabel");
-    ComponentRegistry::Register<UITexture>("UITexture");
-    ComponentRegistry::Register<UISprite>("UISprite");
-    ComponentRegistry::Register<UIProgressBar>("UIProgressBar");
-    ComponentRegistry::Register<UISlider>("UISlider");
-    ComponentRegistry::Register<UIButton>("UIButton");
-    ComponentRegistry::Register<UIGrid>("UIGrid");
+    ComponentRegistry::Register<UIRoot>();
+    ComponentRegistry::Register<UIPanel>();
+    ComponentRegistry::Register<UIScrollView>();
+    ComponentRegistry::Register<UISpringPanel>();
+    ComponentRegistry::Register<UILabel>();
+    ComponentRegistry::Register<UITexture>();
+    ComponentRegistry::Register<UISprite>();
+    ComponentRegistry::Register<UIProgressBar>();
+    ComponentRegistry::Register<UISlider>();
+    ComponentRegistry::Register<UIButton>();
+    ComponentRegistry::Register<UIGrid>();
 }
 
 }  // namespace vex

@@ -28,7 +28,7 @@ public:
     bool hideInactive = true;
 
     static void Fields(FieldTable<UIGrid>& t);
-    const char* TypeName() const override { return "UIGrid"; }
+    VEX_COMPONENT(UIGrid)
     void Start() override { Reposition(); }
 
     // Lays the children out now.

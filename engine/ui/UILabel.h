@@ -32,7 +32,7 @@ public:
     Color outlineColor{0, 0, 0, 1};
 
     static void Fields(FieldTable<UILabel>& t);
-    const char* TypeName() const override { return "UILabel"; }
+    VEX_COMPONENT(UILabel)
     const std::string* ShownText() const override { return &text_; }
     std::string DumpInfo() const override { return "\"" + text_ + "\""; }
 

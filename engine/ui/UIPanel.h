@@ -32,7 +32,7 @@ public:
     Vec2 clipOffset;
 
     static void Fields(FieldTable<UIPanel>& t);
-    const char* TypeName() const override { return "UIPanel"; }
+    VEX_COMPONENT(UIPanel)
     std::string DumpInfo() const override;
 
     // The alpha every widget of this panel multiplies by: alpha times the parent panels'.

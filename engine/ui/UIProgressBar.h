@@ -24,7 +24,7 @@ public:
     bool resizeForeground = false;
 
     static void Fields(FieldTable<UIProgressBar>& t);
-    const char* TypeName() const override { return "UIProgressBar"; }
+    VEX_COMPONENT(UIProgressBar)
     std::string DumpInfo() const override { return "value=" + std::to_string(value_); }
     void Awake() override;
 

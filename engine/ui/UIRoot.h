@@ -16,7 +16,7 @@ public:
     float designHeight = 720;
 
     static void Fields(FieldTable<UIRoot>& t);
-    const char* TypeName() const override { return "UIRoot"; }
+    VEX_COMPONENT(UIRoot)
     void Awake() override { Apply(); }
 
     // World units per design pixel.

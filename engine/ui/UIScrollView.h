@@ -25,7 +25,7 @@ public:
 
     UIScrollView() { clipping = Clipping::Clip; }
     static void Fields(FieldTable<UIScrollView>& t);
-    const char* TypeName() const override { return "UIScrollView"; }
+    VEX_COMPONENT(UIScrollView)
     void Update() override;
 
     // Moves the content by `delta` (parent-local units), restricted to `movement`.

@@ -19,7 +19,7 @@ public:
     bool draggable = true;
 
     static void Fields(FieldTable<UISlider>& t);
-    const char* TypeName() const override { return "UISlider"; }
+    VEX_COMPONENT(UISlider)
 
     // The value under a world point, along the foreground's full length (clamped).
     float ValueAt(Vec2 world) const;

@@ -27,7 +27,7 @@ public:
     std::function<void()> onFinished;
 
     static void Fields(FieldTable<UISpringPanel>& t);
-    const char* TypeName() const override { return "UISpringPanel"; }
+    VEX_COMPONENT(UISpringPanel)
     void Update() override;
 
     // Gets or adds the spring on `object`, sets target and strength and enables it.

@@ -16,7 +16,7 @@ public:
     std::string spritePath;
 
     static void Fields(FieldTable<UISprite>& t);
-    const char* TypeName() const override { return "UISprite"; }
+    VEX_COMPONENT(UISprite)
     void Awake() override;
 
     const std::string& TexturePath() const override { return spritePath; }

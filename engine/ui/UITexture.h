@@ -16,7 +16,7 @@ public:
     std::string texturePath;
 
     static void Fields(FieldTable<UITexture>& t);
-    const char* TypeName() const override { return "UITexture"; }
+    VEX_COMPONENT(UITexture)
     void Awake() override;
 
     const std::string& TexturePath() const override { return texturePath; }

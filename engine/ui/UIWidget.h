@@ -27,7 +27,7 @@ public:
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
 
-    const char* TypeName() const override { return "UIWidget"; }
+    VEX_COMPONENT(UIWidget)
 
     // The nearest panel on this object or above; none when the widget is in no panel.
     UIPanel* Panel() const;

@@ -55,7 +55,7 @@ public:
     static void Fields(vex::FieldTable<AdControl>& t) {
         t.Field("fontCN", &AdControl::fontCN).Field("fontTW", &AdControl::fontTW).Field("fontEN", &AdControl::fontEN);
     }
-    const char* TypeName() const override { return "AdControl"; }
+    VEX_COMPONENT(AdControl)
     // The first controller registers, survives scene loads and starts the service; a later one
     // destroys its object. Both read the device language.
     void Awake() override;

@@ -15,7 +15,7 @@ public:
         t.Field("kindLabel", &AdPlaceholderView::kindLabel)
             .Field("countdownLabel", &AdPlaceholderView::countdownLabel);
     }
-    const char* TypeName() const override { return "AdPlaceholderView"; }
+    VEX_COMPONENT(AdPlaceholderView)
     const vex::MessageTable& Messages() const override;
 
     // Sets the texts for an advert of `kind` that ends at `endsAt` (unscaled seconds).

@@ -35,7 +35,7 @@ public:
     std::vector<std::shared_ptr<EnemyData>> listEnemyData;
 
     static void Fields(vex::FieldTable<EnemyDataController>&) {}
-    const char* TypeName() const override { return "EnemyDataController"; }
+    VEX_COMPONENT(EnemyDataController)
     void Awake() override;
 
     // Reloads the file. Throws vex::LoadError ("file:line: ...") when it is missing or

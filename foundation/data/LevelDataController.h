@@ -27,7 +27,7 @@ public:
     int currentLevel = 1;  // the level played or about to be; memory only, from 1
 
     static void Fields(vex::FieldTable<LevelDataController>& t);
-    const char* TypeName() const override { return "LevelDataController"; }
+    VEX_COMPONENT(LevelDataController)
     void Awake() override;
 
     // Reloads the file, numbers the levels 1, 2, ... by position (whatever their LevelIndex

@@ -23,7 +23,7 @@ public:
     std::vector<std::shared_ptr<ProductData>> listProductData;
 
     static void Fields(vex::FieldTable<ProductDataController>&) {}
-    const char* TypeName() const override { return "ProductDataController"; }
+    VEX_COMPONENT(ProductDataController)
     void Awake() override;
 
     // Throws vex::LoadError ("file:line: ...") on a missing or malformed file, or one with a

@@ -30,7 +30,7 @@ public:
     static constexpr const char* ResourcePath = "Data/Quests/QuestData";
 
     static void Fields(vex::FieldTable<QuestDataController>&) {}
-    const char* TypeName() const override { return "QuestDataController"; }
+    VEX_COMPONENT(QuestDataController)
     void Awake() override;
 
     // Stores counter "06" from the hub's level table, reloads the file and replaces each

@@ -40,7 +40,7 @@ public:
     float percentIncreaseGemRequire = 50;  // growth of the gem price per level, percent
 
     static void Fields(vex::FieldTable<SkillDataController>& t);
-    const char* TypeName() const override { return "SkillDataController"; }
+    VEX_COMPONENT(SkillDataController)
     void Awake() override;
     void Start() override;
 

@@ -60,7 +60,7 @@ public:
         {"Damage", 20}, {"Health", 20}, {"Range", 8}, {"Critical", 10}};
 
     static void Fields(vex::FieldTable<UnitDataController>& t);
-    const char* TypeName() const override { return "UnitDataController"; }
+    VEX_COMPONENT(UnitDataController)
     void Awake() override;
     void Start() override;
 

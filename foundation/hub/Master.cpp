@@ -197,10 +197,7 @@ void Master::CheckShowRatingDialog(std::function<void()> onDone) {
         return;
     }
     // A rating dialog that cannot open must not stall the result dialog's chain.
-    if (!ui->ShowDialog("RatingDialog", 0.3f, {}, nullptr, onDone,
-                        DialogController::ShowFrom::FromTop, true, false, true) &&
-        onDone)
-        onDone();
+    if (!ui->ShowDialog("RatingDialog", 0.3f, {.onClose = onDone}) && onDone) onDone();
 }
 
 void DontDestroyOnLoad::Awake() { gameObject()->GetWorld().DontDestroyOnLoad(gameObject()); }

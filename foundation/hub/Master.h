@@ -85,7 +85,7 @@ public:
     std::string linkAppsStoreDeveloperStore;
 
     static void Fields(vex::FieldTable<Master>& t);
-    const char* TypeName() const override { return "Master"; }
+    VEX_COMPONENT(Master)
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -148,6 +148,6 @@ private:
 class DontDestroyOnLoad : public vex::Component {
 public:
     static void Fields(vex::FieldTable<DontDestroyOnLoad>&) {}
-    const char* TypeName() const override { return "DontDestroyOnLoad"; }
+    VEX_COMPONENT(DontDestroyOnLoad)
     void Awake() override;
 };

@@ -19,7 +19,7 @@ public:
     static void Fields(vex::FieldTable<ServiceBootstrap>& t) {
         t.Field("services", &ServiceBootstrap::services);
     }
-    const char* TypeName() const override { return "ServiceBootstrap"; }
+    VEX_COMPONENT(ServiceBootstrap)
     // Throws std::runtime_error when the hub is missing and so is the template.
     void Awake() override;
 };

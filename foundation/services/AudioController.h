@@ -16,7 +16,7 @@ public:
     bool isBackgroundMusicOn = true;
 
     static void Fields(vex::FieldTable<AudioController>& t);
-    const char* TypeName() const override { return "AudioController"; }
+    VEX_COMPONENT(AudioController)
     void Awake() override;
     void Update() override;
 

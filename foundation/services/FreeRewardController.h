@@ -40,7 +40,7 @@ public:
     static constexpr const char* kDailyRewardDateKey = "DateTimeGetShareFacebookReward";
 
     static void Fields(vex::FieldTable<FreeRewardController>&) {}
-    const char* TypeName() const override { return "FreeRewardController"; }
+    VEX_COMPONENT(FreeRewardController)
 
     // The pending (gems, stars) of the timed reward (kind 0) or the daily reward (kind 1),
     // drawn and stored first when none is pending. Throws std::invalid_argument for another

@@ -16,7 +16,7 @@
 class IAPController : public vex::Component {
 public:
     static void Fields(vex::FieldTable<IAPController>&) {}
-    const char* TypeName() const override { return "IAPController"; }
+    VEX_COMPONENT(IAPController)
     void Awake() override;
 
     // Stores `onSuccess` and `onFail` (which may be none). The product id is not kept.

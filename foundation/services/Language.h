@@ -39,7 +39,7 @@ public:
             .Field("FontSizeCN", &Language::FontSizeCN)
             .Field("FontSizeEN", &Language::FontSizeEN);
     }
-    const char* TypeName() const override { return "Language"; }
+    VEX_COMPONENT(Language)
     void Start() override;
 
 private:
@@ -49,7 +49,7 @@ private:
 // The same for texts of several lines.
 class LanguageMultiLine : public Language {
 public:
-    const char* TypeName() const override { return "LanguageMultiLine"; }
+    VEX_COMPONENT(LanguageMultiLine)
 };
 
 // Only the font size and the font of its label.
@@ -60,7 +60,7 @@ public:
     static void Fields(vex::FieldTable<LanguageFont>& t) {
         t.Field("FontSizeCN", &LanguageFont::FontSizeCN).Field("FontSizeEN", &LanguageFont::FontSizeEN);
     }
-    const char* TypeName() const override { return "LanguageFont"; }
+    VEX_COMPONENT(LanguageFont)
     void Start() override;
 
 private:
@@ -78,6 +78,6 @@ public:
             .Field("textureTW", &LanguageImage::textureTW)
             .Field("textureEN", &LanguageImage::textureEN);
     }
-    const char* TypeName() const override { return "LanguageImage"; }
+    VEX_COMPONENT(LanguageImage)
     void Start() override;
 };

@@ -31,7 +31,7 @@ public:
     static constexpr int kLongTimeNoLoginDelay = 172800;
 
     static void Fields(vex::FieldTable<PushNotificationController>&) {}
-    const char* TypeName() const override { return "PushNotificationController"; }
+    VEX_COMPONENT(PushNotificationController)
 
     void Awake() override;
     void Start() override;

@@ -19,7 +19,7 @@ public:
     static constexpr float percentGemRewardPerStar = 10;
 
     static void Fields(vex::FieldTable<RewardController>&) {}
-    const char* TypeName() const override { return "RewardController"; }
+    VEX_COMPONENT(RewardController)
 
     // Computes the star reward of (level, stars), adds it to the wallet's Star (through its
     // setter, so quest counter "09" grows) and returns it.

@@ -17,7 +17,7 @@ public:
     float retrySeconds = 5;
 
     static void Fields(vex::FieldTable<SaveNotice>& t);
-    const char* TypeName() const override { return "SaveNotice"; }
+    VEX_COMPONENT(SaveNotice)
     void Start() override;
     void Update() override;
 

@@ -28,7 +28,7 @@ public:
     std::vector<int> listLevelCompleteGet3StarToAskShare;
 
     static void Fields(vex::FieldTable<SocialController>& t);
-    const char* TypeName() const override { return "SocialController"; }
+    VEX_COMPONENT(SocialController)
     void Awake() override;
 
     // Logs "Share Twitter!"; the flag is not read.

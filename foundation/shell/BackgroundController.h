@@ -18,7 +18,7 @@ public:
     vex::Handle<vex::Camera> camera;
 
     static void Fields(vex::FieldTable<BackgroundController>&) {}
-    const char* TypeName() const override { return "BackgroundController"; }
+    VEX_COMPONENT(BackgroundController)
     // Registers in Master::Background when empty and finds the root, camera and picture.
     void Awake() override;
     // Shows "Textures/Background/bg_stage_<stage>" for the level table's currentLevel.

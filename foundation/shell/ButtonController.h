@@ -8,7 +8,7 @@
 class ButtonController : public vex::Component {
 public:
     static void Fields(vex::FieldTable<ButtonController>&) {}
-    const char* TypeName() const override { return "ButtonController"; }
+    VEX_COMPONENT(ButtonController)
     const vex::MessageTable& Messages() const override;
     void OnTouchIn();
 };

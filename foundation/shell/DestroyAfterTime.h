@@ -11,6 +11,6 @@ public:
     bool realTime = false;
 
     static void Fields(vex::FieldTable<DestroyAfterTime>& t);
-    const char* TypeName() const override { return "DestroyAfterTime"; }
+    VEX_COMPONENT(DestroyAfterTime)
     void Start() override;
 };

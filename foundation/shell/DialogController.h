@@ -36,7 +36,7 @@ public:
     template <class T>
     static void DialogFields(vex::FieldTable<T>& t);
     static void Fields(vex::FieldTable<DialogController>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "DialogController"; }
+    VEX_COMPONENT(DialogController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override;

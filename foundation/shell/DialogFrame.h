@@ -24,6 +24,6 @@ public:
     bool closeButton = true;
 
     static void Fields(vex::FieldTable<DialogFrame>& t);
-    const char* TypeName() const override { return "DialogFrame"; }
+    VEX_COMPONENT(DialogFrame)
     void Awake() override;
 };

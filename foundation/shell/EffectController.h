@@ -50,7 +50,7 @@ public:
     static constexpr int EffectSortingOrder = 1000;
 
     static void Fields(vex::FieldTable<EffectController>&) {}
-    const char* TypeName() const override { return "EffectController"; }
+    VEX_COMPONENT(EffectController)
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

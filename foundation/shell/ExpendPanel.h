@@ -12,7 +12,7 @@ public:
     static constexpr float WideScaleX = 1.08f;
 
     static void Fields(vex::FieldTable<ExpendPanel>&) {}
-    const char* TypeName() const override { return "ExpendPanel"; }
+    VEX_COMPONENT(ExpendPanel)
     void Start() override;
 
     // Whether a screen of that size in pixels counts as very wide.

@@ -27,7 +27,7 @@ public:
     bool playOnStart = false;
 
     static void Fields(vex::FieldTable<LoopTween>& t);
-    const char* TypeName() const override { return "LoopTween"; }
+    VEX_COMPONENT(LoopTween)
     std::string DumpInfo() const override { return isOn ? "on" : "off"; }
     void Start() override;
     void OnDestroy() override;

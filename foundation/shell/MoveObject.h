@@ -57,7 +57,7 @@ public:
     static constexpr int ToPositionLoopCount = 9999;
 
     static void Fields(vex::FieldTable<MoveObject>& t);
-    const char* TypeName() const override { return "MoveObject"; }
+    VEX_COMPONENT(MoveObject)
     void Start() override;
     void Update() override;
 

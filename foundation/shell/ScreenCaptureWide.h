@@ -15,7 +15,7 @@
 class ScreenCaptureWide : public vex::Component {
 public:
     static void Fields(vex::FieldTable<ScreenCaptureWide>&) {}
-    const char* TypeName() const override { return "ScreenCaptureWide"; }
+    VEX_COMPONENT(ScreenCaptureWide)
     void Update() override;
 
     // "PhoneX" for width / height (in single precision) of 2.0 or more, "Phone" from 1.55,

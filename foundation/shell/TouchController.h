@@ -89,7 +89,7 @@ public:
     bool isTouching = false;
 
     static void Fields(vex::FieldTable<TouchController>&) {}
-    const char* TypeName() const override { return "TouchController"; }
+    VEX_COMPONENT(TouchController)
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -36,7 +36,7 @@ public:
     };
 
     static void Fields(vex::FieldTable<Transition>&) {}
-    const char* TypeName() const override { return "Transition"; }
+    VEX_COMPONENT(Transition)
     // Marks its object to survive scene loads.
     void Awake() override;
 

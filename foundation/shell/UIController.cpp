@@ -161,12 +161,7 @@ void UIController::OnDestroy() {
 }
 
 DialogController* UIController::ShowDialog(const std::string& name, float time,
-                                           const std::vector<std::string>& args,
-                                           std::function<void()> onShown,
-                                           std::function<void()> onClose,
-                                           DialogController::ShowFrom from, bool useBlocker,
-                                           bool unusedFlag, bool useDimPanel) {
-    (void)unusedFlag;
+                                           DialogOptions options) {
     const std::string path = "UI/Dialogs/" + name;
     vex::GameObject* root = Stack::dialogRoot.Get();
     if (!root) {
@@ -203,8 +198,8 @@ DialogController* UIController::ShowDialog(const std::string& name, float time,
     };
 
     root->SetActive(true);
-    SetActive(Stack::blockTouch, useBlocker);
-    SetActive(Stack::blackPanel, useDimPanel);
+    SetActive(Stack::blockTouch, options.useBlocker);
+    SetActive(Stack::blackPanel, options.useDimPanel);
     for (size_t i = 0; i < Stack::openDialogs.size(); ++i)
         SetDepth(Stack::openDialogs[i].Get(), kLoweredDepth - static_cast<int>(i));
 
@@ -226,7 +221,7 @@ DialogController* UIController::ShowDialog(const std::string& name, float time,
     vex::Handle<vex::GameObject> dialogHandle(dialog);
     vex::Handle<DialogController> controllerHandle(controller);
 
-    controller->OnOpen(args, std::move(onClose));
+    controller->OnOpen(options.args, std::move(options.onClose));
     if (dialogHandle == nullptr) return nullptr;
 
     SetPanelAlpha(dialog, 0);
@@ -234,13 +229,13 @@ DialogController* UIController::ShowDialog(const std::string& name, float time,
 
     Stack::openDialogs.push_back(dialogHandle);
 
-    vex::GameObject* start = Anchor(static_cast<int>(from));
+    vex::GameObject* start = Anchor(static_cast<int>(options.from));
     vex::GameObject* center = Anchor(PosCenter);
     if (start) dialog->transform.SetPosition(start->transform.Position());
     vex::Vec3 target = center ? center->transform.Position() : dialog->transform.Position();
     vex::Tween::MoveTo(dialog, target, time)
         .SetRealTime()
-        .SetOnComplete([controllerHandle, onShown = std::move(onShown)] {
+        .SetOnComplete([controllerHandle, onShown = std::move(options.onShown)] {
             DialogController* c = controllerHandle.Get();
             if (!c) return;
             c->OnShowComplete();

@@ -16,6 +16,23 @@
 
 class Transition;
 
+// How UIController::ShowDialog opens a dialog; a call names only what differs, e.g.
+// `ShowDialog("GotRewardDialog", 0.3f, {.args = {gems, stars}})`. Every member has its own
+// initializer, so designated initialisers may leave any of them out.
+struct DialogOptions {
+    // Handed to the dialog's OnOpen.
+    std::vector<std::string> args{};
+    // Runs once the dialog has moved in, after its OnShowComplete.
+    std::function<void()> onShown{};
+    // The dialog's close action (OnOpen's).
+    std::function<void()> onClose{};
+    // The anchor the dialog flies in from.
+    DialogController::ShowFrom from = DialogController::ShowFrom::FromTop;
+    bool useBlocker = true;
+    bool unusedFlag = false;  // read by nothing
+    bool useDimPanel = true;
+};
+
 // Base of every scene's screen controller (title, menu, battle). It finds the scene's widget
 // root "UI Root" and its "Camera", the five screen anchors (from "Prefabs/PosUI" when the scene
 // has none), and creates the scene's dialog root ("Prefabs/UI/Dialogs/Dialog Root"); it owns
@@ -73,7 +90,7 @@ public:
     static constexpr int kRaisedDepth = 100;
 
     static void Fields(vex::FieldTable<UIController>&) {}
-    const char* TypeName() const override { return "UIController"; }
+    VEX_COMPONENT(UIController)
 
     void Awake() override;
     void Start() override;
@@ -98,14 +115,8 @@ public:
     // asked, older dialogs lowered to 48, 47, ..., the new one fades in and flies from the
     // anchor of `from` to "Pos_Center" over `time` (unscaled), then OnShowComplete and
     // `onShown`. Returns the dialog, or none (logged, stack and root untouched) when the
-    // template is missing or has no DialogController. `unusedFlag` is read by nothing.
-    DialogController* ShowDialog(const std::string& name, float time,
-                                 const std::vector<std::string>& args = {},
-                                 std::function<void()> onShown = nullptr,
-                                 std::function<void()> onClose = nullptr,
-                                 DialogController::ShowFrom from = DialogController::ShowFrom::FromTop,
-                                 bool useBlocker = true, bool unusedFlag = false,
-                                 bool useDimPanel = true);
+    // template is missing or has no DialogController.
+    DialogController* ShowDialog(const std::string& name, float time, DialogOptions options = {});
 
     // Fades `dialog` out and flies it to the anchor of `to` over `time` (unscaled); then, in
     // this order: the dialog below is raised to 100 (or, when it was the last, root, blocker and

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kObjectName = "Battle Tutorial Scope";
 
     static void Fields(vex::FieldTable<BattleTutorialScope>&) {}
-    const char* TypeName() const override { return "BattleTutorialScope"; }
+    VEX_COMPONENT(BattleTutorialScope)
     void OnApplicationQuit() override;
     void OnDestroy() override;
 

@@ -64,7 +64,7 @@ public:
     };
 
     static void Fields(vex::FieldTable<TutorialController>&) {}
-    const char* TypeName() const override { return "TutorialController"; }
+    VEX_COMPONENT(TutorialController)
     std::string DumpInfo() const override;
     void Awake() override;
 

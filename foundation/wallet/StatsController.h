@@ -33,7 +33,7 @@ public:
     bool isClickedRating = false;
 
     static void Fields(vex::FieldTable<StatsController>& t);
-    const char* TypeName() const override { return "StatsController"; }
+    VEX_COMPONENT(StatsController)
     std::string DumpInfo() const override;
 
     // Wake: registers in `Stats` when the slot is empty, then reads the store.

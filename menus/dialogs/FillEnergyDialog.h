@@ -22,7 +22,7 @@ public:
     std::vector<std::string> args;
 
     static void Fields(vex::FieldTable<FillEnergyDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "FillEnergyDialog"; }
+    VEX_COMPONENT(FillEnergyDialog)
     const vex::MessageTable& Messages() const override;
 
     void AssignObjects() override;

@@ -13,7 +13,7 @@
 class GotRewardDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<GotRewardDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "GotRewardDialog"; }
+    VEX_COMPONENT(GotRewardDialog)
 
     void AssignObjects() override;
     void OnOpen(const std::vector<std::string>& args, std::function<void()> onClose) override;

@@ -9,7 +9,7 @@
 class NewSkillUnlockDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<NewSkillUnlockDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "NewSkillUnlockDialog"; }
+    VEX_COMPONENT(NewSkillUnlockDialog)
 
     // The card, the texture widget "Skill" below the dialog.
     vex::Handle<vex::UITexture> skillTexture;

@@ -11,7 +11,7 @@
 class NewUnitUnlockDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<NewUnitUnlockDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "NewUnitUnlockDialog"; }
+    VEX_COMPONENT(NewUnitUnlockDialog)
 
     // The card, the texture widget "Unit" below the dialog.
     vex::Handle<vex::UITexture> unitTexture;

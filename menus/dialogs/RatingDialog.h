@@ -10,7 +10,7 @@
 class RatingDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<RatingDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "RatingDialog"; }
+    VEX_COMPONENT(RatingDialog)
     const vex::MessageTable& Messages() const override;
 
     void OnAwake() override;

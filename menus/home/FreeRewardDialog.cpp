@@ -52,8 +52,7 @@ void CountFreeReward() {
 void ShowReceived(std::pair<int, int> reward) {
     if (UIControllerMenu* menu = Master::UIMenu.Get())
         menu->ShowDialog(UIController::DialogStack::DialogName::GotRewardDialog, 0.3f,
-                         {std::to_string(reward.first), std::to_string(reward.second)}, nullptr,
-                         nullptr, DialogController::ShowFrom::FromTop, true, false, true);
+                         {.args = {std::to_string(reward.first), std::to_string(reward.second)}});
 }
 }  // namespace
 

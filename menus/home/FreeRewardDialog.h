@@ -15,7 +15,7 @@
 class FreeRewardDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<FreeRewardDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "FreeRewardDialog"; }
+    VEX_COMPONENT(FreeRewardDialog)
     const vex::MessageTable& Messages() const override;
 
     void AssignObjects() override;

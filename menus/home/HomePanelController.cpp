@@ -132,8 +132,7 @@ void HomePanelController::FreeRewardButton_OnClick() {
         tutorial->CheckAndContinueNextStepTutorial(TutorialController::TutorialID::FreeReward, -1);
     Master::PlaySoundButtonClick();
     if (UIController* screen = Master::UI.Get())
-        screen->ShowDialog(UIController::DialogStack::DialogName::FreeRewardDialog, 0.5f, {}, nullptr,
-                           nullptr, DialogController::ShowFrom::FromTop, true, false, true);
+        screen->ShowDialog(UIController::DialogStack::DialogName::FreeRewardDialog, 0.5f);
 }
 
 void HomePanelController::SetLevelButton() {

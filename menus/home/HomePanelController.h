@@ -18,7 +18,7 @@ public:
     static constexpr float kMapMinClipOffset = 2323;
 
     static void Fields(vex::FieldTable<HomePanelController>&) {}
-    const char* TypeName() const override { return "HomePanelController"; }
+    VEX_COMPONENT(HomePanelController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override;

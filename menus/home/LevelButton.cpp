@@ -75,8 +75,7 @@ void LevelButton::onClick() {
     if (stats && stats->Energy() < 1) {
         if (UIControllerMenu* menu = Master::UIMenu.Get())
             menu->ShowDialog(UIController::DialogStack::DialogName::FillEnergyDialog, 0.3f,
-                             {"GoToLevel", std::to_string(levelIndex)}, nullptr, nullptr,
-                             DialogController::ShowFrom::FromTop, true, false, true);
+                             {.args = {"GoToLevel", std::to_string(levelIndex)}});
         return;
     }
     if (TutorialController* tutorial = Master::Tutorial.Get())

@@ -15,7 +15,7 @@ public:
     bool isActive = false;
 
     static void Fields(vex::FieldTable<LevelButton>&) {}
-    const char* TypeName() const override { return "LevelButton"; }
+    VEX_COMPONENT(LevelButton)
     const vex::MessageTable& Messages() const override;
 
     void SetAttribute(int level);

@@ -8,7 +8,7 @@
 class EnemyCard : public vex::Component {
 public:
     static void Fields(vex::FieldTable<EnemyCard>&) {}
-    const char* TypeName() const override { return "EnemyCard"; }
+    VEX_COMPONENT(EnemyCard)
     const vex::MessageTable& Messages() const override;
 
     void OnClick();

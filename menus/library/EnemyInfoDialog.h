@@ -22,7 +22,7 @@
 class EnemyInfoDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<EnemyInfoDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "EnemyInfoDialog"; }
+    VEX_COMPONENT(EnemyInfoDialog)
 
     void AssignObjects() override;
     void OnOpen(const std::vector<std::string>& args, std::function<void()> onClose) override;

@@ -71,7 +71,6 @@ void LibraryPanelController::Card_OnClick(vex::GameObject* card) {
     const std::string id = name.substr(
         first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     if (UIController* screen = Master::UI.Get())
-        screen->ShowDialog(UIController::DialogStack::DialogName::EnemyInfoDialog, 0.4f, {id},
-                           nullptr, nullptr, DialogController::ShowFrom::FromTop, true, false,
-                           true);
+        screen->ShowDialog(UIController::DialogStack::DialogName::EnemyInfoDialog, 0.4f,
+                           {.args = {id}});
 }

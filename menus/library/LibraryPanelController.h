@@ -14,7 +14,7 @@
 class LibraryPanelController : public vex::Component {
 public:
     static void Fields(vex::FieldTable<LibraryPanelController>&) {}
-    const char* TypeName() const override { return "LibraryPanelController"; }
+    VEX_COMPONENT(LibraryPanelController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override { AssignObjects(); }

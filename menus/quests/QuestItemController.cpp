@@ -90,8 +90,7 @@ void QuestItemController::OnTouchIn() {
     if (QuestDataController* quests = Master::QuestData.Get()) quests->LoadQuestData();
     if (UIController* screen = Master::UI.Get())
         screen->ShowDialog(UIController::DialogStack::DialogName::GotRewardDialog, 0.5f,
-                           {std::to_string(gems), std::to_string(stars)}, nullptr, nullptr,
-                           DialogController::ShowFrom::FromTop, true, false, true);
+                           {.args = {std::to_string(gems), std::to_string(stars)}});
     UIControllerMenu* menu = Master::UIMenu.Get();
     if (menu && menu->panels.size() > 3)
         if (vex::GameObject* panel = menu->panels[3].Get())

@@ -22,7 +22,7 @@ public:
     bool isComplete = false;
 
     static void Fields(vex::FieldTable<QuestItemController>&) {}
-    const char* TypeName() const override { return "QuestItemController"; }
+    VEX_COMPONENT(QuestItemController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override { AssignObjects(); }

@@ -13,7 +13,7 @@
 class QuestPanelController : public vex::Component {
 public:
     static void Fields(vex::FieldTable<QuestPanelController>&) {}
-    const char* TypeName() const override { return "QuestPanelController"; }
+    VEX_COMPONENT(QuestPanelController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override { AssignObjects(); }

@@ -9,7 +9,7 @@
 class ExitGameDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<ExitGameDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "ExitGameDialog"; }
+    VEX_COMPONENT(ExitGameDialog)
     const vex::MessageTable& Messages() const override;
 
     void OnStart() override;

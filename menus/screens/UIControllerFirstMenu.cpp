@@ -63,8 +63,7 @@ void UIControllerFirstMenu::Button_OnClick(vex::GameObject* button) {
             vex::Application::OpenURL(android ? hub->linkGooglePlayDeveloperStore
                                               : hub->linkAppsStoreDeveloperStore);
     } else if (button->name == "Button_Exit") {
-        ShowDialog(DialogStack::DialogName::ExitGameDialog, 0.4f, {}, nullptr, nullptr,
-                   DialogController::ShowFrom::FromTop, true, false, true);
+        ShowDialog(DialogStack::DialogName::ExitGameDialog, 0.4f);
     }
 }
 

@@ -11,7 +11,7 @@
 class UIControllerFirstMenu : public UIController {
 public:
     static void Fields(vex::FieldTable<UIControllerFirstMenu>&) {}
-    const char* TypeName() const override { return "UIControllerFirstMenu"; }
+    VEX_COMPONENT(UIControllerFirstMenu)
     const vex::MessageTable& Messages() const override;
 
     void AssignObject() override;

@@ -165,8 +165,7 @@ void UIControllerMenu::LoadFirstMenuScene() { gameObject()->GetWorld().LoadScene
 
 void UIControllerMenu::FillFullEnergyButton_OnClick() {
     Master::PlaySoundButtonClick();
-    ShowDialog(DialogStack::DialogName::FillEnergyDialog, 0.4f, {}, nullptr, nullptr,
-               DialogController::ShowFrom::FromTop, true, false, true);
+    ShowDialog(DialogStack::DialogName::FillEnergyDialog, 0.4f);
 }
 
 void UIControllerMenu::showRewardedAD(const std::string& rewardType) {

@@ -38,7 +38,7 @@ public:
     int currentPanel = 0;
 
     static void Fields(vex::FieldTable<UIControllerMenu>& t) { t.Field("panels", &UIControllerMenu::panelNames); }
-    const char* TypeName() const override { return "UIControllerMenu"; }
+    VEX_COMPONENT(UIControllerMenu)
     const vex::MessageTable& Messages() const override;
 
     void AssignObject() override;

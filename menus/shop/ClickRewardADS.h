@@ -24,7 +24,7 @@ public:
     static void Fields(vex::FieldTable<ClickRewardADS>& t) {
         t.Field("type", &ClickRewardADS::type);
     }
-    const char* TypeName() const override { return "ClickRewardADS"; }
+    VEX_COMPONENT(ClickRewardADS)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override;

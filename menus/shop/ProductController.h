@@ -16,7 +16,7 @@ public:
     ProductData productData;
 
     static void Fields(vex::FieldTable<ProductController>& t);
-    const char* TypeName() const override { return "ProductController"; }
+    VEX_COMPONENT(ProductController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override;

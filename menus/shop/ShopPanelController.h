@@ -22,7 +22,7 @@ public:
         t.Field("GotGemMsg", &ShopPanelController::GotGemMsg)
             .Field("GotStarMsg", &ShopPanelController::GotStarMsg);
     }
-    const char* TypeName() const override { return "ShopPanelController"; }
+    VEX_COMPONENT(ShopPanelController)
     const vex::MessageTable& Messages() const override;
 
     void OnOpen();

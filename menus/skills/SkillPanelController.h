@@ -24,7 +24,7 @@ public:
 
     SkillPanelController();
     static void Fields(vex::FieldTable<SkillPanelController>&) {}
-    const char* TypeName() const override { return "SkillPanelController"; }
+    VEX_COMPONENT(SkillPanelController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override { AssignObject(); }

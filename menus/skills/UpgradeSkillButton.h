@@ -7,7 +7,7 @@
 class UpgradeSkillButton : public vex::Component {
 public:
     static void Fields(vex::FieldTable<UpgradeSkillButton>&) {}
-    const char* TypeName() const override { return "UpgradeSkillButton"; }
+    VEX_COMPONENT(UpgradeSkillButton)
     const vex::MessageTable& Messages() const override;
 
     void OnClick();

@@ -39,7 +39,7 @@ public:
     std::vector<vex::Handle<vex::GameObject>> unlockedUnitButtons;
 
     static void Fields(vex::FieldTable<UnitPanelController>&) {}
-    const char* TypeName() const override { return "UnitPanelController"; }
+    VEX_COMPONENT(UnitPanelController)
     const vex::MessageTable& Messages() const override;
 
     void Awake() override { AssignObjects(); }

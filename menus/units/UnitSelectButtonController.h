@@ -7,7 +7,7 @@
 class UnitSelectButtonController : public vex::Component {
 public:
     static void Fields(vex::FieldTable<UnitSelectButtonController>&) {}
-    const char* TypeName() const override { return "UnitSelectButtonController"; }
+    VEX_COMPONENT(UnitSelectButtonController)
     const vex::MessageTable& Messages() const override;
 
     void OnClick();

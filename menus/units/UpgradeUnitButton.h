@@ -7,7 +7,7 @@
 class UpgradeUnitButton : public vex::Component {
 public:
     static void Fields(vex::FieldTable<UpgradeUnitButton>&) {}
-    const char* TypeName() const override { return "UpgradeUnitButton"; }
+    VEX_COMPONENT(UpgradeUnitButton)
     const vex::MessageTable& Messages() const override;
 
     void OnClick();

@@ -5,8 +5,8 @@
 #include "engine/templates/ComponentRegistry.h"
 
 void RegisterDemoComponents() {
-    vex::ComponentRegistry::Register<UIControllerShellDemo>("UIControllerShellDemo");
-    vex::ComponentRegistry::Register<ShellDemoDialog>("ShellDemoDialog");
+    vex::ComponentRegistry::Register<UIControllerShellDemo>();
+    vex::ComponentRegistry::Register<ShellDemoDialog>();
 }
 
 std::string DemoResourceRoot() { return VEX_DEMO_RESOURCES; }

@@ -11,7 +11,7 @@
 class ShellDemoDialog : public DialogController {
 public:
     static void Fields(vex::FieldTable<ShellDemoDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "ShellDemoDialog"; }
+    VEX_COMPONENT(ShellDemoDialog)
     const vex::MessageTable& Messages() const override;
 
     void AssignObjects() override;

@@ -62,9 +62,9 @@ void UIControllerShellDemo::Button_OnClick(vex::GameObject* button) {
 
 void UIControllerShellDemo::OpenDemoDialog(const std::string& title, const std::string& body) {
     std::string opened = title;
-    ShowDialog("ShellDemoDialog", 0.4f, {title, body}, nullptr,
-               [opened] { vex::Log::Info("ShellDemo: dialog closed: " + opened); },
-               DialogController::ShowFrom::FromTop, true, false, true);
+    ShowDialog("ShellDemoDialog", 0.4f, {.args = {title, body}, .onClose = [opened] {
+                                             vex::Log::Info("ShellDemo: dialog closed: " + opened);
+                                         }});
 }
 
 void UIControllerShellDemo::GoToNextScene() {

@@ -19,7 +19,7 @@ public:
     std::string nextScene = "ShellDemo";
 
     static void Fields(vex::FieldTable<UIControllerShellDemo>& t);
-    const char* TypeName() const override { return "UIControllerShellDemo"; }
+    VEX_COMPONENT(UIControllerShellDemo)
     const vex::MessageTable& Messages() const override;
 
     void AssignObject() override;

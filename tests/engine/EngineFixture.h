@@ -29,7 +29,7 @@ public:
     float lastNumber = 0;
 
     static void Fields(FieldTable<Probe>& t) { t.Field("label", &Probe::label).Field("counter", &Probe::counter); }
-    const char* TypeName() const override { return "Probe"; }
+    VEX_COMPONENT(Probe)
 
     std::string Who() const { return label.empty() ? gameObject()->name : label; }
     void Note(const std::string& hook) const { Trace().push_back(Who() + ":" + hook); }
@@ -62,7 +62,7 @@ class Counter : public Component {
 public:
     int ticks = 0;
     static void Fields(FieldTable<Counter>&) {}
-    const char* TypeName() const override { return "Counter"; }
+    VEX_COMPONENT(Counter)
     void Tick() { ++ticks; }
     const MessageTable& Messages() const override {
         static const MessageTable table = MessageTable::Of<Counter>({{"Tick", &Counter::Tick}});
@@ -76,8 +76,8 @@ protected:
     explicit EngineTest(double step = 0.01) : engine(std::make_unique<HeadlessBackend>(step)) {
         engine.prefs.Open(":memory:");
         Trace().clear();
-        ComponentRegistry::Register<Probe>("Probe");
-        ComponentRegistry::Register<Counter>("Counter");
+        ComponentRegistry::Register<Probe>();
+        ComponentRegistry::Register<Counter>();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame();

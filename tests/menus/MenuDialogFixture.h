@@ -47,9 +47,9 @@ protected:
     // fly in; `closed` counts the runs of its close action.
     GameObject* Open(const std::string& name, std::vector<std::string> args, int* closed,
                      float showTime = 0.3f) {
-        Master::UI->ShowDialog(name, showTime, std::move(args), nullptr, [closed] {
-            if (closed) ++*closed;
-        });
+        Master::UI->ShowDialog(name, showTime, {.args = std::move(args), .onClose = [closed] {
+                                                    if (closed) ++*closed;
+                                                }});
         Frames(12);
         auto& open = UIController::DialogStack::openDialogs;
         return open.empty() ? nullptr : open.back().Get();

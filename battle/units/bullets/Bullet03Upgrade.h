@@ -8,7 +8,7 @@
 class Bullet03Upgrade : public BulletController {
 public:
     static void Fields(vex::FieldTable<Bullet03Upgrade>& t) { BulletFields(t); }
-    const char* TypeName() const override { return "Bullet03Upgrade"; }
+    VEX_COMPONENT(Bullet03Upgrade)
 
     static constexpr float RayLength = 3000;  // world units
     static constexpr float HitDelay = 0.15f;  // seconds of scaled time after creation

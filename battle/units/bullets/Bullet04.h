@@ -7,7 +7,7 @@
 class Bullet04 : public BulletController {
 public:
     static void Fields(vex::FieldTable<Bullet04>& t) { BulletFields(t); }
-    const char* TypeName() const override { return "Bullet04"; }
+    VEX_COMPONENT(Bullet04)
 
     Bullet04() { movement = MovementType::Move; }
     void OnStart() override;

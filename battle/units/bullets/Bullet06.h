@@ -6,7 +6,7 @@
 class Bullet06 : public BulletController {
 public:
     static void Fields(vex::FieldTable<Bullet06>& t) { BulletFields(t); }
-    const char* TypeName() const override { return "Bullet06"; }
+    VEX_COMPONENT(Bullet06)
 
     Bullet06() { movement = MovementType::Move; }
 };

@@ -44,7 +44,7 @@ private:
 
 public:
     static void Fields(vex::FieldTable<BulletController>& t);
-    const char* TypeName() const override { return "BulletController"; }
+    VEX_COMPONENT(BulletController)
     std::string DumpInfo() const override;
 
     void Awake() override;

@@ -41,7 +41,7 @@ public:
         return log;
     }
     static void Fields(FieldTable<StandInDialog>& t) { DialogFields(t); }
-    const char* TypeName() const override { return "StandInDialog"; }
+    VEX_COMPONENT(StandInDialog)
     void OnAwake() override { timeScale = Time::TimeScale(); }
     void OnOpen(const std::vector<std::string>& args, std::function<void()> onClose) override {
         DialogController::OnOpen(args, std::move(onClose));
@@ -96,7 +96,7 @@ protected:
         RegisterEngineComponents();
         RegisterFoundationComponents();
         RegisterBattleComponents();
-        ComponentRegistry::Register<StandInDialog>("StandInDialog");
+        ComponentRegistry::Register<StandInDialog>();
         StandInDialog::Log().clear();
         UIController::ResetDialogStack();
         Master::isGameStart = false;

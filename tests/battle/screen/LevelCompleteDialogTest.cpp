@@ -44,7 +44,7 @@ const char* kScreen = R"(<Object name="UI Root" layer="UI">
 class ResultTestScreen : public UIController {
 public:
     static void Fields(vex::FieldTable<ResultTestScreen>&) {}
-    const char* TypeName() const override { return "ResultTestScreen"; }
+    VEX_COMPONENT(ResultTestScreen)
     void OnAwake() override { Master::UI = vex::Handle<UIController>(this); }
 };
 
@@ -53,7 +53,7 @@ protected:
     static constexpr float kMoveIn = 0.6f;
 
     Result() {
-        ComponentRegistry::Register<ResultTestScreen>("ResultTestScreen");
+        ComponentRegistry::Register<ResultTestScreen>();
         Write("Prefabs/UI/Dialogs/LevelCompleteDialog.xml", kDialog);
         UIController::ResetDialogStack();
         world().CreateObject("Hub")->AddComponent<Master>();
@@ -80,7 +80,7 @@ protected:
         match->unitsDead = dead;
         match->zombiesEscaped = escaped;
         auto* dialog = static_cast<LevelCompleteDialog*>(
-            Master::UI->ShowDialog("LevelCompleteDialog", kMoveIn, {}, nullptr, nullptr));
+            Master::UI->ShowDialog("LevelCompleteDialog", kMoveIn));
         if (!dialog)
             for (const auto& line : Log::History()) ADD_FAILURE() << line;
         return dialog;

@@ -11,7 +11,7 @@ namespace vex::test {
 // Stands on a unit's stand-in and writes down every hit box that starts to touch it.
 class HitProbe : public Component {
 public:
-    const char* TypeName() const override { return "HitProbe"; }
+    VEX_COMPONENT(HitProbe)
     void OnTriggerEnter2D(GameObject* other) override {
         if (other && other->tag == "WeaponEnemy") hits.push_back(other->name);
     }

@@ -30,8 +30,8 @@ class Animating : public EngineTest {
 protected:
     Animating() : EngineTest(1.0 / 16) {
         AnimationModule::Install(engine);
-        ComponentRegistry::Register<Animator>("Animator");
-        ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+        ComponentRegistry::Register<Animator>();
+        ComponentRegistry::Register<SpriteRenderer>();
         res.Text("Animations/Unit/Idle.xml", kIdle);
         res.Text("Animations/Unit/Die.xml", kDie);
         res.Pngs("Textures/Unit/Idle", {"0", "1", "2", "3"});

@@ -215,7 +215,7 @@ TEST_F(Lifecycle, AnObjectDestroyedDetachedFromAnInactiveParentNeverWakes) {
 TEST_F(Lifecycle, DestroyInsideOnDestroyIsHandledTheSameFrame) {
     struct Chain : Component {
         Handle<GameObject> next;
-        const char* TypeName() const override { return "Chain"; }
+        VEX_COMPONENT(Chain)
         void OnDestroy() override { gameObject()->GetWorld().Destroy(next.Get()); }
     };
     GameObject* a = world().CreateObject("A");
@@ -312,7 +312,7 @@ TEST_F(Lifecycle, ApplicationPauseAndQuitReachAwakeComponents) {
 
 TEST_F(Lifecycle, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     struct Thrower : Component {
-        const char* TypeName() const override { return "Thrower"; }
+        VEX_COMPONENT(Thrower)
         void Update() override { throw std::runtime_error("boom"); }
     };
     GameObject* root = world().CreateObject("Root");

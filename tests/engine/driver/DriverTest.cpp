@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
 #include "engine/driver/Driver.h"
+#include "engine/ui/UILabel.h"
 #include "engine/EngineFixture.h"
 
 namespace vex::test {
@@ -119,6 +120,57 @@ INSTANTIATE_TEST_SUITE_P(
                   "t.vxs:2: clock: moves the clock outside the years 1 to 9999"},
         ErrorCase{"clock \"2026-01-01 00:00:00\"\nclock +9223372036854775807\n",
                   "t.vxs:2: clock: moves the clock outside the years 1 to 9999"}));
+
+// A field of two lanes of three same-named plates, each plate labelled with its place, and one
+// plate switched off: "#k" picks among the active siblings, in child order.
+class IndexedPaths : public Scripts {
+protected:
+    IndexedPaths() {
+        GameObject* field = world().CreateObject("Field");
+        for (const char* lane : {"a", "b"}) {
+            GameObject* laneObject = world().CreateObject(std::string("Lane_") + (lane[0] == 'a' ? "1" : "2"), field);
+            for (int i = 1; i <= 3; ++i)
+                world().CreateObject("Position", laneObject)->AddComponent<UILabel>()->SetText(lane + std::to_string(i));
+        }
+        world().Find("Field/Lane_1")->Child(1)->SetActive(false);
+    }
+};
+
+TEST_F(IndexedPaths, PickTheKthOfSameNamedSiblings) {
+    struct Case {
+        const char* path;
+        const char* label;
+    } cases[] = {
+        {"Field/Lane_2/Position", "b1"},     // no index: the first, as before
+        {"Field/Lane_2/Position#1", "b1"},   // the first
+        {"Field/Lane_2/Position#3", "b3"},   // the last
+        {"/Field/Lane_2#1/Position#2", "b2"},
+        {"Field/Lane_1/Position#2", "a3"},   // the switched-off plate is not counted
+        {"Position#3", "b1"},                // alone: depth first over the whole scene
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(std::string("expect-text \"") + c.path + "\" " + c.label + "\n"), 0)
+            << c.path << ": " << printed;
+}
+
+TEST_F(IndexedPaths, AnIndexPastTheLastSaysHowManyThereAre) {
+    struct Case {
+        const char* script;
+        const char* printed;
+    } cases[] = {
+        {"tap Field/Lane_2/Position#4\n",
+         "t.vxs:1: tap: no active object at \"Field/Lane_2/Position#4\": there are only 3 "
+         "active objects named \"Position\" side by side"},
+        {"expect Field/Lane_1/Position#3\n", "there are only 2 active objects named \"Position\""},
+        {"expect Position#6\n", "there are only 5 active objects named \"Position\""},
+        {"expect Field/Lane_2/Position#0\n", "an index counts from 1"},
+        {"expect Field/Lane_3/Position#1\n", "no active object at \"Field/Lane_3/Position#1\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_THAT(printed, ::testing::HasSubstr(c.printed)) << c.script;
+    }
+}
 
 TEST_F(Scripts, OverlongLinesAreRefusedAndQuotedShort) {
     std::string huge(Driver::kMaxLineBytes + 1, 'x');

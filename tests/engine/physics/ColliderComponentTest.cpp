@@ -9,7 +9,7 @@ namespace {
 // Writes "receiver<kind>other" for every contact its object receives.
 class ContactLog : public Component {
 public:
-    const char* TypeName() const override { return "ContactLog"; }
+    VEX_COMPONENT(ContactLog)
     void OnTriggerEnter2D(GameObject* other) override {
         Trace().push_back(gameObject()->name + " trigger " + (other ? other->name : "none"));
     }

@@ -28,6 +28,7 @@ constexpr Color kBlack{0, 0, 0, 1};
 // A filled square standing in for a widget: the renderer only needs its order key.
 class Swatch : public Drawable {
 public:
+    VEX_COMPONENT(Swatch)
     Color color;
     DrawOrder order{DrawKind::Widget, 0, 0, 0};
     static void Fields(FieldTable<Swatch>&) {}
@@ -73,7 +74,7 @@ public:
 class Render : public EngineTest {
 protected:
     Render() : savedRoots(Resources::Roots()) {
-        ComponentRegistry::Register<Swatch>("Swatch");
+        ComponentRegistry::Register<Swatch>();
         dir = fs::temp_directory_path() / ("vex-render-" + std::to_string(::getpid()));
         fs::create_directories(dir / "Textures");
         Resources::SetRoots({dir.string()});

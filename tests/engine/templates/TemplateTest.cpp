@@ -20,14 +20,14 @@ public:
             .Field("names", &Linker::names)
             .Field("onClick", &Linker::onClick);
     }
-    const char* TypeName() const override { return "Linker"; }
+    VEX_COMPONENT(Linker)
 };
 
 class Templates : public EngineTest {
 protected:
     Templates() {
         RegisterEngineComponents();
-        ComponentRegistry::Register<Linker>("Linker");
+        ComponentRegistry::Register<Linker>();
     }
 };
 

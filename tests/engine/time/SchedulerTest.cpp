@@ -173,7 +173,7 @@ TEST_F(Scheduling, CatchUpIsCountedAndBoundedPerFrame) {
 
 TEST_F(Scheduling, AHandlerThatSchedulesMoreThenThrowsIsLoggedByItsName) {
     struct Boomer : Component {
-        const char* TypeName() const override { return "Boomer"; }
+        VEX_COMPONENT(Boomer)
         void Boom() {
             for (int i = 0; i < 64; ++i) InvokeRepeating("Quiet", 1, 1);  // moves the list
             throw std::runtime_error("boom");

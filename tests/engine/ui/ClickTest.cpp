@@ -11,7 +11,7 @@ class ClickSink : public Component {
 public:
     std::vector<std::string> seen;
     static void Fields(FieldTable<ClickSink>&) {}
-    const char* TypeName() const override { return "ClickSink"; }
+    VEX_COMPONENT(ClickSink)
     void Clicked(GameObject* o) { seen.push_back(o ? o->name : "none"); }
     void OnPress(float down) { seen.push_back(down != 0 ? "press" : "unpress"); }
     void OnClick() { seen.push_back("OnClick"); }
@@ -26,7 +26,7 @@ public:
 
 class Clicks : public UITest {
 protected:
-    Clicks() { ComponentRegistry::Register<ClickSink>("ClickSink"); }
+    Clicks() { ComponentRegistry::Register<ClickSink>(); }
     std::vector<std::string>& Seen(const char* path) {
         GameObject* o = world().Find(path);
         if (!o) throw std::runtime_error(std::string("no object ") + path);

@@ -20,7 +20,7 @@ class ShopProbe : public Component {
 public:
     std::vector<std::string> shown;
     static void Fields(FieldTable<ShopProbe>&) {}
-    const char* TypeName() const override { return "ShopProbe"; }
+    VEX_COMPONENT(ShopProbe)
     void showGotGemMsg() { shown.push_back("gem"); }
     void showGotStarMsg() { shown.push_back("star"); }
     const MessageTable& Messages() const override {

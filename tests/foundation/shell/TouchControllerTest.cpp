@@ -19,7 +19,7 @@ using Type = TouchController::TouchType;
 class TouchReceiver : public Component {
 public:
     Handle<GameObject> destroyOnTouchIn;
-    const char* TypeName() const override { return "TouchReceiver"; }
+    VEX_COMPONENT(TouchReceiver)
     void Note(const char* what) const { Trace().push_back(gameObject()->name + ":" + what); }
     void OnTouchIn() {
         Note("OnTouchIn");
@@ -39,7 +39,7 @@ public:
 // A component that registers callbacks, as units and bar buttons do.
 class Listener : public Component {
 public:
-    const char* TypeName() const override { return "Listener"; }
+    VEX_COMPONENT(Listener)
     void OnUp() { Trace().push_back(gameObject()->name + ":up"); }
     void OnHeld() { Trace().push_back(gameObject()->name + ":held"); }
     void OnIn() { Trace().push_back(gameObject()->name + ":in"); }

@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> savedRoots;
 
     DialogController* Open(std::function<void()> onClose = nullptr) {
-        return ui->ShowDialog("ShellDemoDialog", 0.4f, {}, nullptr, std::move(onClose));
+        return ui->ShowDialog("ShellDemoDialog", 0.4f, {.onClose = std::move(onClose)});
     }
     static std::vector<int> Depths() {
         std::vector<int> out;
@@ -197,7 +197,7 @@ TEST_F(Shell, AMissingTemplateLeavesStackAndBlockerAsTheyWere) {
 TEST_F(Shell, DialogsMoveAtFullSpeedWhileTheTimeScaleIsZero) {
     Time::SetTimeScale(0);
     bool shown = false;
-    ui->ShowDialog("ShellDemoDialog", 0.4f, {}, [&] { shown = true; });
+    ui->ShowDialog("ShellDemoDialog", 0.4f, {.onShown = [&] { shown = true; }});
     GameObject* dialog = Stack::openDialogs.back().Get();
     EXPECT_NEAR(dialog->transform.Position().y, ui->Anchor(UIController::PosTop)->transform.Position().y, 1e-4);
     Wait(0.5);
@@ -208,8 +208,8 @@ TEST_F(Shell, DialogsMoveAtFullSpeedWhileTheTimeScaleIsZero) {
 
 TEST_F(Shell, ACenterDialogStartsInTheMiddleAndCompletesAfterItsTime) {
     bool shown = false;
-    ui->ShowDialog("ShellDemoDialog", 0.4f, {}, [&] { shown = true; }, nullptr,
-                   DialogController::ShowFrom::Center);
+    ui->ShowDialog("ShellDemoDialog", 0.4f,
+                   {.onShown = [&] { shown = true; }, .from = DialogController::ShowFrom::Center});
     EXPECT_NEAR(Stack::openDialogs.back()->transform.Position().x, 0, 1e-4);
     Wait(0.3);
     EXPECT_FALSE(shown);

@@ -19,7 +19,7 @@ protected:
         Master::Stats->SetGem(gems);
         // Far from the next point, so the clock adds none while the dialog is used.
         Master::Stats->timeRemainingCountdownEnergy = 170;
-        Master::UI->ShowDialog("FillEnergyDialog", 0.3f, args, nullptr, nullptr);
+        Master::UI->ShowDialog("FillEnergyDialog", 0.3f, {.args = args});
         Seconds(0.5);
         auto& open = UIController::DialogStack::openDialogs;
         return open.empty() ? nullptr : open.back()->GetComponent<FillEnergyDialog>();

@@ -18,9 +18,10 @@ protected:
         Load("Menu");
     }
     EnemyInfoDialog* Open(std::vector<std::string> args, int* closed = nullptr) {
-        Master::UI->ShowDialog("EnemyInfoDialog", 0.4f, std::move(args), nullptr, [closed] {
-            if (closed) ++*closed;
-        });
+        Master::UI->ShowDialog("EnemyInfoDialog", 0.4f,
+                               {.args = std::move(args), .onClose = [closed] {
+                                    if (closed) ++*closed;
+                                }});
         auto& open = UIController::DialogStack::openDialogs;
         return open.empty() ? nullptr : open.back()->GetComponent<EnemyInfoDialog>();
     }

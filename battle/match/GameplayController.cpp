@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/screen/EndingController.h"
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
-#include "foundation/tutorial/TutorialController.h"
+#include "battle/screen/EndingController.h"
 #include "battle/screen/UIControllerGameplay.h"
 #include "battle/skills/SkillSelect.h"
 #include "battle/units/UnitSelect.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/SaveGroup.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIGrid.h"
@@ -22,6 +22,8 @@
 #include "foundation/hub/Master.h"
 #include "foundation/shell/TouchController.h"
 #include "foundation/shell/Transition.h"
+#include "foundation/tutorial/TutorialController.h"
+#include "foundation/wallet/Saturating.h"
 #include "foundation/wallet/StatsController.h"
 
 namespace {
@@ -95,8 +97,12 @@ void GameplayController::Start() {
     gold = level->currentLevelData->InitialGold;
 
     StatsController* stats = NeedSlot(Master::Stats, "the wallet");
-    stats->SetEnergy(stats->Energy() - 1);
-    stats->SetTimesPlay(stats->TimesPlay() + 1);
+    {
+        // The energy point and the play count in one commit.
+        vex::SaveGroup start;
+        stats->SetEnergy(stats->Energy() - 1);
+        stats->SetTimesPlay(Saturating::Add(stats->TimesPlay(), 1));
+    }
 
     Master::isLevelComplete = false;
     Master::isGameStart = false;

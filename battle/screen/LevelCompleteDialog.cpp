@@ -4,8 +4,8 @@
 
 #include "battle/match/GameplayController.h"
 #include "battle/match/LevelController.h"
-#include "foundation/tutorial/TutorialController.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/SaveGroup.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +20,8 @@
 #include "foundation/services/RewardController.h"
 #include "foundation/services/SocialController.h"
 #include "foundation/shell/EffectController.h"
+#include "foundation/tutorial/TutorialController.h"
+#include "foundation/wallet/Saturating.h"
 #include "foundation/wallet/StatsController.h"
 
 namespace {
@@ -156,8 +158,12 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>& args,
         shareButtons->SetActive(false);
         return;
     }
+    // The count, both rewards, the last level and the level's stars: one commit, so a crash
+    // leaves the victory stored whole or not at all (never its gems paid twice, never the level
+    // passed without its stars).
+    vex::SaveGroup victory;
     if (StatsController* stats = Master::Stats.Get())
-        stats->SetTimesLevelComplete(stats->TimesLevelComplete() + 1);
+        stats->SetTimesLevelComplete(Saturating::Add(stats->TimesLevelComplete(), 1));
     PlaySound("snd_victory_2", 0.8f);
     numberOfStars = StarsFor(unitsDead, allowedDead);
     completeStatus->SetTexture(PictureFor(true));

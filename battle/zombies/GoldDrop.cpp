@@ -9,6 +9,7 @@
 #include "engine/ui/UITools.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
+#include "foundation/wallet/Saturating.h"
 #include "foundation/wallet/StatsController.h"
 
 namespace {
@@ -24,7 +25,8 @@ vex::GameObject* GoldLabel() {
     return label ? label->gameObject() : nullptr;
 }
 void PayGold(int amount) {
-    if (GameplayController* match = Master::Gameplay.Get()) match->gold += amount;
+    if (GameplayController* match = Master::Gameplay.Get())
+        match->gold = Saturating::Add(match->gold, amount);
 }
 
 }  // namespace

@@ -423,7 +423,7 @@ bool PrefStore::MoveAside(const std::string& filePath, const std::string& reason
 }
 
 void PrefStore::Close() {
-    if (db) Save();
+    if (db) SaveNow();
     CloseConnection();
     path.clear();
     pending.clear();
@@ -511,7 +511,19 @@ void PrefStore::DeleteAll() {
     pendingDeleteAll = true;
 }
 
+bool (*PrefStore::commitGate)() = nullptr;
+
 bool PrefStore::Save() {
+    if (groupDepth > 0) return true;
+    return SaveNow();
+}
+
+bool PrefStore::EndGroup() {
+    if (groupDepth > 0) --groupDepth;
+    return Save();
+}
+
+bool PrefStore::SaveNow() {
     if (pending.empty() && !pendingDeleteAll) return true;
     // Read-only and memory-only stores said so at Open; their writes stay in memory.
     if (!db || readOnly) return false;
@@ -544,6 +556,10 @@ bool PrefStore::Commit(std::string& reason) {
         sqlite3_reset(statement);
         return rc == SQLITE_DONE;
     };
+    if (commitGate && !commitGate()) {
+        reason = "the commit was refused by the fault hook";
+        return false;
+    }
     if (!step(beginStmt)) return false;
     bool written = !pendingDeleteAll || step(deleteAllStmt);
     for (auto entry = pending.begin(); written && entry != pending.end(); ++entry) {

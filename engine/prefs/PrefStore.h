@@ -76,6 +76,21 @@ public:
     // or the last Save failed.
     bool SaveFailing() const { return readOnly || memoryOnly || lastSaveFailed; }
 
+    // Groups the saves of one player action into one commit. From BeginGroup to the matching
+    // EndGroup a Save commits nothing and returns true: the action's writes stay pending (reads
+    // see them as usual) and the outermost EndGroup saves them in one transaction, so a crash
+    // or a failed commit leaves all of the action on file or none of it. Groups nest. Close
+    // (and Open of another file) still saves at once. SaveGroup pairs the two calls.
+    void BeginGroup() { ++groupDepth; }
+    // Ends the innermost group; the outermost one saves and returns what Save returns.
+    bool EndGroup();
+    bool InGroup() const { return groupDepth > 0; }
+
+    // Fault hook for tests: when set, asked before every commit of every store; false fails
+    // that commit as a full disk would (nothing written, the writes kept pending for the next
+    // Save, the failure logged and reported by SaveFailing).
+    static bool (*commitGate)();
+
     // The process-wide store that game code reads and writes. Until SetCurrent names one (or
     // after SetCurrent(nullptr), or once the named store is destroyed) it is an in-memory store
     // that lives until the process ends, so callers never need to check.
@@ -108,6 +123,8 @@ private:
     bool CanWrite(std::string_view what, std::string_view key) const;
     // The unsaved write of KEY, or null when the file's value (if any) holds.
     const Pending* FindPending(std::string_view key) const;
+    // Save, also inside a group.
+    bool SaveNow();
     // Writes every pending change in one transaction; false with REASON set on failure, the
     // transaction rolled back.
     bool Commit(std::string& reason);
@@ -125,6 +142,8 @@ private:
     bool memoryOnly = false;
     // The last Save failed; its failure was logged and the next one does not wait for a lock.
     bool lastSaveFailed = false;
+    // Open groups of saves; belongs to the callers' actions, so it survives a reopen.
+    int groupDepth = 0;
     // Prepared once per Open and reused for every call until Close.
     sqlite3_stmt* selectStmt = nullptr;
     sqlite3_stmt* upsertStmt = nullptr;

@@ -206,9 +206,9 @@ void AdControl::HandleRewardBasedVideoRewarded(const std::string& type, double a
     }
     const bool gems = rewardType == "Gem";
     if (gems)
-        wallet->SetGem(wallet->Gem() + kVideoGems);
+        wallet->AddGem(kVideoGems);
     else
-        wallet->SetStar(wallet->Star() + kVideoStars);
+        wallet->AddStar(kVideoStars);
     // The shop panel answers these by name when it is the one on screen.
     if (vex::GameObject* shop = gameObject()->GetWorld().Find("ShopPanel"))
         gameObject()->GetWorld().SendMessage(shop, gems ? "showGotGemMsg" : "showGotStarMsg");

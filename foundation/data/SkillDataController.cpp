@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/SaveGroup.h"
 #include "engine/scene/World.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/data/UnitDataController.h"
@@ -135,13 +136,15 @@ int SkillDataController::GetGemRequireUpgrade(const std::string& skillID) const 
 
 void SkillDataController::doUpgradeSkill(const std::string& skillID) {
     int n = GetUpgradeSkillByID(skillID);
+    // The level and its price in one commit.
+    vex::SaveGroup purchase;
     vex::PrefStore& store = vex::PrefStore::Current();
     store.SetInt(UpgradeKey(skillID), n + 1);
     store.Save();
     // listUpgradeSkill still holds n: the price of the level being bought.
     int price = GetGemRequireUpgrade(skillID);
     if (StatsController* stats = Master::Stats.Get())
-        stats->SetGem(stats->Gem() - price);
+        stats->AddGem(-price);
     else
         vex::Log::Warning("SkillDataController: no wallet to pay " + std::to_string(price) +
                           " gems");

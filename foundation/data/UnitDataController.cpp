@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/SaveGroup.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/hub/Master.h"
@@ -154,13 +155,16 @@ std::shared_ptr<UnitData> UnitDataController::doUpgradeUnitData(const std::strin
         throw std::invalid_argument("UnitDataController: \"" + stat +
                                     "\" is not an upgradable stat");
     int n = GetCurrentUpgradedStats(unitID, stat);
+    // The level and its price: one commit, so a crash neither hands the level out free nor
+    // takes the stars for nothing.
+    vex::SaveGroup purchase;
     vex::PrefStore& store = vex::PrefStore::Current();
     store.SetInt(UpgradeKey(unitID, stat), n + 1);
     store.Save();
     // The levels in memory still hold n: this is the price of the level being bought.
     int price = GetStarRequireUpgrade(unitID, stat);
     if (StatsController* stats = Master::Stats.Get())
-        stats->SetStar(stats->Star() - price);
+        stats->AddStar(-price);
     else
         vex::Log::Warning("UnitDataController: no wallet to pay " + std::to_string(price) +
                           " stars");

@@ -25,7 +25,7 @@ int RewardController::GemRewardFor(int level, int stars, bool firstClear) {
 int RewardController::GetStarReward(int level, int stars) {
     int r = StarRewardFor(level, stars);
     if (StatsController* stats = Master::Stats.Get())
-        stats->SetStar(stats->Star() + r);
+        stats->AddStar(r);
     else
         vex::Log::Warning("RewardController: no wallet to receive " + std::to_string(r) + " stars");
     return r;
@@ -34,7 +34,7 @@ int RewardController::GetStarReward(int level, int stars) {
 int RewardController::GetGemReward(int level, int stars) {
     int r = GemRewardFor(level, stars, StatsController::LastLevel() < level);
     if (StatsController* stats = Master::Stats.Get())
-        stats->SetGem(stats->Gem() + r);
+        stats->AddGem(r);
     else
         vex::Log::Warning("RewardController: no wallet to receive " + std::to_string(r) + " gems");
     return r;

@@ -14,6 +14,7 @@
 #include "foundation/data/QuestDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/PushNotificationController.h"
+#include "foundation/wallet/Saturating.h"
 
 int StatsController::GoldPerCoin = 15;
 
@@ -97,6 +98,14 @@ void StatsController::SetStar(int value) {
     if (value > star) RaiseQuest("09", int(std::min<int64_t>(int64_t(value) - star, INT32_MAX)));
     star = value;
     SaveData();
+}
+
+void StatsController::AddGem(int amount) {
+    SetGem(Saturating::Add(gem, amount));
+}
+
+void StatsController::AddStar(int amount) {
+    SetStar(Saturating::Add(star, amount));
 }
 
 void StatsController::SetEnergy(int value) {

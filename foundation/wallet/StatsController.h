@@ -54,6 +54,10 @@ public:
     int Star() const { return star; }
     // A rise counts into quest counter "09"; no clamp.
     void SetStar(int value);
+    // Gains and prices: the setters above with the sum held at the ends of the int, so a reward
+    // into a full wallet never wraps it negative.
+    void AddGem(int amount);
+    void AddStar(int amount);
     int Energy() const { return energy; }
     // A fall counts into quest counter "10"; clamped to 0..MaxEnergy; always reschedules the
     // energy-full notification, also when the value did not change.

@@ -1,6 +1,7 @@
 #include "menus/dialogs/FillEnergyDialog.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SaveGroup.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "foundation/data/LevelDataController.h"
@@ -67,8 +68,12 @@ void FillEnergyDialog::UseGemButton_OnClick() {
         return;
     }
     if (AudioController* audio = Master::Audio.Get()) audio->PlaySound("snd_buy", -1);
-    stats->SetEnergy(stats->MaxEnergy());
-    stats->SetGem(stats->Gem() - gemCost);
+    {
+        // The energy and its price in one commit.
+        vex::SaveGroup purchase;
+        stats->SetEnergy(stats->MaxEnergy());
+        stats->AddGem(-gemCost);
+    }
     Close([self] {
         if (FillEnergyDialog* d = self.Get()) d->ContinueAfterRefill();
     });

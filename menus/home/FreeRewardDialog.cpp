@@ -1,13 +1,14 @@
 #include "menus/home/FreeRewardDialog.h"
 
-#include "foundation/tutorial/TutorialController.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/prefs/SaveGroup.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/FreeRewardController.h"
 #include "foundation/services/PushNotificationController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/home/CountdownText.h"
 #include "menus/screens/UIControllerMenu.h"
@@ -40,8 +41,8 @@ void SetButtonUsable(vex::UIButton* button, bool usable) {
 void Pay(std::pair<int, int> reward) {
     StatsController* stats = Master::Stats.Get();
     if (!stats) return;
-    stats->SetGem(stats->Gem() + reward.first);
-    stats->SetStar(stats->Star() + reward.second);
+    stats->AddGem(reward.first);
+    stats->AddStar(reward.second);
 }
 
 void CountFreeReward() {
@@ -151,6 +152,9 @@ void FreeRewardDialog::GetFacebookShareRewardButton_OnClick() {
 }
 
 void FreeRewardDialog::GetRandomReward() {
+    // The reward, the ready time with the pending draw emptied, and the count: one commit, so
+    // a crash pays it with its wait started or not at all.
+    vex::SaveGroup claim;
     Pay(randomRewardValues);
     FreeRewardController::SetDateTimeGetReward();
     CountFreeReward();
@@ -160,6 +164,7 @@ void FreeRewardDialog::GetRandomReward() {
 }
 
 void FreeRewardDialog::GetShareReward() {
+    vex::SaveGroup claim;
     Pay(shareRewardValues);
     CountFreeReward();
     FreeRewardController::SetDatTimeGetShareFacebookReward();

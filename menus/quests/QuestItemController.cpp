@@ -1,6 +1,7 @@
 #include "menus/quests/QuestItemController.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/prefs/SaveGroup.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/hub/Master.h"
@@ -82,9 +83,12 @@ void QuestItemController::OnTouchIn() {
     const std::string questID = questData->QuestID;
     const int gems = questData->Reward.Gem;
     const int stars = questData->Reward.Star;
+    // The reward, the counters it moves, the next step and the list's reload: one commit, so a
+    // crash can neither pay the step twice nor move on without paying.
+    vex::SaveGroup claim;
     if (StatsController* stats = Master::Stats.Get()) {
-        stats->SetGem(stats->Gem() + gems);
-        stats->SetStar(stats->Star() + stars);
+        stats->AddGem(gems);
+        stats->AddStar(stars);
     }
     QuestDataController::IncreaseStep(questID);
     if (QuestDataController* quests = Master::QuestData.Get()) quests->LoadQuestData();

@@ -60,9 +60,9 @@ void ProductController::OnPurchaseSuccess() {
     StatsController* stats = Master::Stats.Get();
     if (!stats) return;
     if (productData.Type == "Gem")
-        stats->SetGem(stats->Gem() + productData.Value);
+        stats->AddGem(productData.Value);
     else if (productData.Type == "Star")
-        stats->SetStar(stats->Star() + productData.Value);
+        stats->AddStar(productData.Value);
 }
 
 void ProductController::SetInfo(const ProductData& record) {

@@ -1,11 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/screen/EndingController.h"
-#include "battle/units/UnitSelect.h"
 #include "battle/match/MatchFixture.h"
+#include "battle/screen/EndingController.h"
 #include "battle/skills/SkillSelect.h"
+#include "battle/units/UnitSelect.h"
 #include "engine/device/WallClock.h"
+#include "engine/prefs/CommitFaults.h"
 #include "foundation/data/SkillDataController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/shell/Transition.h"
@@ -38,6 +39,23 @@ TEST_F(MatchTest, TheStartSpendsOneEnergyPointAndCountsThePlay) {
         EXPECT_EQ(engine.prefs.GetInt("Energy", -1), c.expectedEnergy);
         EXPECT_EQ(engine.prefs.GetInt("TimesPlay", -1), 5);
     }
+}
+
+// The energy point and the play count are one commit: a crash at it leaves both as they were,
+// never the play counted without its energy or the energy spent without the play.
+TEST_F(MatchTest, TheStartsEnergyAndPlayCountAreStoredWholeOrNotAtAll) {
+    StoreOnFile file(engine.prefs);
+    engine.prefs.SetInt("Energy", 3);
+    engine.prefs.SetInt("TimesPlay", 4);
+    engine.prefs.SetString(StatsController::kLastTimeKey, WallClock::Format(WallClock::Now()));
+    // The run's wallet, awake and started before the battle as the menu's is.
+    GameObject* holder = world().CreateObject("Run Wallet");
+    world().DontDestroyOnLoad(holder);
+    holder->AddComponent<StatsController>();
+    Frames(1);
+    const ActionUnderFault r = RunWithFailingCommits(
+        engine.prefs, file.path, {"Energy", "TimesPlay"}, [&] { StartBattle(); });
+    ExpectWholeOrNothing(r, {{"Energy", "2"}, {"TimesPlay", "5"}});
 }
 
 TEST_F(MatchTest, TheStartSetsGoldFlagsAndEdgesAndTheTimeScale) {

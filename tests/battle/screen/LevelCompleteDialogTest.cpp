@@ -1,17 +1,19 @@
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "battle/match/GameplayController.h"
-#include "battle/screen/LevelCompleteDialog.h"
 #include "battle/match/LevelController.h"
-#include "foundation/tutorial/TutorialController.h"
+#include "battle/screen/LevelCompleteDialog.h"
 #include "battle/zombies/BattleFixture.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/CommitFaults.h"
 #include "engine/prefs/PrefStore.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/services/RewardController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 
 namespace vex::test {
@@ -306,6 +308,60 @@ TEST_F(Result, WithStarsToSpendTheMenuButtonIsTaughtAndTheTapFinishesTheLesson) 
     Tap(d, "MenuButton_OnClick");
     EXPECT_FALSE(tutorial->isDoingTutorial);
     EXPECT_TRUE(TutorialController::IsTutorialDone(TutorialController::TutorialID::ReturnToMenu));
+}
+
+// A victory is one commit: the count of won levels, both rewards, the last level and the
+// level's stars (with the counter of the last level) reach the file together or not at all, on
+// a first clear as on a replay. A crash at the commit loses the whole victory, so the first
+// clear's gems are paid once, when it is won again, never twice.
+TEST_F(Result, AVictoryIsStoredWholeOrNotAtAll) {
+    struct Case {
+        const char* what;
+        int last, dead;
+        int stars;
+        bool firstClear;
+    } cases[] = {{"first clear", 2, 0, 3, true}, {"replay", 3, 3, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreOnFile file(engine.prefs);
+        engine.prefs.SetInt("LastLevel", c.last);
+        engine.prefs.SetInt("StarAtLevel_3", c.firstClear ? 0 : 3);
+        engine.prefs.SetInt("CurrentProgressValueQuest_02", c.last);
+        stats->SetGem(100);
+        stats->SetStar(200);
+        stats->SetTimesLevelComplete(4);
+        LevelCompleteDialog* d = nullptr;
+        const ActionUnderFault r =
+            RunWithFailingCommits(engine.prefs, file.path,
+                                  {"Gem", "Star", "TimesLevelComplete", "LastLevel",
+                                   "StarAtLevel_3", "CurrentProgressValueQuest_02"},
+                                  [&] { d = Open(3, c.last, 5, c.dead); });
+        ASSERT_NE(d, nullptr);
+        const int gems = RewardController::GemRewardFor(3, c.stars, c.firstClear);
+        const int starsPaid = RewardController::StarRewardFor(3, c.stars);
+        StoredValues changed = {{"Gem", std::to_string(100 + gems)},
+                                {"Star", std::to_string(200 + starsPaid)},
+                                {"TimesLevelComplete", "5"},
+                                {"StarAtLevel_3", std::to_string(c.stars)}};
+        if (c.firstClear) {
+            changed["LastLevel"] = "3";
+            changed["CurrentProgressValueQuest_02"] = "3";
+        }
+        ExpectWholeOrNothing(r, changed);
+        CloseAll();
+    }
+}
+
+// Rewards into a wallet at the top of the int, and the count of won levels, stay at the top.
+TEST_F(Result, AVictoryIntoAFullWalletStopsAtTheTop) {
+    stats->SetGem(INT_MAX - 1);
+    stats->SetStar(INT_MAX - 5);
+    stats->SetTimesLevelComplete(INT_MAX);
+    Open(3, 2, 5, 0);
+    EXPECT_EQ(stats->Gem(), INT_MAX);
+    EXPECT_EQ(stats->Star(), INT_MAX);
+    EXPECT_EQ(stats->TimesLevelComplete(), INT_MAX);
+    EXPECT_EQ(PrefStore::Current().GetInt("Star"), INT_MAX);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include <climits>
 #include <set>
 #include <string>
 
 #include "battle/match/GameplayController.h"
-#include "battle/zombies/GoldDrop.h"
 #include "battle/screen/UIControllerGameplay.h"
 #include "battle/zombies/BattleFixture.h"
+#include "battle/zombies/GoldDrop.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UILabel.h"
@@ -98,6 +99,15 @@ TEST_F(Coins, ATappedCoinFliesToTheGoldLabelAndPaysFifteenOnce) {
     EXPECT_EQ(match->gold, StatsController::GoldPerCoin);
     EXPECT_EQ(match->gold, 15);
     EXPECT_EQ(handle, nullptr);
+}
+
+TEST_F(Coins, ACoinIntoGoldAtTheTopOfTheIntStaysThere) {
+    GoldDrop* coin = Drop();
+    match->gold = INT_MAX - 3;
+    Seconds(1);
+    Tap(coin);
+    Seconds(1);
+    EXPECT_EQ(match->gold, INT_MAX);
 }
 
 TEST_F(Coins, ACoinTappedWhileFallingFliesAtOnceAndEachCoinPaysItsOwn) {

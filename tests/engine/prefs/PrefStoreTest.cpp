@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/CommitFaults.h"
 #include "engine/prefs/FailingVfs.h"
+#include "engine/prefs/SaveGroup.h"
 
 namespace vex {
 namespace {
@@ -657,6 +659,63 @@ TEST_F(WriteFaults, AStoreThatCannotBeWrittenAtOpenIsReadAndLeftUntouched) {
             EXPECT_EQ(store.GetInt("Gem"), 123);
         }
     }
+}
+
+// A group holds every Save of one action until its outermost end, which commits them at once;
+// reads see the writes meanwhile, and a Close inside a group still saves.
+TEST_F(PrefStoreTest, AGroupCommitsItsSavesOnceAtItsOutermostEnd) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    test::CommitFaults faults;
+    faults.FailAfter(-1);
+    {
+        SaveGroup action(store);
+        store.SetInt("Gem", 5);
+        EXPECT_TRUE(store.Save());
+        {
+            SaveGroup inner(store);
+            store.SetInt("Star", 7);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_TRUE(store.InGroup());
+        EXPECT_EQ(store.GetInt("Star"), 7);
+        EXPECT_EQ(test::CommittedValues(file.string(), {"Gem", "Star"}),
+                  (test::StoredValues{{"Gem", "-"}, {"Star", "-"}}));
+        EXPECT_EQ(faults.Commits(), 0);
+    }
+    EXPECT_FALSE(store.InGroup());
+    EXPECT_EQ(faults.Commits(), 1);
+    EXPECT_EQ(test::CommittedValues(file.string(), {"Gem", "Star"}),
+              (test::StoredValues{{"Gem", "5"}, {"Star", "7"}}));
+
+    SaveGroup open(store);
+    store.SetInt("Gem", 6);
+    store.Close();
+    PrefStore reader;
+    ASSERT_TRUE(reader.Open(file.string()));
+    EXPECT_EQ(reader.GetInt("Gem"), 6);
+}
+
+// The fault hook fails a commit as a full disk does: nothing written, the writes kept and the
+// failure reported, and the next Save once it lifts writes them.
+TEST_F(PrefStoreTest, TheFaultHookFailsCommitsFromTheChosenOne) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    test::CommitFaults faults;
+    faults.FailAfter(1);
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    store.SetInt("b", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.SaveFailing());
+    EXPECT_EQ(store.GetInt("b"), 2);
+    EXPECT_EQ(test::CommittedValues(file.string(), {"a", "b"}),
+              (test::StoredValues{{"a", "1"}, {"b", "-"}}));
+    faults.Lift();
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.SaveFailing());
+    EXPECT_EQ(test::CommittedValues(file.string(), {"a", "b"}),
+              (test::StoredValues{{"a", "1"}, {"b", "2"}}));
 }
 
 }  // namespace

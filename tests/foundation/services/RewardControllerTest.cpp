@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/EngineFixture.h"
 #include "foundation/hub/FoundationComponents.h"
 #include "foundation/hub/Master.h"
@@ -65,6 +67,33 @@ TEST_F(LevelReward, PaysTheWalletAndCutsGemsOnceTheLevelWasCompleted) {
         EXPECT_EQ(stats->Star(), star + c.starsPaid);
         EXPECT_EQ(engine.prefs.GetInt("Gem"), gem + c.gems);
     }
+}
+
+// A reward into a wallet near the top of the int stops at the top, and a price out of one
+// near the bottom at the bottom: the sums never wrap to the other sign.
+TEST_F(LevelReward, RewardsAndPricesStopAtTheEndsOfTheWallet) {
+    StatsController* stats = world().CreateObject("Stats")->AddComponent<StatsController>();
+    struct Case {
+        int gem, star;
+        int gemAfter, starAfter;
+    } cases[] = {
+        {INT_MAX - 2, INT_MAX - 100, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {10, 20, 16, 216},
+    };
+    for (const Case& c : cases) {
+        engine.prefs.SetInt("LastLevel", 9);
+        stats->SetGem(c.gem);
+        stats->SetStar(c.star);
+        RewardController::GetGemReward(10, 3);
+        RewardController::GetStarReward(10, 3);
+        EXPECT_EQ(stats->Gem(), c.gemAfter) << c.gem;
+        EXPECT_EQ(stats->Star(), c.starAfter) << c.star;
+        EXPECT_EQ(engine.prefs.GetInt("Star"), c.starAfter);
+    }
+    stats->SetGem(INT_MIN + 3);
+    stats->AddGem(-10);
+    EXPECT_EQ(stats->Gem(), INT_MIN);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/prefs/CommitFaults.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/wallet/StatsController.h"
@@ -92,6 +93,21 @@ TEST_F(FillEnergy, ClosingInTheMenuLeavesEverythingAsItWas) {
     EXPECT_EQ(Gems(), 30);
     EXPECT_EQ(world().SceneName(), "Menu");
     EXPECT_TRUE(UIController::DialogStack::openDialogs.empty());
+}
+
+// The energy and its price are one commit; a second tap while the commit fails pays nothing.
+TEST_F(FillEnergy, ARefillAndItsPriceAreStoredWholeOrNotAtAll) {
+    StoreOnFile file(engine.prefs);
+    for (int id = 0; id < 8; ++id)
+        engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+    ResetRun();
+    Load("Menu");
+    FillEnergyDialog* dialog = Open(1, 20, {});
+    ASSERT_NE(dialog, nullptr);
+    const ActionUnderFault r = RunWithFailingCommits(
+        engine.prefs, file.path, {"Energy", "Gem", "CurrentProgressValueQuest_10"},
+        [&] { dialog->UseGemButton_OnClick(); }, [&] { dialog->UseGemButton_OnClick(); });
+    ExpectWholeOrNothing(r, {{"Energy", "5"}, {"Gem", "12"}});
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-#include "foundation/tutorial/TutorialController.h"
 #include "engine/device/WallClock.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/prefs/CommitFaults.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/services/FreeRewardController.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
-#include "menus/home/FreeRewardDialog.h"
 #include "menus/MenuSceneFixture.h"
+#include "menus/home/FreeRewardDialog.h"
 
 namespace vex::test {
 namespace {
@@ -180,6 +181,63 @@ TEST_F(FreeRewardDialogTest, ReopeningShowsTheSamePendingAmounts) {
     FreeRewardDialog* again = Open();
     EXPECT_EQ(again->RandomRewardValues(), timed);
     EXPECT_EQ(again->ShareRewardValues(), daily);
+}
+
+// Each claim is one commit: the reward, the ready time or the day with the pending amounts
+// emptied, and the counters it moves (free rewards taken, gems and stars gained) reach the
+// file together or, at a failed commit, not at all; the dialog cannot be taken again meanwhile.
+TEST_F(FreeRewardDialogTest, EachClaimIsStoredWholeOrNotAtAll) {
+    const std::vector<std::string> keys = {"Gem",
+                                           "Star",
+                                           FreeRewardController::kRandomRewardKey,
+                                           FreeRewardController::kRandomRewardTimeKey,
+                                           FreeRewardController::kDailyRewardKey,
+                                           FreeRewardController::kDailyRewardDateKey,
+                                           "CurrentProgressValueQuest_07",
+                                           "CurrentProgressValueQuest_08",
+                                           "CurrentProgressValueQuest_09"};
+    for (bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily" : "timed");
+        StoreOnFile file(engine.prefs);
+        for (int id = 0; id < 8; ++id)
+            engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+        engine.prefs.SetInt("LastLevel", 3);
+        engine.prefs.SetInt("Gem", 10);
+        engine.prefs.SetInt("Star", 40);
+        engine.prefs.SetString(FreeRewardController::kRandomRewardKey, "20-300");
+        engine.prefs.SetString(FreeRewardController::kDailyRewardKey, "5-150");
+        ResetRun();
+        WallClock::Set(At("2024-03-09 12:00:00"));
+        Load("Menu");
+        FreeRewardDialog* d = Open();
+        ASSERT_NE(d, nullptr);
+        const ActionUnderFault r = RunWithFailingCommits(
+            engine.prefs, file.path, keys,
+            [&] { daily ? d->GetShareReward() : d->GetRandomReward(); },
+            [&] {
+                if (daily)
+                    EXPECT_TRUE(FreeRewardController::IsSharedFacebook());
+                else
+                    EXPECT_GT(FreeRewardController::TimeRemainingFreeReward(), 0);
+            });
+        if (daily)
+            ExpectWholeOrNothing(r, {{"Gem", "15"},
+                                     {"Star", "190"},
+                                     {FreeRewardController::kDailyRewardKey, "\"\""},
+                                     {FreeRewardController::kDailyRewardDateKey, "\"2024-03-09\""},
+                                     {"CurrentProgressValueQuest_07", "1"},
+                                     {"CurrentProgressValueQuest_08", "5"},
+                                     {"CurrentProgressValueQuest_09", "150"}});
+        else
+            ExpectWholeOrNothing(r, {{"Gem", "30"},
+                                     {"Star", "340"},
+                                     {FreeRewardController::kRandomRewardKey, "\"\""},
+                                     {FreeRewardController::kRandomRewardTimeKey, "*"},
+                                     {"CurrentProgressValueQuest_07", "1"},
+                                     {"CurrentProgressValueQuest_08", "20"},
+                                     {"CurrentProgressValueQuest_09", "300"}});
+        CloseAll();
+    }
 }
 
 }  // namespace

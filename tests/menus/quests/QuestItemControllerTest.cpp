@@ -1,3 +1,6 @@
+#include <climits>
+
+#include "engine/prefs/CommitFaults.h"
 #include "engine/ui/UISlider.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/QuestPanelFixture.h"
@@ -90,6 +93,43 @@ TEST_F(QuestPanel, AnIncompleteRowIgnoresTheClaim) {
     EXPECT_EQ(Master::Stats->Star(), stars);
     EXPECT_EQ(QuestDataController::GetCurrentStep("01"), 0);
     EXPECT_TRUE(OpenDialogs().empty());
+}
+
+// A claim is one commit: the reward, the gems and stars gained it counts and the next step
+// reach the file together or not at all, and a second touch while the commit fails pays nothing.
+TEST_F(QuestPanel, AClaimIsStoredWholeOrNotAtAll) {
+    StoreOnFile file(engine.prefs);
+    for (int id = 0; id < 8; ++id) engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+    engine.prefs.SetInt("Gem", 7);
+    engine.prefs.SetInt("Star", 9);
+    OpenQuests(30);
+    const ActionUnderFault r = RunWithFailingCommits(
+        engine.prefs, file.path,
+        {"Gem", "Star", "CurrentStepQuest_01", "CurrentProgressValueQuest_01",
+         "CurrentProgressValueQuest_08", "CurrentProgressValueQuest_09"},
+        [&] { Kills()->OnTouchIn(); },
+        [&] {
+            Kills()->OnTouchIn();  // the next step's row: 30 of 45, not complete
+            EXPECT_EQ(Master::Stats->Gem(), 9);
+        });
+    ExpectWholeOrNothing(r, {{"Gem", "9"},
+                             {"Star", "109"},
+                             {"CurrentStepQuest_01", "1"},
+                             {"CurrentProgressValueQuest_08", "2"},
+                             {"CurrentProgressValueQuest_09", "100"}});
+}
+
+// A reward into a wallet at the top of the int stays there instead of wrapping negative.
+TEST_F(QuestPanel, AClaimIntoAFullWalletStopsAtTheTop) {
+    engine.prefs.SetInt("Gem", INT_MAX - 1);
+    engine.prefs.SetInt("Star", INT_MAX);
+    engine.prefs.SetInt("CurrentProgressValueQuest_08", INT_MAX - 1);
+    OpenQuests(30);
+    Kills()->OnTouchIn();
+    EXPECT_EQ(Master::Stats->Gem(), INT_MAX);
+    EXPECT_EQ(Master::Stats->Star(), INT_MAX);
+    EXPECT_EQ(engine.prefs.GetInt("Gem"), INT_MAX);
+    EXPECT_EQ(QuestDataController::GetCurrentProgressValue("08"), INT_MAX);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/prefs/CommitFaults.h"
 #include "menus/PanelTapFixture.h"
 
 namespace vex::test {
@@ -20,6 +21,16 @@ TEST_F(UpgradeSkillButton, ATapSoundsAndBuysOnlyAnOpenSkill) {
     EXPECT_FALSE(engine.prefs.HasKey("UpgradeSkill_02"));
     EXPECT_EQ(Master::Stats->Gem(), 480);
     EXPECT_EQ(OneShots(), std::vector<std::string>{"Audios/Sounds/snd_buy@80"});
+}
+
+// The level and its price in gems are one commit.
+TEST_F(UpgradeSkillButton, AnUpgradeAndItsPriceAreStoredWholeOrNotAtAll) {
+    StoreOnFile file(engine.prefs);
+    for (int id = 0; id < 8; ++id) engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+    Open(2, 4, 0, 500);
+    const ActionUnderFault r = RunWithFailingCommits(
+        engine.prefs, file.path, {"UpgradeSkill_01", "Gem"}, [&] { Tap(ButtonOf(1)); });
+    ExpectWholeOrNothing(r, {{"UpgradeSkill_01", "1"}, {"Gem", "480"}});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/prefs/CommitFaults.h"
 #include "menus/PanelTapFixture.h"
 
 namespace vex::test {
@@ -30,6 +31,18 @@ TEST_F(UpgradeUnitButton, TheLockedRangeOfUnit02TakesNoTap) {
     Tap(ButtonOf("Range"));
     EXPECT_FALSE(engine.prefs.HasKey("Unit_02_Upgrade_Range"));
     EXPECT_EQ(Master::Stats->Star(), 5000);
+}
+
+// The level and its price are one commit: at a failed commit neither is on file, so a crash
+// can neither hand the upgrade out free nor take the stars for nothing.
+TEST_F(UpgradeUnitButton, AnUpgradeAndItsPriceAreStoredWholeOrNotAtAll) {
+    StoreOnFile file(engine.prefs);
+    for (int id = 0; id < 8; ++id) engine.prefs.SetInt("isTutorialDone_" + std::to_string(id), 1);
+    Open(1, 0, 200, 0);
+    const ActionUnderFault r =
+        RunWithFailingCommits(engine.prefs, file.path, {"Unit_01_Upgrade_Health", "Star"},
+                              [&] { Tap(ButtonOf("Health")); });
+    ExpectWholeOrNothing(r, {{"Unit_01_Upgrade_Health", "1"}, {"Star", "50"}});
 }
 
 }  // namespace

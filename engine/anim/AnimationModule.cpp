@@ -56,6 +56,16 @@ void AnimationModule::Members<T>::Tidy() {
 template class AnimationModule::Members<Animator>;
 template class AnimationModule::Members<ParticleSystem>;
 
+std::vector<ParticleSystem*> AnimationModule::ActiveParticleSystems() {
+    particles_.Tidy();
+    std::vector<ParticleSystem*> out;
+    out.reserve(particles_.Size());
+    for (size_t i = 0; i < particles_.Size(); ++i)
+        if (ParticleSystem* system = particles_.At(i); system && system->IsActiveAndEnabled())
+            out.push_back(system);
+    return out;
+}
+
 void AnimationModule::Update() {
     const double dt = engine_.world.time.deltaTime;
     if (dt > 0) {

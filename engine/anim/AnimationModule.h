@@ -35,6 +35,10 @@ public:
     void Leave(Animator& animator) { animators_.Leave(animator); }
     void Join(ParticleSystem& system) { particles_.Join(system); }
     void Leave(ParticleSystem& system) { particles_.Leave(system); }
+    // The particle systems that are active and enabled, in creation order: what the game
+    // advances by hand while the time scale is 0. Not to be called from within this module's
+    // own pass.
+    std::vector<ParticleSystem*> ActiveParticleSystems();
     size_t AnimatorCount() const { return animators_.Count(); }
     size_t ParticleSystemCount() const { return particles_.Count(); }
 

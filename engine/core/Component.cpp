@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled && !enableSent_) {
         enableSent_ = true;
         World::Guard(this, "OnEnable", [this] { OnEnable(); });
+        object_->GetWorld().ReleaseStart(*this);
     } else if (!enabled && enableSent_) {
         enableSent_ = false;
         World::Guard(this, "OnDisable", [this] { OnDisable(); });

@@ -123,6 +123,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool startWaiting_ = false;  // queued, but not active and enabled: out of the sorted batch
     bool enableSent_ = false;
     bool destroyQueued_ = false;  // Destroy was called on this component itself
     bool destroyed_ = false;

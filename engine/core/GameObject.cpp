@@ -46,8 +46,13 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     auto components = components_;
     if (now) {
-        if (!markedForDestroy_)  // a dying object never wakes
+        if (!markedForDestroy_) {
             for (auto& c : components) world_.Activate(*c);
+        } else {
+            // A dying object never wakes, but what had woken before still starts while it
+            // is active, as on any other object.
+            for (auto& c : components) world_.ReleaseStart(*c);
+        }
     } else {
         for (auto& c : components) {
             if (c->enableSent_) {

@@ -14,6 +14,12 @@
 #include "engine/templates/ComponentRegistry.h"
 
 namespace vex {
+
+namespace {
+// Thrown by Step when the frames limit would be passed; ends the script as a pass.
+struct LimitReached {};
+}  // namespace
+
 namespace {
 
 // Script text in a message: quoted, and cut short, so a runaway line is not echoed whole.
@@ -131,6 +137,10 @@ int Driver::RunStream(std::istream& lines, const std::string& label) {
         if (args.empty()) continue;
         try {
             Execute(args);
+        } catch (const LimitReached&) {
+            Log::Info("Frames limit of " + std::to_string(host_.framesLimit) + " reached at " +
+                      label + ":" + std::to_string(number) + "; the script ends here");
+            break;
         } catch (const Failure& f) {
             std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number,
                          Shortened(args[0]).c_str(), f.message.c_str());
@@ -146,8 +156,14 @@ int Driver::RunStream(std::istream& lines, const std::string& label) {
     return 0;
 }
 
+void Driver::Step() {
+    if (host_.framesLimit >= 0 && frames_ >= host_.framesLimit) throw LimitReached{};
+    E().Frame();
+    if (++frames_ == 1 && host_.onFirstFrame) host_.onFirstFrame();
+}
+
 void Driver::Frames(int64_t count) {
-    for (int64_t i = 0; i < count && !E().QuitRequested(); ++i) E().Frame();
+    for (int64_t i = 0; i < count && !E().QuitRequested(); ++i) Step();
 }
 
 void Driver::Seconds(double seconds) {
@@ -160,7 +176,7 @@ void Driver::Seconds(double seconds) {
         if (frames == kMaxWaitFrames)
             throw Failure{"the step is too fine: " + std::to_string(seconds) +
                           " s took more than " + std::to_string(kMaxWaitFrames) + " frames"};
-        E().Frame();
+        Step();
     }
 }
 

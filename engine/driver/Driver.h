@@ -60,6 +60,11 @@ public:
         // The game's own commands: true when it knows the command (args[0]), with `failure`
         // set when it failed. Unset: every other command is unknown.
         std::function<bool(const std::vector<std::string>& args, std::string& failure)> gameCommand;
+        // Frames the whole run may take (restarts included), -1 for no limit: the frame that
+        // reaches it ends the script there, on the quit path, with exit code 0 and a log line.
+        int64_t framesLimit = -1;
+        // Called once, after the run's first frame (the start-up log line).
+        std::function<void()> onFirstFrame;
     };
 
     explicit Driver(Host host) : host_(std::move(host)) {}
@@ -79,6 +84,8 @@ private:
         std::string message;
     };
     void Execute(const std::vector<std::string>& args);
+    // Every frame the script runs goes through here (the frame count, the limit).
+    void Step();
     void Frames(int64_t count);
     void Seconds(double seconds);
     // The active object at a path, or null with `why` set when the path's form or an index
@@ -92,6 +99,7 @@ private:
     Host host_;
     std::vector<bool> quoted_;
     bool quit_ = false;
+    int64_t frames_ = 0;
 };
 
 }  // namespace vex

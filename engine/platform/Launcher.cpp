@@ -40,7 +40,8 @@ std::string LaunchUsage(const std::string& program) {
            "[--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n" + indent +
            "[--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n" + indent +
            "[--resources DIR] [--show-template PATH]\n" + indent +
-           "[--renderer auto|software|accelerated] [--KEY VALUE]...\n"
+           "[--renderer auto|software|accelerated] [--fps N] [--KEY VALUE]...\n"
+           "  --fps N: the window's frames a second (0: uncapped); by default the display's\n"
            "  --KEY VALUE: a flag of the game's own (the game says which it takes)\n";
 }
 
@@ -106,6 +107,15 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
                 error = "--frames-limit takes a whole number, not " + v;
                 return false;
             }
+        } else if (arg == "--fps") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long fps = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || fps < 0 || fps > 1000) {
+                error = "--fps takes a whole number from 0 to 1000, not " + v;
+                return false;
+            }
+            o.fps = int(fps);
         } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 && i + 1 < argc &&
                    std::string(argv[i + 1]).compare(0, 2, "--") != 0) {
             o.gameOptions.emplace_back(arg.substr(2), argv[++i]);
@@ -177,7 +187,7 @@ std::unique_ptr<Engine> MakeEngine(const LaunchOptions& o, const GameHooks& hook
         backend = std::make_unique<HeadlessBackend>(o.fixedDt);
     } else {
         auto sdl = std::make_unique<SdlBackend>(o.script.empty() ? 0.0 : o.fixedDt,
-                                                *RendererChoice::Parse(o.renderer));
+                                                *RendererChoice::Parse(o.renderer), o.fps);
         std::string error;
         if (!sdl->Open(hooks.title, error)) {
             std::fprintf(stderr, "%s: no display available (%s); run with --headless\n",
@@ -282,6 +292,8 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
     if (!o.script.empty()) {
         Driver::Host host;
         host.engine = [&]() -> Engine& { return *engine; };
+        host.framesLimit = o.framesLimit;
+        host.onFirstFrame = LogStartup;
         if (hooks.gameCommand)
             host.gameCommand = [&](const std::vector<std::string>& args, std::string& failure) {
                 return hooks.gameCommand(*engine, args, failure);

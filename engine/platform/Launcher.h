@@ -27,6 +27,9 @@ struct LaunchOptions {
     std::string resources;
     std::string showTemplate;
     std::string renderer = "auto";  // auto | software | accelerated (the window's renderer)
+    // The window's frame cap: -1 the display's (vsync, or paced at its refresh rate), 0
+    // uncapped, N paced at N frames a second. Headless runs are never paced.
+    int fps = -1;
     bool help = false;
     // The flags the engine does not know, written `--key value`: (key without the dashes,
     // value) in command-line order. They belong to the game, whose hooks accept or refuse them.

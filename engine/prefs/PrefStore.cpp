@@ -427,6 +427,7 @@ void PrefStore::Close() {
     CloseConnection();
     path.clear();
     pending.clear();
+    read.clear();
     pendingDeleteAll = false;
     readOnly = memoryOnly = lastSaveFailed = false;
 }
@@ -444,16 +445,10 @@ void PrefStore::CloseConnection() {
 }
 
 std::optional<int> PrefStore::FindInt(std::string_view key) const {
-    if (const Pending* p = FindPending(key)) {
-        if (p->kind != Pending::Kind::Int) return std::nullopt;
-        return p->number;
-    }
-    if (!Lookup(key)) return std::nullopt;
-    ResetOnExit reset(selectStmt);
-    if (sqlite3_column_type(selectStmt, 0) != SQLITE_INTEGER) return std::nullopt;
-    sqlite3_int64 value = sqlite3_column_int64(selectStmt, 0);
-    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-    return int(value);
+    const Pending* p = FindPending(key);
+    if (!p) p = FindSaved(key);
+    if (!p || p->kind != Pending::Kind::Int) return std::nullopt;
+    return p->number;
 }
 
 int PrefStore::GetInt(std::string_view key, int defaultValue) const {
@@ -461,21 +456,56 @@ int PrefStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (const Pending* p = FindPending(key))
-        return p->kind == Pending::Kind::Text ? p->text : std::string(defaultValue);
-    if (!Lookup(key)) return std::string(defaultValue);
-    ResetOnExit reset(selectStmt);
-    if (sqlite3_column_type(selectStmt, 0) != SQLITE_TEXT) return std::string(defaultValue);
-    const unsigned char* text = sqlite3_column_text(selectStmt, 0);
-    int size = sqlite3_column_bytes(selectStmt, 0);
-    return std::string(reinterpret_cast<const char*>(text), size_t(size));
+    const Pending* p = FindPending(key);
+    if (!p) p = FindSaved(key);
+    if (!p || p->kind != Pending::Kind::Text) return std::string(defaultValue);
+    return p->text;
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
-    if (const Pending* p = FindPending(key)) return p->kind != Pending::Kind::Deleted;
-    if (!Lookup(key)) return false;
-    sqlite3_reset(selectStmt);
-    return true;
+    const Pending* p = FindPending(key);
+    if (!p) p = FindSaved(key);
+    return p && p->kind != Pending::Kind::Deleted;
+}
+
+const PrefStore::Pending* PrefStore::FindSaved(std::string_view key) const {
+    if (auto found = read.find(key); found != read.end()) return &found->second;
+    if (!db) return nullptr;
+    Pending value;
+    BindText(selectStmt, 1, key);
+    int rc = sqlite3_step(selectStmt);
+    if (rc == SQLITE_ROW) {
+        ResetOnExit reset(selectStmt);
+        switch (sqlite3_column_type(selectStmt, 0)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 number = sqlite3_column_int64(selectStmt, 0);
+                if (number < INT_MIN || number > INT_MAX) {
+                    value.kind = Pending::Kind::Other;
+                } else {
+                    value.kind = Pending::Kind::Int;
+                    value.number = int(number);
+                }
+                break;
+            }
+            case SQLITE_TEXT: {
+                value.kind = Pending::Kind::Text;
+                const unsigned char* text = sqlite3_column_text(selectStmt, 0);
+                int size = sqlite3_column_bytes(selectStmt, 0);
+                value.text.assign(reinterpret_cast<const char*>(text), size_t(size));
+                break;
+            }
+            default:
+                value.kind = Pending::Kind::Other;
+                break;
+        }
+    } else {
+        sqlite3_reset(selectStmt);
+        if (rc != SQLITE_DONE) {
+            LogFailure("read", key);
+            return nullptr;  // not kept: the next read asks again
+        }
+    }
+    return &read.emplace(std::string(key), std::move(value)).first->second;
 }
 
 const PrefStore::Pending* PrefStore::FindPending(std::string_view key) const {
@@ -529,6 +559,9 @@ bool PrefStore::SaveNow() {
     if (!db || readOnly) return false;
     std::string reason;
     if (Commit(reason)) {
+        // The file now holds what was pending; reads keep seeing it without asking.
+        if (pendingDeleteAll) read.clear();
+        for (auto& [key, value] : pending) read[key] = std::move(value);
         pending.clear();
         pendingDeleteAll = false;
         if (lastSaveFailed) {
@@ -577,16 +610,6 @@ bool PrefStore::Commit(std::string& reason) {
         sqlite3_step(rollbackStmt);
         sqlite3_reset(rollbackStmt);
     }
-    return false;
-}
-
-bool PrefStore::Lookup(std::string_view key) const {
-    if (!db) return false;
-    BindText(selectStmt, 1, key);
-    int rc = sqlite3_step(selectStmt);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) LogFailure("read", key);
-    sqlite3_reset(selectStmt);
     return false;
 }
 

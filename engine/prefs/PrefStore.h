@@ -37,6 +37,11 @@ namespace vex {
 // database) is never deleted: Open renames it and its side files to
 // "<file>.damaged-YYYYMMDD-HHMMSS", logs one warning naming both paths, and starts a fresh store.
 //
+// Reads come from memory once a key has been read: the first read of a key asks the file, and
+// what it finds (a value, or that the key is missing) is kept until Close, updated by this
+// store's own writes and saves. Another process writing the same file meanwhile is not seen;
+// the game is the file's only writer.
+//
 // Keys and values are bound to statements prepared at Open, never spliced into SQL, so any
 // bytes (quotes, semicolons, NULs) are stored literally. Single-threaded, like the engine; not
 // copyable or movable because Current() may point at it.
@@ -101,8 +106,10 @@ public:
 private:
     enum class Verdict { Usable, Damaged, Failed };
     // One unsaved write: a value, or the key's removal.
+    // Other is only ever read from a file: a key whose value is neither an int nor text (an
+    // integer too large, a real, a blob: a file edited by hand).
     struct Pending {
-        enum class Kind { Deleted, Int, Text } kind = Kind::Deleted;
+        enum class Kind { Deleted, Int, Text, Other } kind = Kind::Deleted;
         int number = 0;
         std::string text;
     };
@@ -128,8 +135,9 @@ private:
     // Writes every pending change in one transaction; false with REASON set on failure, the
     // transaction rolled back.
     bool Commit(std::string& reason);
-    // Binds KEY to the select and steps it; the caller reads column 0 and must Reset it.
-    bool Lookup(std::string_view key) const;
+    // What the file holds for KEY (Deleted when nothing), read once and then kept in `read`;
+    // null when the file could not be asked (closed, a failed read).
+    const Pending* FindSaved(std::string_view key) const;
     void LogFailure(std::string_view what, std::string_view key) const;
 
     sqlite3* db = nullptr;
@@ -137,6 +145,9 @@ private:
     // Writes since the last successful Save; a DeleteAll drops the file's rows at the next one.
     std::map<std::string, Pending, std::less<>> pending;
     bool pendingDeleteAll = false;
+    // What the file held for every key read so far (Deleted for a key it does not hold), with
+    // the saved writes folded in. Filled by reads, so mutable.
+    mutable std::map<std::string, Pending, std::less<>> read;
     // The file is open for reading only, or could not be opened: nothing is ever saved.
     bool readOnly = false;
     bool memoryOnly = false;

@@ -68,7 +68,28 @@ void World::Activate(Component& c) {
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         pendingStarts_.emplace_back(&c);
+    } else if (c.startWaiting_) {
+        ReleaseStart(c);
     }
+}
+
+void World::ReleaseStart(Component& c) {
+    if (!c.startWaiting_ || !c.IsActiveAndEnabled()) return;
+    c.startWaiting_ = false;
+    if (runningStarts_) {
+        std::vector<StartEntry>& batch = *runningStarts_;
+        const StartEntry entry{c.ExecutionOrder(), c.CreationOrder(), Handle<Component>(&c)};
+        auto before = [](const StartEntry& a, const StartEntry& b) {
+            return a.order != b.order ? a.order < b.order : a.creation < b.creation;
+        };
+        if (runningStartAt_ < batch.size() && before(batch[runningStartAt_], entry)) {
+            batch.insert(std::upper_bound(batch.begin() + std::ptrdiff_t(runningStartAt_) + 1,
+                                          batch.end(), entry, before),
+                         entry);
+            return;
+        }
+    }
+    pendingStarts_.emplace_back(&c);
 }
 
 void World::WakeTree(GameObject& root) {
@@ -212,29 +233,38 @@ void World::SendMessage(GameObject* object, const std::string& method, MessageAr
 void World::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 void World::RunStarts() {
+    if (waitingStarts_.size() >= sweepWaitingAt_) {
+        std::erase_if(waitingStarts_, [](const Handle<Component>& h) {
+            return !h || !h->startWaiting_;
+        });
+        sweepWaitingAt_ = std::max<size_t>(64, waitingStarts_.size() * 2);
+    }
     if (pendingStarts_.empty()) return;
-    std::vector<Handle<Component>> batch;
-    batch.swap(pendingStarts_);
-    std::erase(batch, nullptr);
+    std::vector<StartEntry> batch;
+    batch.reserve(pendingStarts_.size());
+    for (auto& handle : pendingStarts_)
+        if (Component* c = handle.Get()) batch.push_back({c->ExecutionOrder(), c->CreationOrder(), handle});
+    pendingStarts_.clear();
     // Creation order, not the order of activation: an object made first and activated later
     // still starts first.
-    std::sort(batch.begin(), batch.end(),
-              [](const Handle<Component>& a, const Handle<Component>& b) {
-                  if (a->ExecutionOrder() != b->ExecutionOrder())
-                      return a->ExecutionOrder() < b->ExecutionOrder();
-                  return a->CreationOrder() < b->CreationOrder();
-              });
-    for (auto& handle : batch) {
-        Component* c = handle.Get();
-        if (!c) continue;
+    std::sort(batch.begin(), batch.end(), [](const StartEntry& a, const StartEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.creation < b.creation;
+    });
+    runningStarts_ = &batch;
+    // By index: a component released during the pass may be inserted after the current one.
+    for (runningStartAt_ = 0; runningStartAt_ < batch.size(); ++runningStartAt_) {
+        Component* c = batch[runningStartAt_].component.Get();
+        if (!c || c->started_) continue;
         if (c->IsActiveAndEnabled()) {
             c->startQueued_ = false;
             c->started_ = true;
             Guard(c, "Start", [&] { c->Start(); });
-        } else {
-            pendingStarts_.emplace_back(c);  // waits for its activation
+        } else if (!c->startWaiting_) {
+            c->startWaiting_ = true;  // waits for its activation
+            waitingStarts_.emplace_back(c);
         }
     }
+    runningStarts_ = nullptr;
 }
 
 void World::RunUpdates() {
@@ -381,6 +411,7 @@ void World::Clear() {
     pendingDestroys_.clear();
     pendingComponentDestroys_.clear();
     pendingStarts_.clear();
+    waitingStarts_.clear();
     delayedDestroys_.clear();
     CompactComponents();
 }

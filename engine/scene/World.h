@@ -87,6 +87,11 @@ public:
     std::function<void(World&, const std::string&)> sceneBuilder;
 
     // --- The frame's passes, in frame order ---
+    // The pending Starts of components that are active and enabled, by execution order, then
+    // creation order. A queued component that is not (inactive, disabled) waits outside the
+    // batch, costing nothing, until it becomes so; then it starts at the next RunStarts, or
+    // in the running one when that has not yet reached its place in the order (as if it had
+    // waited in the batch). One queued during the pass starts at the next RunStarts.
     void RunStarts();
     void RunUpdates();
     void RunScheduled();
@@ -124,6 +129,9 @@ private:
     void Register(Component& c);
     void CompactComponents();
     void Activate(Component& c);
+    // A waiting Start whose component may have become active and enabled joins the pending
+    // ones (or the running batch, where its place has not been reached).
+    void ReleaseStart(Component& c);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void Unlink(GameObject& object);
@@ -138,6 +146,18 @@ private:
     std::vector<Component*> components_;
     size_t nullComponents_ = 0;
     std::vector<Handle<Component>> pendingStarts_;
+    // Queued Starts of components that were not active and enabled; entries whose component
+    // has been released or destroyed are swept out now and then.
+    std::vector<Handle<Component>> waitingStarts_;
+    size_t sweepWaitingAt_ = 64;
+    struct StartEntry {
+        int order;
+        uint64_t creation;
+        Handle<Component> component;
+    };
+    // The batch RunStarts is working through and the place it has reached; null outside it.
+    std::vector<StartEntry>* runningStarts_ = nullptr;
+    size_t runningStartAt_ = 0;
     std::vector<Handle<GameObject>> pendingDestroys_;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroys_;
     struct DelayedDestroy {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/anim/AnimationModule.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/device/Random.h"
@@ -37,8 +38,10 @@ void EffectController::ParticleStep() {
     const double dt = vex::Time::UnscaledDeltaTime();
     // Each active system is advanced alone: child systems are in the list themselves, so
     // advancing them with their parents as well would run them at double speed.
-    for (vex::ParticleSystem* system :
-         gameObject()->GetWorld().FindObjectsOfType<vex::ParticleSystem>())
+    // The systems joined the animation module when enabled; nothing scans the world for them.
+    vex::AnimationModule* animation = vex::AnimationModule::Current();
+    if (!animation) return;
+    for (vex::ParticleSystem* system : animation->ActiveParticleSystems())
         if (system->IsActiveAndEnabled()) system->Simulate(dt, false);
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -37,6 +39,7 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (!OpenWindow(title, error)) return false;
     if (!OpenRenderer(error)) return false;
+    ChoosePacing();
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -72,8 +75,9 @@ bool SdlBackend::OpenRenderer(std::string& error) {
     std::optional<RendererChoice::Decision> decision =
         RendererChoice::BeforeProbe(rendererMode_, RendererChoice::HasGpuDevice());
     if (!decision || !decision->software) {
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // Vsync is the display's own frame cap; an explicit rate or an uncapped run goes without.
+        const Uint32 vsync = fps_ == kDisplayRate ? SDL_RENDERER_PRESENTVSYNC : 0;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!renderer_) {
             decision = RendererChoice::Decision{true, "no accelerated renderer could be made"};
         } else if (!decision) {
@@ -104,6 +108,31 @@ bool SdlBackend::OpenRenderer(std::string& error) {
     rendererName_ = NameOf(renderer_);
     Log::Info("Renderer: " + rendererName_ + " (" + decision->reason + ")");
     return true;
+}
+
+void SdlBackend::ChoosePacing() {
+    SDL_RendererInfo info{};
+    // SDL's software renderer may carry the vsync flag, but its present never waits.
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+             (info.flags & SDL_RENDERER_SOFTWARE) == 0 && rendererName_ != "software" &&
+             fps_ == kDisplayRate;
+    double rate = 0;
+    if (fps_ > 0) {
+        rate = fps_;
+    } else if (fps_ == kDisplayRate && !vsync_ && fixedStep_ <= 0) {
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                       mode.refresh_rate > 0
+                   ? mode.refresh_rate
+                   : kFallbackRate;
+    }
+    pacer_.SetRate(rate);
+    std::string how = vsync_ ? "vsync"
+                      : rate > 0 ? std::to_string(int(rate)) + " frames a second, paced"
+                                 : "uncapped";
+    Log::Info("Frame rate: " + how);
 }
 
 int SdlBackend::Width() const {
@@ -192,6 +221,11 @@ double SdlBackend::FrameSeconds() {
 void SdlBackend::Present(Engine& engine) {
     (void)engine;
     SDL_RenderPresent(renderer_);
+    if (!pacer_.Capped()) return;
+    const double now =
+        double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    const double wait = pacer_.WaitAfterFrame(now);
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 }  // namespace vex

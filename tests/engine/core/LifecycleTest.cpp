@@ -97,6 +97,88 @@ TEST_F(Lifecycle, StartsSortByExecutionOrderThenCreation) {
     }
 }
 
+// A component whose Start must wait (its object inactive, or itself disabled) starts once it
+// becomes active and enabled, and then in the order of the rest: a Start that activates it
+// starts it in the same pass when its place comes later, else at the next frame's.
+TEST_F(Lifecycle, AWaitingStartRunsOnceActivatedInItsPlace) {
+    struct Activator : Probe {
+        Handle<GameObject> target;
+        Handle<Component> enable;
+        int ExecutionOrder() const override { return order; }
+        int order = 0;
+        void Start() override {
+            Probe::Start();
+            if (GameObject* o = target.Get()) o->SetActive(true);
+            if (Component* c = enable.Get()) c->SetEnabled(true);
+        }
+    };
+    struct Case {
+        const char* name;
+        int activatorOrder;
+        bool byEnabling;
+        std::vector<std::string> firstFrame, secondFrame;
+    } cases[] = {
+        {"later place: the same pass", -5, false, {"Act:Start", "Waiter:Start"}, {}},
+        {"earlier place: the next frame", 5, false, {"Act:Start"}, {"Waiter:Start"}},
+        {"enabled, later place", -5, true, {"Act:Start", "Waiter:Start"}, {}},
+        {"enabled, earlier place", 5, true, {"Act:Start"}, {"Waiter:Start"}},
+    };
+    auto starts = [](std::vector<std::string> trace) {
+        std::erase_if(trace, [](const std::string& s) { return !s.ends_with(":Start"); });
+        return trace;
+    };
+    for (const Case& c : cases) {
+        GameObject* waiterObject = world().CreateObject("Waiter");
+        Probe* waiter = waiterObject->AddComponent<Probe>();
+        if (c.byEnabling) waiter->SetEnabled(false);
+        else waiterObject->SetActive(false);
+        Frames(3);  // waits, frame after frame
+        auto* act = world().CreateObject("Act")->AddComponent<Activator>();
+        act->order = c.activatorOrder;
+        if (c.byEnabling) act->enable = Handle<Component>(waiter);
+        else act->target = Handle<GameObject>(waiterObject);
+        TakeTrace();
+        Frames(1);
+        EXPECT_EQ(starts(TakeTrace()), c.firstFrame) << c.name;
+        Frames(1);
+        EXPECT_EQ(starts(TakeTrace()), c.secondFrame) << c.name;
+        Frames(1);
+        EXPECT_TRUE(starts(TakeTrace()).empty()) << c.name;  // once only
+        world().Clear();
+    }
+}
+
+// Many queued Starts that cannot run yet cost nothing per frame and are not lost: each one
+// starts once its object is activated, in creation order, and a destroyed one never does.
+TEST_F(Lifecycle, ManyWaitingStartsKeepTheirOrder) {
+    GameObject* parent = world().CreateObject("Parent");
+    parent->SetActive(false);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(world().CreateObject("W" + std::to_string(i), parent));
+        objects.back()->AddComponent<Probe>();
+    }
+    parent->SetActive(true);  // wakes them all, queued
+    parent->SetActive(false);
+    Frames(2);
+    world().Destroy(objects[7]);
+    Frames(2);
+    TakeTrace();
+    objects[299]->SetParent(nullptr);  // active on its own now
+    Frames(1);
+    auto trace = TakeTrace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.front(), "W299:Start");
+    parent->SetActive(true);
+    Frames(1);
+    trace = TakeTrace();
+    std::erase_if(trace, [](const std::string& s) { return !s.ends_with(":Start"); });
+    ASSERT_EQ(trace.size(), 298u);
+    EXPECT_EQ(trace[6], "W6:Start");
+    EXPECT_EQ(trace[7], "W8:Start");
+    EXPECT_EQ(trace.back(), "W298:Start");
+}
+
 TEST_F(Lifecycle, DestroyAtEndOfFrameTurnsHandlesToNone) {
     GameObject* parent = world().CreateObject("Parent");
     GameObject* child = world().CreateObject("Child", parent);

@@ -18,6 +18,8 @@ protected:
         Driver::Host host;
         host.engine = [this]() -> Engine& { return engine; };
         host.gameCommand = gameCommand;
+        host.framesLimit = framesLimit;
+        host.onFirstFrame = [this] { ++firstFrames; };
         Driver driver(host);
         ::testing::internal::CaptureStderr();
         int code = driver.RunText(text, "t.vxs");
@@ -26,6 +28,8 @@ protected:
     }
     std::string printed;
     std::function<bool(const std::vector<std::string>&, std::string&)> gameCommand;
+    int64_t framesLimit = -1;
+    int firstFrames = 0;
 };
 
 TEST_F(Scripts, PassingScriptExitsZero) {
@@ -214,6 +218,36 @@ TEST_F(Scripts, QuitRunsTheQuitHooksAndStops) {
     EXPECT_EQ(Run("quit\nfly away\n"), 0);
     EXPECT_THAT(TakeTrace(), ::testing::Contains("A:Quit"));
 }
+
+struct LimitCase {
+    int64_t limit;
+    int64_t framesRun;
+    int exitCode;
+};
+class FramesLimit : public Scripts, public ::testing::WithParamInterface<LimitCase> {};
+
+// The limit ends the run where it falls, as a pass on the quit path; the commands after it
+// (here one that would fail) never run. The first frame is announced once.
+TEST_P(FramesLimit, EndsTheScriptAsAPass) {
+    const LimitCase c = GetParam();
+    world().CreateObject("A")->AddComponent<Probe>();
+    framesLimit = c.limit;
+    const uint64_t before = world().time.frameCount;
+    Log::ClearHistory();
+    TakeTrace();
+    EXPECT_EQ(Run("frames 4\nwait 0.15\nexpect Nowhere\n"), c.exitCode);
+    EXPECT_EQ(int64_t(world().time.frameCount - before), c.framesRun);
+    EXPECT_EQ(firstFrames, c.framesRun > 0 ? 1 : 0);
+    EXPECT_EQ(Log::Contains("Frames limit of"), c.exitCode == 0);
+    if (c.exitCode == 0) {
+        EXPECT_THAT(TakeTrace(), ::testing::Contains("A:Quit"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FramesLimit,
+                         ::testing::Values(LimitCase{-1, 7, 1}, LimitCase{0, 0, 0},
+                                           LimitCase{3, 3, 0}, LimitCase{5, 5, 0},
+                                           LimitCase{7, 7, 1}));
 
 TEST_F(Scripts, TheGameTakesTheCommandsTheEngineDoesNotKnow) {
     std::vector<std::vector<std::string>> seen;

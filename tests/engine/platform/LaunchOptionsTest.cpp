@@ -26,7 +26,7 @@ TEST(LaunchOptions, EveryFlagIsRead) {
     ASSERT_TRUE(Parse({"--headless", "--script", "a.vxs", "--data-dir", "/tmp/d", "--language",
                        "zh-Hant", "--clock", "2026-12-30 08:00:00", "--seed", "42", "--fixed-dt",
                        "0.02", "--scene", "Gallery", "--frames-limit", "10", "--resources", "r",
-                       "--show-template", "Prefabs/X", "--renderer", "software"},
+                       "--show-template", "Prefabs/X", "--renderer", "software", "--fps", "30"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -42,6 +42,9 @@ TEST(LaunchOptions, EveryFlagIsRead) {
     EXPECT_EQ(o.resources, "r");
     EXPECT_EQ(o.showTemplate, "Prefabs/X");
     EXPECT_EQ(o.renderer, "software");
+    EXPECT_EQ(o.fps, 30);
+    LaunchOptions defaults;
+    EXPECT_EQ(defaults.fps, -1);  // the display's rate
 }
 
 TEST(LaunchOptions, FlagsTheEngineDoesNotKnowGoToTheGameAsPairs) {
@@ -69,6 +72,9 @@ TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--fixed-dt", "2"}, "--fixed-dt takes seconds"},
         {{"--frames-limit", "-1"}, "--frames-limit takes a whole number"},
         {{"--renderer", "gpu"}, "--renderer takes auto, software or accelerated"},
+        {{"--fps", "-1"}, "--fps takes a whole number from 0 to 1000"},
+        {{"--fps", "60.5"}, "--fps takes a whole number from 0 to 1000"},
+        {{"--fps", "5000"}, "--fps takes a whole number from 0 to 1000"},
     };
     for (const Case& c : cases) {
         LaunchOptions o;

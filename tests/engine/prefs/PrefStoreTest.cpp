@@ -227,12 +227,68 @@ TEST_F(PrefStoreTest, ReadsSeeUnsavedWritesAndSaveMakesThemVisibleToOthers) {
 
     PrefStore reader;
     ASSERT_TRUE(reader.Open(file.string()));
-    EXPECT_FALSE(reader.HasKey("Gem"));  // still in the writer's open transaction
+    EXPECT_FALSE(reader.HasKey("Gem"));  // not saved yet
 
     writer.Save();
+    // A store keeps what it has read (the game is its file's only writer): the saved value
+    // reaches a store that reads the key for the first time.
+    PrefStore later;
+    ASSERT_TRUE(later.Open(file.string()));
+    EXPECT_EQ(later.GetInt("Gem"), 10);
+    EXPECT_FALSE(reader.HasKey("Gem"));
+    reader.Close();
+    ASSERT_TRUE(reader.Open(file.string()));
     EXPECT_EQ(reader.GetInt("Gem"), 10);
     writer.Save();  // nothing pending
     EXPECT_EQ(writer.GetInt("Gem"), 10);
+}
+
+// What a store has read and written stays right across every kind of change: reads of keys
+// read before come from memory, and must agree with what the file then holds.
+TEST_F(PrefStoreTest, ReadsFromMemoryAgreeWithTheFile) {
+    {
+        PrefStore made;
+        ASSERT_TRUE(made.Open(file.string()));
+        made.SetInt("n", 4);
+    }
+    // Values of types the store never writes, as a hand-edited file may hold.
+    RunSql(file, "INSERT INTO prefs VALUES('big', 9999999999), ('real', 1.5), ('t', 'text');");
+    PrefStore store;
+    ASSERT_TRUE(store.Open(file.string()));
+    auto check = [&](const char* when) {
+        // Twice: the second read comes from memory.
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(store.GetInt("n", -1), 4) << when;
+            EXPECT_EQ(store.GetString("n", "d"), "d") << when;
+            EXPECT_EQ(store.GetString("t"), "text") << when;
+            EXPECT_EQ(store.GetInt("t", -1), -1) << when;
+            EXPECT_TRUE(store.HasKey("big")) << when;
+            EXPECT_EQ(store.GetInt("big", -1), -1) << when;  // does not fit an int
+            EXPECT_EQ(store.GetString("real", "d"), "d") << when;
+            EXPECT_TRUE(store.HasKey("real")) << when;
+            EXPECT_FALSE(store.HasKey("missing")) << when;
+        }
+    };
+    check("opened");
+    store.SetString("n", "four");
+    store.SetInt("t", 5);
+    store.SetInt("missing", 1);
+    store.DeleteKey("missing");
+    store.Save();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(store.GetString("n"), "four");
+        EXPECT_EQ(store.GetInt("t"), 5);
+        EXPECT_FALSE(store.HasKey("missing"));
+    }
+    store.DeleteAll();
+    store.SetInt("after", 7);
+    store.Save();
+    for (const char* key : {"n", "t", "big", "real"}) EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_EQ(store.GetInt("after"), 7);
+    store.Close();
+    ASSERT_TRUE(store.Open(file.string()));
+    for (const char* key : {"n", "t", "big", "real"}) EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_EQ(store.GetInt("after"), 7);
 }
 
 TEST_F(PrefStoreTest, CloseSavesPendingWrites) {

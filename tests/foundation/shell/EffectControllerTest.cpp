@@ -1,4 +1,5 @@
 #include "engine/EngineFixture.h"
+#include "engine/anim/AnimationModule.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/device/Random.h"
@@ -286,6 +287,8 @@ TEST_F(Effects, AMissingEffectTemplateIsLoggedAndPlacesNothing) {
 // --- Particles at time scale 0 ---
 
 TEST_F(Effects, ParticlesAreAdvancedByHandOnlyWhileTheTimeScaleIsZero) {
+    // The systems join the animation module when enabled; the controller finds them there.
+    AnimationModule::Install(engine);
     GameObject* parent = world().CreateObject("Burst");
     auto* outer = parent->AddComponent<ParticleSystem>();
     auto* inner = world().CreateObject("Sparks", parent)->AddComponent<ParticleSystem>();
@@ -303,8 +306,9 @@ TEST_F(Effects, ParticlesAreAdvancedByHandOnlyWhileTheTimeScaleIsZero) {
     EXPECT_DOUBLE_EQ(inner->Particles()[0].age, 0.5);
     EXPECT_DOUBLE_EQ(hidden->Particles()[0].age, 0);
     Time::SetTimeScale(1);
-    Frames(32);  // the engine's animation phase (not installed here) would advance them now
-    EXPECT_DOUBLE_EQ(outer->Particles()[0].age, 0.5);
+    Frames(32);  // the engine's animation phase alone advances them now
+    EXPECT_DOUBLE_EQ(outer->Particles()[0].age, 1.0);
+    EXPECT_DOUBLE_EQ(inner->Particles()[0].age, 1.0);
 }
 
 }  // namespace

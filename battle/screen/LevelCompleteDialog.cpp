@@ -20,6 +20,7 @@
 #include "foundation/services/RewardController.h"
 #include "foundation/services/SocialController.h"
 #include "foundation/shell/EffectController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/Saturating.h"
 #include "foundation/wallet/StatsController.h"
@@ -43,8 +44,7 @@ void After(LevelCompleteDialog* dialog, float seconds, void (LevelCompleteDialog
 
 template <class W>
 vex::Handle<W> RequireWidget(vex::GameObject* root, const std::string& name) {
-    vex::GameObject* child = Master::GetChildByName(root, name);
-    W* widget = child ? child->GetComponent<W>() : nullptr;
+    W* widget = Widgets::Find<W>(root, name);
     if (!widget)
         throw std::runtime_error("LevelCompleteDialog: no \"" + name + "\" with its widget");
     return vex::Handle<W>(widget);

@@ -5,14 +5,7 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/ads/RewardedVideoAd.h"
 #include "foundation/hub/Master.h"
-
-namespace {
-template <class W>
-vex::Handle<W> WidgetIn(vex::GameObject* root, const char* name) {
-    vex::GameObject* o = Master::GetChildByName(root, name);
-    return vex::Handle<W>(o ? o->GetComponent<W>() : nullptr);
-}
-}  // namespace
+#include "foundation/shell/Widgets.h"
 
 const vex::MessageTable& ClickRewardADS::Messages() const {
     static const vex::MessageTable table =
@@ -27,8 +20,8 @@ const std::string& ClickRewardADS::Caption(bool loaded, int group) {
 }
 
 void ClickRewardADS::Awake() {
-    icon = WidgetIn<vex::UITexture>(gameObject(), "Icon");
-    priceLabel = WidgetIn<vex::UILabel>(gameObject(), "PriceLabel");
+    icon = Widgets::Find<vex::UITexture>(gameObject(), "Icon");
+    priceLabel = Widgets::Find<vex::UILabel>(gameObject(), "PriceLabel");
 }
 
 void ClickRewardADS::Update() {

@@ -17,6 +17,7 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/services/RewardController.h"
 #include "foundation/services/SocialController.h"
 #include "foundation/shell/EffectController.h"
@@ -108,15 +109,11 @@ int LevelCompleteDialog::StarsFor(int unitsDead, int numberOfUnitsAllowedDead) {
 }
 
 const char* LevelCompleteDialog::PictureFor(bool victory) {
-    switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN:
-            return victory ? Pictures::VictoryCN : Pictures::DefeatCN;
-        case AdControl::LanguageGroup::TW:
-            return victory ? Pictures::VictoryTW : Pictures::DefeatTW;
-        case AdControl::LanguageGroup::EN:
-            break;
-    }
-    return victory ? Pictures::Victory : Pictures::Defeat;
+    if (victory)
+        return PickByGroup(CurrentLanguageGroup(), Pictures::VictoryCN, Pictures::VictoryTW,
+                           Pictures::Victory);
+    return PickByGroup(CurrentLanguageGroup(), Pictures::DefeatCN, Pictures::DefeatTW,
+                       Pictures::Defeat);
 }
 
 void LevelCompleteDialog::OnOpen(const std::vector<std::string>& args,

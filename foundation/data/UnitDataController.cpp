@@ -13,6 +13,7 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/wallet/StatsController.h"
 
 UnitDataController::BattleDialogOpener UnitDataController::ShowBattleDialog;
@@ -182,20 +183,7 @@ std::shared_ptr<UnitData> UnitDataController::GetUnitDataWithUpgradeByID(
     auto r = std::make_shared<UnitData>();
     r->UnitID = t->UnitID;
     // The run's language lives in the advert controller; before it wakes, the device's.
-    AdControl::LanguageGroup group = AdControl::control
-                                         ? AdControl::control->Group()
-                                         : AdControl::GroupOf(vex::Application::SystemLanguage());
-    switch (group) {
-        case AdControl::LanguageGroup::CN:
-            r->UnitName = t->UnitNameCN;
-            break;
-        case AdControl::LanguageGroup::TW:
-            r->UnitName = t->UnitNameTW;
-            break;
-        case AdControl::LanguageGroup::EN:
-            r->UnitName = t->UnitName;
-            break;
-    }
+    r->UnitName = PickByGroup(CurrentLanguageGroup(), t->UnitNameCN, t->UnitNameTW, t->UnitName);
     r->Health =
         Master::IncreaseValues(t->Health, u->Health, percentIncreasePerUpgrade.at("Health"));
     r->Damage =

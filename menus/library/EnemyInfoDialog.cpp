@@ -5,6 +5,7 @@
 #include "engine/ui/UIPanel.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/shell/Widgets.h"
 
 namespace {
@@ -57,17 +58,15 @@ void EnemyInfoDialog::OnOpen(const std::vector<std::string>& args, std::function
         t->SetTexture("Textures/Characters/Enemies/Enemy_" + enemyID + "/Card");
     if (!enemyData) return;
     AdControl* ads = AdControl::control.Get();
-    const auto group = ads ? ads->Group() : AdControl::LanguageGroup::EN;
-    const bool cn = group == AdControl::LanguageGroup::CN,
-               tw = group == AdControl::LanguageGroup::TW;
+    const LanguageGroup group = ads ? ads->Group() : LanguageGroup::EN;
     if (vex::UILabel* l = enemyNameLabel.Get()) {
-        l->SetText(cn   ? enemyData->EnemyNameCN
-                   : tw ? enemyData->EnemyNameTW
-                        : enemyData->EnemyName);
+        l->SetText(PickByGroup(group, enemyData->EnemyNameCN, enemyData->EnemyNameTW,
+                               enemyData->EnemyName));
         if (ads) l->SetFont(ads->getFont());
     }
     if (vex::UILabel* l = abilityLabel.Get()) {
-        l->SetText(cn ? enemyData->AbilityCN : tw ? enemyData->AbilityTW : enemyData->Ability);
+        l->SetText(
+            PickByGroup(group, enemyData->AbilityCN, enemyData->AbilityTW, enemyData->Ability));
         if (ads) l->SetFont(ads->getFont());
     }
     using S = EnemyDataController::EnemyStats;

@@ -5,6 +5,7 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/shell/Widgets.h"
 #include "foundation/wallet/StatsController.h"
@@ -43,10 +44,8 @@ void QuestItemController::SetAttribute(std::shared_ptr<QuestData> quest) {
     if (vex::UITexture* t = icon.Get()) t->SetTexture("Textures/Quests/quest_icon_" + q.QuestID);
     if (vex::UILabel* label = questNameLabel.Get()) {
         AdControl* ads = AdControl::control.Get();
-        const auto group = ads ? ads->Group() : AdControl::LanguageGroup::EN;
-        label->SetText(group == AdControl::LanguageGroup::CN   ? q.QuestNameCN
-                       : group == AdControl::LanguageGroup::TW ? q.QuestNameTW
-                                                               : q.QuestName);
+        const LanguageGroup group = ads ? ads->Group() : LanguageGroup::EN;
+        label->SetText(PickByGroup(group, q.QuestNameCN, q.QuestNameTW, q.QuestName));
         if (ads) label->SetFont(ads->getFont());
     }
     // A requirement of 0 is met by any count: a full bar rather than a division by zero.

@@ -9,6 +9,7 @@
 #include "foundation/data/SkillDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/shell/Widgets.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/DecimalText.h"
@@ -116,14 +117,8 @@ void SkillPanelController::SetInfo() {
 
 std::string SkillPanelController::UnlockCaption(int unlockAtLevel) {
     const std::string n = std::to_string(unlockAtLevel);
-    switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN:
-            return "将於第 " + n + " 关解锁";
-        case AdControl::LanguageGroup::TW:
-            return "將於第 " + n + " 關解鎖";
-        default:
-            return "Unlock at level " + n;
-    }
+    return PickByGroup(CurrentLanguageGroup(), "将於第 " + n + " 关解锁", "將於第 " + n + " 關解鎖",
+                       "Unlock at level " + n);
 }
 
 bool SkillPanelController::SetUpgradeButton(int price, vex::UIPanel* button, int level,

@@ -3,9 +3,11 @@
 
 #include "battle/match/MatchFixture.h"
 #include "battle/screen/EndingController.h"
+#include "battle/skills/SkillSelect.h"
 #include "battle/units/UnitSelect.h"
 #include "engine/device/WallClock.h"
 #include "engine/prefs/CommitFaults.h"
+#include "foundation/data/SkillDataController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/shell/Transition.h"
 
@@ -97,8 +99,24 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
               grid->Child(1)->transform.LocalPosition().x);
     EXPECT_LT(grid->Child(1)->transform.LocalPosition().x,
               grid->Child(2)->transform.LocalPosition().x);
-    // No skill bar template: no skill bar.
-    EXPECT_EQ(world().Find("Gameplay Root/SkillSelectGrid")->ChildCount(), 0u);
+    // The skill bar the same way, from the shipped skill table (the mine unlocks at level 5).
+    std::vector<SkillSelect*> skills =
+        world().Find("Gameplay Root/SkillSelectGrid")->GetComponentsInChildren<SkillSelect>();
+    ASSERT_EQ(skills.size(), Master::SkillData->listSkillsData.size());
+    for (size_t i = 0; i < skills.size(); ++i) {
+        EXPECT_EQ(skills[i]->skillData, Master::SkillData->listSkillsData[i]);
+        EXPECT_TRUE(skills[i]->isLock) << skills[i]->skillData->SkillID;
+    }
+}
+
+TEST_F(MatchTest, ASkillUnlocksOnTheLevelItNames) {
+    engine.prefs.SetInt("LastLevel", 4);
+    StartBattle();
+    std::vector<SkillSelect*> skills =
+        world().Find("Gameplay Root/SkillSelectGrid")->GetComponentsInChildren<SkillSelect>();
+    ASSERT_GE(skills.size(), 2u);
+    EXPECT_FALSE(skills[0]->isLock) << "the mine, at level 5";
+    EXPECT_TRUE(skills[1]->isLock) << "the freeze, at level 9";
 }
 
 TEST_F(MatchTest, PassiveGoldComesEveryPointTwoSecondsOfTheRunningMatchOnly) {

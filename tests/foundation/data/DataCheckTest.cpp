@@ -229,9 +229,7 @@ protected:
     // link; the battle's own tests build each template.
     void CheckTemplates(const char* folder, const std::vector<std::string>& ids,
                         const std::string& prefix) {
-        if (!Resources::ResolveFolder(folder))
-            GTEST_SKIP() << "no " << folder << " yet: template existence is not checked until its "
-                         << "templates exist";
+        ASSERT_TRUE(Resources::ResolveFolder(folder)) << "no folder " << folder;
         for (const auto& id : ids)
             EXPECT_TRUE(Resources::Resolve(prefix + id, {".xml"})) << folder << " " << id;
     }
@@ -272,6 +270,10 @@ TEST_F(DataCheck, EverySkillHasItsTemplate) {
     std::vector<std::string> skills;
     for (const auto& s : t.skills->listSkillsData) skills.push_back(s->SkillID);
     CheckTemplates("Prefabs/Skills", skills, "Prefabs/Skills/Skill_");
+    // The bar's button and the air strike's two parts, which the skills load by name.
+    for (const char* part : {"Prefabs/Skills/SkillSelect", "Prefabs/Skills/Skill_03_Airplane",
+                             "Prefabs/Skills/Skill_03_Rocket"})
+        EXPECT_TRUE(Resources::Resolve(part, {".xml"})) << part;
 }
 
 TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {

@@ -45,6 +45,11 @@ std::vector<vex::GameObject*> UnitsInLane(int lane) {
     if (!lanes || !lanes->isExistCharacterByTagInLane(lane, "Unit")) return {};
     return lanes->GetCharactersInLaneByTag(lane, "Unit");
 }
+// The marker "OutOfScreenLeft" of the running battle, or null outside one.
+vex::GameObject* LeftEdge() {
+    GameplayController* match = Master::Gameplay.Get();
+    return match ? match->outOfScreenPos[0].Get() : nullptr;
+}
 void AnnounceNewEnemy(const std::string& enemyID) {
     if (UIControllerGameplay* screen = Master::UIGameplay.Get()) screen->SetNewEnemy(enemyID);
 }
@@ -58,9 +63,12 @@ float Distance(vex::Vec3 a, vex::Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-// Seconds a hit keeps the zombie flashed.
-constexpr double kHitFlashTime = 0.12;
-const vex::Color kHitFlash{1.0f, 0.55f, 0.5f, 1.0f};
+// A hit blinks the picture with a light warm tint for kHitFlashTime seconds (scaled time); a
+// zombie under steady fire blinks at most once every kHitFlashGap seconds, so it is never held
+// tinted and keeps the colours its kind is known by.
+constexpr double kHitFlashTime = 0.07;
+constexpr double kHitFlashGap = 0.25;
+const vex::Color kHitFlash{1.0f, 0.84f, 0.8f, 1.0f};
 const vex::Color kFrozenTint{0.55f, 0.85f, 1.0f, 1.0f};
 
 }  // namespace
@@ -147,7 +155,19 @@ void EnemyController::Update() {
     if (action.Walk && !status.IsFreezing && !status.IsAttacking && data) {
         float step = data->MoveSpeed * vex::Time::DeltaTime() * -0.006f;
         vex::Transform& t = gameObject()->transform;
-        t.SetPosition(t.Position() + vex::Vec3{step, 0, 0});
+        const vex::Vec3 from = t.Position();
+        // However far one frame carries it, the zombie stops at a unit standing ahead in its
+        // lane rather than jumping past it, so the attack test still finds the unit.
+        float x = from.x + step;
+        for (vex::GameObject* unit : UnitsInLane(status.CurrentLane)) {
+            const float ux = unit ? unit->transform.Position().x : x;
+            if (ux <= from.x && ux > x) x = ux;
+        }
+        t.SetPosition({x, from.y, from.z});
+        // The edge's trigger only sees a body that overlaps it at a physics step: one step
+        // long enough to jump it must still count as the escape.
+        if (vex::GameObject* edge = LeftEdge(); edge && x <= edge->transform.Position().x)
+            CheckEscaped(edge);
     }
     if (vex::Animator* a = animator.Get()) {
         if (status.IsFreezing) {
@@ -188,8 +208,8 @@ void EnemyController::ApplyTint() {
     if (!renderer) return;
     vex::Color tint{1, 1, 1, 1};
     if (status.IsFreezing && !action.Dead) tint = kFrozenTint;
-    if (lastHitTime >= 0 && vex::Time::ScaledSinceStart() - lastHitTime < kHitFlashTime)
-        tint = kHitFlash;
+    if (hitFlashStart >= 0 && vex::Time::ScaledSinceStart() - hitFlashStart < kHitFlashTime)
+        tint = {tint.r * kHitFlash.r, tint.g * kHitFlash.g, tint.b * kHitFlash.b, 1};
     renderer->color = {tint.r, tint.g, tint.b, renderer->color.a};
 }
 
@@ -321,7 +341,8 @@ void EnemyController::GetHit(float damage, bool isCrit) {
         damage *= 2.0f;
     }
     status.CurrentHealth -= damage;
-    lastHitTime = vex::Time::ScaledSinceStart();
+    const double now = vex::Time::ScaledSinceStart();
+    if (hitFlashStart < 0 || now - hitFlashStart >= kHitFlashGap) hitFlashStart = now;
 }
 
 void EnemyController::GetFreeze(float seconds) {

@@ -45,6 +45,11 @@ std::vector<vex::GameObject*> UnitsInLane(int lane) {
     if (!lanes || !lanes->isExistCharacterByTagInLane(lane, "Unit")) return {};
     return lanes->GetCharactersInLaneByTag(lane, "Unit");
 }
+// The marker "OutOfScreenLeft" of the running battle, or null outside one.
+vex::GameObject* LeftEdge() {
+    GameplayController* match = Master::Gameplay.Get();
+    return match ? match->outOfScreenPos[0].Get() : nullptr;
+}
 void AnnounceNewEnemy(const std::string& enemyID) {
     if (UIControllerGameplay* screen = Master::UIGameplay.Get()) screen->SetNewEnemy(enemyID);
 }
@@ -147,7 +152,19 @@ void EnemyController::Update() {
     if (action.Walk && !status.IsFreezing && !status.IsAttacking && data) {
         float step = data->MoveSpeed * vex::Time::DeltaTime() * -0.006f;
         vex::Transform& t = gameObject()->transform;
-        t.SetPosition(t.Position() + vex::Vec3{step, 0, 0});
+        const vex::Vec3 from = t.Position();
+        // However far one frame carries it, the zombie stops at a unit standing ahead in its
+        // lane rather than jumping past it, so the attack test still finds the unit.
+        float x = from.x + step;
+        for (vex::GameObject* unit : UnitsInLane(status.CurrentLane)) {
+            const float ux = unit ? unit->transform.Position().x : x;
+            if (ux <= from.x && ux > x) x = ux;
+        }
+        t.SetPosition({x, from.y, from.z});
+        // The edge's trigger only sees a body that overlaps it at a physics step: one step
+        // long enough to jump it must still count as the escape.
+        if (vex::GameObject* edge = LeftEdge(); edge && x <= edge->transform.Position().x)
+            CheckEscaped(edge);
     }
     if (vex::Animator* a = animator.Get()) {
         if (status.IsFreezing) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,8 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
     std::string units = "<UnitDataCollection><Units>";
     for (auto [id, unlock] : {std::pair{"01", 1}, {"02", 3}, {"03", 7}})
         units += std::string("<Unit><UnitID>") + id +
-                 "</UnitID><Price>50</Price>"
+                 "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
+                 "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
                  "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
                  std::to_string(unlock) + "</UnlockAtLevel></Unit>";
     Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
@@ -171,9 +173,12 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
         world().Clear();
         UIController::ResetDialogStack();
         // Nothing spawns on its own while a case plays out.
-        LevelPlan level{.allowedDead = c.allowed, .waves = {{SequencePlan{.time = 60}}}};
+        // A table refuses a level where no unit may die: that record is made in memory.
+        LevelPlan level{.allowedDead = std::max(c.allowed, 1),
+                        .waves = {{SequencePlan{.time = 60}}}};
         WriteLevels({level, level});
         StartBattle([&] { Master::LevelData->currentLevel = c.lastLevel ? 2 : 1; });
+        Level().currentLevelData->NumberOfUnitsAllowedDead = c.allowed;
         RunTo(kTitleGone);
         Level().totalSequences = 4;
         Level().totalSequenceIndex = c.allSpawned ? 4 : 3;
@@ -195,8 +200,9 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
 }
 
 TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
-    WriteLevels({LevelPlan{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 1}});
     StartBattle();
+    Driver().unitsDead = 1;
     Driver().CheckLevelComplete();  // the title still shows
     EXPECT_FALSE(Master::isLevelComplete);
     // The repeating test at 2 s, the first after the start at 1.77 s, ends it.
@@ -213,8 +219,9 @@ TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
 }
 
 TEST_F(MatchTest, TheEndTimerDiesWithTheDriver) {
-    WriteLevels({LevelPlan{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 1}});
     StartBattle();
+    Driver().unitsDead = 1;
     RunTo(2.05);
     ASSERT_TRUE(Master::isLevelComplete);
     world().Destroy(Driver().gameObject());

@@ -10,11 +10,9 @@
 #include "foundation/data/SkillDataController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/MenuSceneFixture.h"
-#include "menus/skills/Skill01Row.h"
-#include "menus/skills/Skill02Row.h"
-#include "menus/skills/Skill03Row.h"
-#include "menus/skills/SkillPanelController.h"
 #include "menus/screens/UIControllerMenu.h"
+#include "menus/skills/SkillPanelController.h"
+#include "menus/skills/SkillRow.h"
 
 namespace vex::test {
 namespace {

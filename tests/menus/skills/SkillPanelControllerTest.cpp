@@ -31,7 +31,7 @@ protected:
         engine.prefs.SetInt("LastLevel", lastLevel);
         engine.prefs.SetInt("Gem", gems);
         Load("Menu");
-        Master::UIMenu->OpenPanel(2, "", false);
+        Master::UIMenu->OpenPanel(UIControllerMenu::SkillsPanel, "", false);
         Frames(1);
     }
     SkillPanelController& Panel() { return *Find(kPanel)->GetComponent<SkillPanelController>(); }

@@ -16,9 +16,7 @@ struct Wording {
     const char* cn;
     const char* tw;
     const char* en;
-    const char* In(AdControl::LanguageGroup group) const {
-        return group == AdControl::LanguageGroup::CN ? cn : group == AdControl::LanguageGroup::TW ? tw : en;
-    }
+    const char* In(LanguageGroup group) const { return PickByGroup(group, cn, tw, en); }
 };
 const Wording kRewarded{"看完即可领取奖励", "看完即可領取獎勵", "Watch to the end for your reward"};
 const Wording kInterstitial{"快去商店补给吧", "快去商店補給吧", "Stock up before the next wave"};
@@ -29,10 +27,7 @@ void SetText(const vex::Handle<vex::GameObject>& object, const std::string& text
     if (vex::GameObject* o = object.Get())
         if (auto* label = o->GetComponent<vex::UILabel>()) {
             label->SetText(text);
-            const AdControl::LanguageGroup group = CurrentLanguageGroup();
-            const char* font = group == AdControl::LanguageGroup::CN   ? kFontCN
-                               : group == AdControl::LanguageGroup::TW ? kFontTW
-                                                                       : kFontEN;
+            const char* font = PickByGroup(CurrentLanguageGroup(), kFontCN, kFontTW, kFontEN);
             if (label->font != font) label->SetFont(font);
         }
 }
@@ -51,7 +46,7 @@ void AdPlaceholderView::Present(const std::string& kind, double endsAt) {
     // The card's fixed texts in the player's language from its first frame, not one frame
     // after (when their own start would do it).
     for (Language* text : gameObject()->GetComponentsInChildren<Language>(true)) text->Start();
-    const AdControl::LanguageGroup group = CurrentLanguageGroup();
+    const LanguageGroup group = CurrentLanguageGroup();
     SetText(kindLabel, (kind == "rewarded video" ? kRewarded : kInterstitial).In(group));
     Update();
 }

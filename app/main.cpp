@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "battle/bot/AutoPlayer.h"
+#include "battle/bot/Campaign.h"
 #include "battle/match/BattleLaunchOptions.h"
 #include "battle/RegisterBattleComponents.h"
 #include "engine/platform/Launcher.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     hooks.resetState = ResetFoundationState;
     hooks.acceptOption = BattleLaunchOptions::Accept;
     hooks.onFirstSceneLoaded = BattleLaunchOptions::Apply;
-    hooks.gameCommand = AutoPlayer::Command;
+    // The test tooling's driver commands: the bot, and the campaign that plays the game through.
+    hooks.gameCommand = [](vex::Engine& engine, const std::vector<std::string>& args,
+                           std::string& failure) {
+        return AutoPlayer::Command(engine, args, failure) ||
+               Campaign::Command(engine, args, failure);
+    };
     return vex::Launch(options, hooks);
 }

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "battle/units/bullets/BulletController.h"
-#include "battle/zombies/EnemyController.h"
+#include "battle/actors/ActorTimer.h"
+#include "battle/actors/ClipWait.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
-#include "foundation/tutorial/TutorialController.h"
 #include "battle/screen/UIControllerGameplay.h"
+#include "battle/units/bullets/BulletController.h"
+#include "battle/zombies/EnemyController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/Random.h"
@@ -17,21 +18,22 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UITools.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/tutorial/TutorialController.h"
 
 namespace {
 
 // Where the reload and upgrade hints point, from the unit's world position (world units).
 const vex::Vec3 kTutorialArrowOffset{0, 0.13f, 0};
 
-// The upgrade price as the label shows it: the shortest decimal that reads back as the number
-// ("37.5", "75").
-std::string PriceText(float price) {
+// The shortest decimal that reads back as the number ("37.5", "100").
+std::string NumberText(float price) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, price);
     return std::string(buffer, result.ptr);
@@ -60,7 +62,7 @@ const vex::MessageTable& UnitController::Messages() const {
 
 std::string UnitController::DumpInfo() const {
     std::string out = "unit=" + unitID + " action=" + ActionName();
-    out += " hp=" + PriceText(status.CurrentHealth);
+    out += " hp=" + NumberText(status.CurrentHealth);
     out += " ammo=" + std::to_string(status.CurrentAmmo);
     out += " shots=" + std::to_string(status.CurrentShoot);
     out += " lane=" + std::to_string(status.CurrentLane);
@@ -161,7 +163,8 @@ void UnitController::SetActive(bool active) {
     SetTimeToShoot();
     Idle();
     StartControllers();
-    if (vex::UILabel* label = priceUpgrade.Get()) label->SetText(PriceText(UpgradePrice()));
+    if (vex::UILabel* label = priceUpgrade.Get())
+        label->SetText(std::to_string(UpgradeGoldNeeded()));
 }
 
 void UnitController::StartControllers() {
@@ -225,14 +228,38 @@ void UnitController::CheckIsCanShoot() {
 }
 
 void UnitController::Shoot() {
-    if (action.Dead || action.Shoot || !status.IsCanShoot || status.IsFreezing) return;
-    if (vex::Animator* anim = animator.Get()) anim->speed = 1;
+    ShootAsKind(UnitShot::Of(""));
+}
+
+void UnitController::ShootAsKind(const UnitShot& kind) {
+    if (action.Dead || (kind.clip && action.Shoot) || !status.IsCanShoot || status.IsFreezing)
+        return;
+    shot = &kind;
     status.CurrentShoot += 1;
-    status.CurrentAmmo -= 1;
+    if (kind.magazine) status.CurrentAmmo -= 1;
     SetTimeToShoot();
-    SetStatus("Shoot");
-    PlayAnimation("Shoot", [this] { OnShootDone(); });
-    CreateBullet(-1);
+    if (kind.clip) {
+        SetStatus("Shoot");
+        if (vex::Animator* anim = animator.Get())
+            anim->speed = status.IsUpgraded ? kind.upgradedSpeed : kind.speed;
+        PlayAnimation("Shoot", [this] { OnShootDone(); });
+    }
+    if (kind.firstDelay > 0)
+        ActorTimer::After(this, kind.firstDelay, &UnitController::ShootDelayedBullet);
+    else
+        ShootDelayedBullet();
+}
+
+void UnitController::ShootDelayedBullet() {
+    const UnitShot& kind = shot ? *shot : UnitShot::Of("");
+    CreateBullet(status.IsUpgraded ? kind.upgradedLife : kind.life);
+    if (kind.secondDelay > 0 && (!kind.secondWhenUpgraded || status.IsUpgraded))
+        ActorTimer::After(this, kind.secondDelay, &UnitController::ShootSecondBullet);
+}
+
+void UnitController::ShootSecondBullet() {
+    const UnitShot& kind = shot ? *shot : UnitShot::Of("");
+    CreateBullet(status.IsUpgraded ? kind.upgradedLife : kind.life);
 }
 
 void UnitController::OnShootDone() {
@@ -259,11 +286,7 @@ void UnitController::CreateBullet(float life) {
 }
 
 float UnitController::ShootSoundVolume() const {
-    if (unitID == "03") return 0.5f;
-    if (unitID == "04") return 0.1f;
-    if (unitID == "07") return 0.3f;
-    if (unitID == "08") return 0.4f;
-    return 1;
+    return UnitShot::Of(unitID).volume;
 }
 
 void UnitController::PlayShootSound() {
@@ -327,8 +350,7 @@ void UnitController::GetFreeze(float seconds) {
     status.IsFreezing = true;
     if (EffectController* effect = Master::Effect.Get())
         if (vex::UIBasicSprite* overlay = freezeEffect.Get()) effect->Fill(overlay, 0.6f, 0, 1, {});
-    Master::WaitAndDo(
-        seconds, [this] { Unfreeze(); }, this, false);
+    ActorTimer::After(this, seconds, &UnitController::Unfreeze);
 }
 
 void UnitController::Unfreeze() {
@@ -399,28 +421,13 @@ std::string UnitController::ActionName() const {
 }
 
 void UnitController::PlayAnimation(const std::string& state, std::function<void()> onDone) {
-    if (vex::Animator* anim = animator.Get()) anim->Play(state, true);
-    PlayAnimationClosure closure{std::move(onDone), vex::Handle<UnitController>(this)};
-    Master::WaitAndDo(
-        0.01f, [closure]() mutable { closure.StartWaitAnimationEnd(); }, this, false);
-}
-
-void UnitController::PlayAnimationClosure::StartWaitAnimationEnd() {
-    UnitController* owner = unit.Get();
-    if (!owner) return;
-    auto routine = std::make_shared<WaitAnimationEndRoutine>(WaitAnimationEndRoutine{onDone, unit});
-    owner->StartRoutine(0, false, [routine] { return routine->Step(); });
-}
-
-std::optional<double> UnitController::WaitAnimationEndRoutine::Step() {
-    UnitController* owner = unit.Get();
-    if (!owner) return std::nullopt;
-    const vex::Animator* anim = owner->animator.Get();
-    if (!anim) return std::nullopt;
-    if (anim->NormalizedTime() <= 1 || anim->IsInTransition()) return 0.0;
-    if (owner->status.IsFreezing && !owner->action.Dead) return 0.0;
-    if (onDone) onDone();
-    return std::nullopt;
+    // A completion that comes due while the unit is frozen waits for the thaw: run then, Idle
+    // would refuse and leave the unit in its shot or reload for good.
+    vex::Handle<UnitController> self(this);
+    ClipWait::Play(this, animator, state, std::move(onDone), {.holdWhile = [self] {
+                       const UnitController* unit = self.Get();
+                       return unit && unit->status.IsFreezing && !unit->action.Dead;
+                   }});
 }
 
 void UnitController::UpdateSprite() {
@@ -472,8 +479,7 @@ void UnitController::OnTouchIn() {
     if (IsMagazineEmpty()) {
         TutorialController* tutorial = Master::Tutorial.Get();
         if (tutorial && tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::Reload))
-            Master::WaitAndDo(
-                5, [this] { StartFollowUpTutorial(); }, this, false);
+            ActorTimer::After(this, 5, &UnitController::StartFollowUpTutorial);
         Reload();
     } else {
         isTouchHeld = true;
@@ -498,8 +504,7 @@ void UnitController::StartFollowUpTutorial() {
     TutorialController* tutorial = Master::Tutorial.Get();
     if (!tutorial || !tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FollowUp))
         return;
-    Master::WaitAndDo(
-        5, [this] { FinishFollowUpTutorial(); }, this, false);
+    ActorTimer::After(this, 5, &UnitController::FinishFollowUpTutorial);
 }
 
 void UnitController::FinishFollowUpTutorial() {
@@ -511,6 +516,15 @@ void UnitController::FinishFollowUpTutorial() {
 
 float UnitController::UpgradePrice() const {
     return data ? static_cast<float>(data->Price) * 1.5f : 0;
+}
+
+int UnitController::UpgradeGoldNeeded() const {
+    const float price = UpgradePrice();
+    int gold = static_cast<int>(std::ceil(price));
+    // The test is a float comparison: step to the first whole amount it lets through.
+    while (static_cast<float>(gold) < price) ++gold;
+    while (gold > 0 && static_cast<float>(gold - 1) >= price) --gold;
+    return gold;
 }
 
 void UnitController::UpgradeController() {
@@ -534,8 +548,7 @@ void UnitController::UpgradeController() {
     if (isTouchHeld) {
         if (status.IsCanUpgrade && !status.IsUpgrading && !isUpgradePending) {
             isUpgradePending = true;
-            Master::WaitAndDo(
-                0.1f, [this] { StartUpgrading(); }, this, false);
+            ActorTimer::After(this, 0.1f, &UnitController::StartUpgrading);
         }
     } else {
         status.IsUpgrading = false;
@@ -549,6 +562,17 @@ void UnitController::UpgradeController() {
     if (vex::UILabel* label = priceUpgrade.Get())
         label->color =
             isEnoughGold ? vex::Color{1, 235 / 255.0f, 4 / 255.0f, 1} : vex::Color{1, 0, 0, 1};
+    ShowBadgeLoud(isEnoughGold);
+}
+
+void UnitController::ShowBadgeLoud(bool loud) {
+    vex::GameObject* badge = upgradeAlert.Get();
+    if (!badge) return;
+    // A badge the player cannot pay for yet stays small and half seen, so a crowded field
+    // is not led by offers that do nothing; its price keeps the red that says why.
+    const float scale = loud ? 1.0f : kQuietBadgeScale;
+    badge->transform.SetLocalScale({scale, scale, 1});
+    if (auto* picture = badge->GetComponent<vex::UITexture>()) picture->color.a = loud ? 1.0f : kQuietBadgeAlpha;
 }
 
 void UnitController::StartUpgrading() {

@@ -58,19 +58,6 @@ public:
         bool Dead = false;
     };
 
-    // A completion action waiting for the animation that layer 0 plays to pass its end.
-    struct PlayAnimationClosure {
-        std::function<void()> onComplete;
-        vex::Handle<EnemyController> enemy;
-        void StartWaitAnimationEnd() const;
-    };
-    // The routine itself: checks once a frame.
-    struct WaitAnimationEndRoutine {
-        std::function<void()> onComplete;
-        vex::Handle<EnemyController> enemy;
-        std::optional<double> Step() const;
-    };
-
     // --- Fields (template data, then state) ---
     std::string enemyID;
     std::string weaponName = "Weapon";
@@ -187,8 +174,8 @@ protected:
     // A one-shot sound at `volume` (-1: the default) through the hub's audio.
     static void PlayOneShot(const std::string& name, float volume);
 
-    // Seconds of scaled time since the last hit, for the hit flash.
-    double lastHitTime = -1;
+    // When the last hit flash began (seconds of scaled time since start); -1 before any.
+    double hitFlashStart = -1;
 
 private:
     void AssignObjects();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +193,38 @@ TEST_F(Zombies, EscapesOnceAtTheLeftEdgeAndIsGoneInThatFrame) {
     EXPECT_EQ(match->zombiesEscaped, 1);
 }
 
+// A zombie fast enough to jump the edge's trigger in one step (MoveSpeed 30 000: 3 world units
+// a frame) still escapes there, and one that would jump a unit stops at it and attacks it.
+TEST_F(Zombies, AFastZombieStillEscapesAtTheEdgeAndStillMeetsAUnitInItsLane) {
+    GameObject* edge = world().CreateObject("OutOfScreenLeft", field);
+    auto* box = edge->AddComponent<BoxCollider2D>();
+    box->size = {0.1f, 5};
+    box->isTrigger = true;
+    box->Rebuild();
+    match->outOfScreenPos[0] = Handle<GameObject>(edge);
+
+    EnemyController* runner = Spawn("02", 4.0f);
+    Handle<GameObject> gone(runner->gameObject());
+    Frames(1);
+    runner->data->MoveSpeed = 30000;
+    Frames(3);
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(match->zombiesEscaped, 1);
+    EXPECT_TRUE(lanes->listLanes[1].empty());
+
+    EnemyController* z = Spawn("01", 4.0f);
+    Handle<GameObject> stays(z->gameObject());
+    UnitAt(1.5f);
+    Frames(1);
+    z->data->MoveSpeed = 30000;
+    Seconds(0.5);
+    ASSERT_NE(stays, nullptr);
+    EXPECT_FLOAT_EQ(X(z), 1.5f) << "stopped at the unit, not past it";
+    EXPECT_TRUE(z->CheckIsCanAttack());
+    EXPECT_TRUE(z->action.Attack || z->action.Idle);
+    EXPECT_EQ(match->zombiesEscaped, 1);
+}
+
 TEST_F(Zombies, DiesAtTheNextHealthStepDropsItsCoinsCountsAKillAndFadesAway) {
     EnemyController* z = Spawn("01", 3);  // CoinDrop "3"
     Handle<GameObject> zombie(z->gameObject());
@@ -268,8 +301,31 @@ TEST_F(Zombies, AHitFlashesThePictureForAMomentAndLeavesTheFadeItsAlpha) {
     Frames(1);
     EXPECT_NE(z->spriteRenderer->color, normal);
     EXPECT_FLOAT_EQ(z->spriteRenderer->color.a, normal.a);
-    Seconds(0.2);
+    // A light tint, not a fill: every channel keeps most of the picture's own colour.
+    EXPECT_GE(std::min({z->spriteRenderer->color.g, z->spriteRenderer->color.b}), 0.75f);
+    Seconds(0.1);
     EXPECT_EQ(z->spriteRenderer->color, normal);
+}
+
+// Under fire every frame the zombie blinks now and then and shows its own colours most of the
+// time, so a kind stays recognisable in a fight.
+TEST_F(Zombies, SteadyFireBlinksTheZombieWithoutHoldingItTinted) {
+    EnemyController* z = Spawn("01", 3);
+    Frames(1);
+    const Color normal = z->spriteRenderer->color;
+    int tinted = 0, blinks = 0;
+    bool wasTinted = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        z->GetHit(0.001f, false);
+        Frames(1);
+        const bool now = z->spriteRenderer->color != normal;
+        tinted += now;
+        blinks += now && !wasTinted;
+        wasTinted = now;
+    }
+    EXPECT_GE(blinks, 3);
+    EXPECT_LE(blinks, 5);
+    EXPECT_LE(tinted, 60 / 3);
 }
 
 TEST_F(Zombies, HealthBarShowsBelowFullDrainsTowardTheShareAndJumpsUp) {

@@ -62,7 +62,19 @@ std::string StoredDailyDate() {
     const char* key = FreeRewardController::kDailyRewardDateKey;
     std::string text = vex::PrefStore::Current().GetString(key, "");
     if (text.empty()) return text;
-    if (text.size() == 10 && vex::WallClock::Parse(text + " 00:00:00")) return text;
+    if (text.size() == 10 && vex::WallClock::Parse(text + " 00:00:00")) {
+        // A day further ahead than tomorrow comes from a clock once set forward (to next year,
+        // say): taken as today, so the gift comes back tomorrow instead of at that date.
+        const int64_t now = vex::WallClock::Now();
+        if (text <= DateOf(now + 24 * 60 * 60)) return text;
+        const std::string today = DateOf(now);
+        vex::Log::Warning(std::string("FreeRewardController: \"") + key + "\" held " + text +
+                          ", more than a day after today; taken as today, " + today);
+        vex::PrefStore& store = vex::PrefStore::Current();
+        store.SetString(key, today);
+        store.Save();
+        return today;
+    }
     Discard(key, text, "\"YYYY-MM-DD\"");
     return "";
 }

@@ -72,6 +72,34 @@ TEST_F(FreeReward, TheDailyRewardComesBackAtMidnight) {
     EXPECT_FALSE(F::IsSharedFacebook());
 }
 
+// A day stored further ahead than tomorrow (a clock once set to next year) is taken as today:
+// the gift counts as taken today and comes back tomorrow, so none is minted and none is held
+// back for more than a day. A day stored for tomorrow (a clock set back by a day) still holds.
+TEST_F(FreeReward, AStoredDayFarAheadIsTakenAsToday) {
+    struct Case {
+        const char* stored;
+        const char* today;
+        bool takenToday;
+        const char* storedAfter;
+        bool takenTomorrow;
+    } cases[] = {
+        {"2025-03-09", "2024-03-09 12:00:00", true, "2024-03-09", false},
+        {"2024-03-11", "2024-03-09 23:59:59", true, "2024-03-09", false},
+        {"2024-03-10", "2024-03-09 12:00:00", true, "2024-03-10", true},
+        {"2024-03-09", "2024-03-09 00:00:00", true, "2024-03-09", false},
+        {"2024-03-08", "2024-03-09 12:00:00", false, "2024-03-08", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " on " + c.today);
+        engine.prefs.SetString("DateTimeGetShareFacebookReward", c.stored);
+        WallClock::Set(At(c.today));
+        EXPECT_EQ(F::IsSharedFacebook(), c.takenToday);
+        EXPECT_EQ(engine.prefs.GetString("DateTimeGetShareFacebookReward"), c.storedAfter);
+        WallClock::Set(At(c.today) + 24 * 60 * 60);
+        EXPECT_EQ(F::IsSharedFacebook(), c.takenTomorrow);
+    }
+}
+
 TEST_F(FreeReward, PendingAmountsStayUntilTakenAndLieInTheirRanges) {
     struct Case {
         int lastLevel, kind, gemLo, gemHi, starLo, starHi;

@@ -27,6 +27,11 @@ const vex::Color kUnaffordableTint{159 / 255.0f, 159 / 255.0f, 159 / 255.0f, 1};
 const vex::Color kAffordablePrice{1, 237 / 255.0f, 0, 1};
 const vex::Color kUnaffordablePrice{1, 0, 0, 1};
 const vex::Color kLockedIcon{1, 1, 1, 0.7f};
+// The price tag as the player can pay it (a dark tag, the price in yellow on a dark outline)
+// and while the gold falls short (a pale tag, the price in red), so the two read apart at a
+// glance and the red digits stand on a light ground.
+const char* const kPriceTag = "Textures/UI/Gameplay/price_tag";
+const char* const kPriceTagShort = "Textures/UI/Gameplay/price_tag_short";
 
 // The lane number after the "_" of a lane object's name ("Lane_2" is 2); 0 when unreadable.
 int LaneNumberOf(const vex::GameObject* lane) {
@@ -144,6 +149,11 @@ void UnitSelect::RefreshState() {
             sprite->color = affordable ? kAvailableTint : kUnaffordableTint;
     if (vex::UILabel* label = priceLabel.Get())
         label->color = affordable ? kAffordablePrice : kUnaffordablePrice;
+    if (vex::GameObject* price = priceObject.Get())
+        if (auto* tag = price->GetComponent<vex::UIBasicSprite>()) {
+            const char* look = affordable ? kPriceTag : kPriceTagShort;
+            if (tag->TexturePath() != look) tag->SetTexture(look);
+        }
     if (isCountingDown) isCanSelect = false;
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
 
 namespace {
@@ -94,20 +95,16 @@ void UnitController::AssignObjects() {
     auto object = [self](const char* name) {
         return vex::Handle<vex::GameObject>(Master::GetChildByName(self, name));
     };
-    auto widget = [self]<class W>(const char* name, vex::Handle<W>& out) {
-        vex::GameObject* child = Master::GetChildByName(self, name);
-        out = child ? child->GetComponent<W>() : nullptr;
-    };
     normalSpawnBullet = object("NormalSpawnBullet");
     upgradeSpawnBullet = object("UpgradeSpawnBullet");
     healthShootBar = object("HealthShootBar");
-    widget("HealthBar", healthBar);
-    widget("ShootBar", shootBar);
+    healthBar = Widgets::Find<vex::UIProgressBar>(self, "HealthBar");
+    shootBar = Widgets::Find<vex::UIProgressBar>(self, "ShootBar");
     reloadAlert = object("ReloadAlert");
     upgradeAlert = object("UpgradeAlert");
-    widget("UpgradeBar", upgradeBar);
-    widget("PriceLabelUpgrade", priceUpgrade);
-    widget("FreezeEffect", freezeEffect);
+    upgradeBar = Widgets::Find<vex::UIProgressBar>(self, "UpgradeBar");
+    priceUpgrade = Widgets::Find<vex::UILabel>(self, "PriceLabelUpgrade");
+    freezeEffect = Widgets::Find<vex::UIBasicSprite>(self, "FreezeEffect");
 
     Show(healthShootBar, false);
     Show(reloadAlert, false);

@@ -5,7 +5,6 @@
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
-#include "foundation/tutorial/TutorialController.h"
 #include "battle/units/UnitController.h"
 #include "engine/device/Random.h"
 #include "engine/input/Input.h"
@@ -19,6 +18,8 @@
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/shell/Widgets.h"
+#include "foundation/tutorial/TutorialController.h"
 
 namespace {
 
@@ -67,13 +68,9 @@ void UnitSelect::SetInfo() {
     spriteRenderers.clear();
     for (vex::UIBasicSprite* sprite : self->GetComponentsInChildren<vex::UIBasicSprite>())
         spriteRenderers.emplace_back(sprite);
-    auto widget = [self]<class W>(const char* name, vex::Handle<W>& out) {
-        vex::GameObject* child = Master::GetChildByName(self, name);
-        out = child ? child->GetComponent<W>() : nullptr;
-    };
-    widget("Icon", icon);
-    widget("PriceLabel", priceLabel);
-    widget("BGCountdown", countdown);
+    icon = Widgets::Find<vex::UIBasicSprite>(self, "Icon");
+    priceLabel = Widgets::Find<vex::UILabel>(self, "PriceLabel");
+    countdown = Widgets::Find<vex::UIBasicSprite>(self, "BGCountdown");
     priceObject = Master::GetChildByName(self, "Price");
     blockByEnemy = Master::GetChildByName(self, "BlockByEnemy");
     if (vex::GameObject* block = blockByEnemy.Get()) block->SetActive(false);

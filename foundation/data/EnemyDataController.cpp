@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
+#include "foundation/data/Growth.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/hub/Master.h"
@@ -87,12 +88,12 @@ std::shared_ptr<EnemyData> EnemyDataController::UpgradeEnemy(const std::string& 
     auto grown = std::make_shared<EnemyData>();
     grown->EnemyID = base->EnemyID;
     grown->EnemyName = base->EnemyName;
-    grown->Health = Master::IncreaseValues(base->Health, steps, EnemyUpgradePercent::Health);
-    grown->Damage = Master::IncreaseValues(base->Damage, steps, EnemyUpgradePercent::Damage);
+    grown->Health = Growth::IncreaseValues(base->Health, steps, EnemyUpgradePercent::Health);
+    grown->Damage = Growth::IncreaseValues(base->Damage, steps, EnemyUpgradePercent::Damage);
     grown->MoveSpeed =
-        Master::IncreaseValues(base->MoveSpeed, steps, EnemyUpgradePercent::MoveSpeed);
+        Growth::IncreaseValues(base->MoveSpeed, steps, EnemyUpgradePercent::MoveSpeed);
     grown->AttackSpeed =
-        Master::IncreaseValues(base->AttackSpeed, steps, EnemyUpgradePercent::AttackSpeed);
+        Growth::IncreaseValues(base->AttackSpeed, steps, EnemyUpgradePercent::AttackSpeed);
     grown->Range = base->Range;
     grown->CoinDrop = base->CoinDrop;
     return grown;

@@ -8,9 +8,10 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/shell/TouchController.h"
-#include "foundation/wallet/StatsController.h"
 #include "foundation/tutorial/TutorialController.h"
+#include "foundation/wallet/StatsController.h"
 #include "menus/home/CountdownText.h"
 
 namespace {
@@ -33,11 +34,7 @@ const std::map<int, std::string> kTitlesTW{{0, "總 部"}, {1, "隊 員"}, {2, "
 }  // namespace
 
 const std::map<int, std::string>& UIControllerMenu::PanelTitles(int group) {
-    switch (AdControl::LanguageGroup(group)) {
-        case AdControl::LanguageGroup::CN: return kTitlesCN;
-        case AdControl::LanguageGroup::TW: return kTitlesTW;
-        default: return kTitlesEN;
-    }
+    return *PickByGroup(LanguageGroup(group), &kTitlesCN, &kTitlesTW, &kTitlesEN);
 }
 
 const vex::MessageTable& UIControllerMenu::Messages() const {
@@ -117,11 +114,9 @@ void UIControllerMenu::OpenPanelClosure::ShowPanel() const {
     shown->GetWorld().SendMessage(shown, "OnOpen");
     if (!title.empty()) return;
     if (vex::UILabel* label = menu->titlePanel.Get()) {
-        AdControl::LanguageGroup group = CurrentLanguageGroup();
+        const LanguageGroup group = CurrentLanguageGroup();
         label->SetText(PanelTitles(int(group)).at(panelIndex));
-        label->SetFont(group == AdControl::LanguageGroup::CN   ? kFontCN
-                       : group == AdControl::LanguageGroup::TW ? kFontTW
-                                                               : kFontEN);
+        label->SetFont(PickByGroup(group, kFontCN, kFontTW, kFontEN));
     }
 }
 

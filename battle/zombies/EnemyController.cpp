@@ -453,22 +453,9 @@ void EnemyController::DestroySelf() {
 
 void EnemyController::DropGoldController() {
     if (!data) return;
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : data->CoinDrop) {
-        if (c == ',') {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    const std::string& chosen = parts[size_t(vex::Random::Range(0, int(parts.size())))];
-    int count = 0;
-    if (!vex::FieldParse::ParseInt(chosen, count))
-        throw std::runtime_error("enemy " + data->EnemyID + ": CoinDrop part \"" + chosen +
-                                 "\" is not a whole number");
+    const std::vector<int>& drops = data->coinDrops;
+    if (drops.empty()) return;
+    const int count = drops[size_t(vex::Random::Range(0, int(drops.size())))];
     if (count <= 0) return;
     vex::GameObject* parent = GameplayRoot();
     auto coin = Master::GetGameObjectInPrefabs(kGoldDropPath);

@@ -63,6 +63,7 @@ void EnemyDataController::LoadEnemyData() {
                 item.Require(!piece.empty() && ec == std::errc() &&
                                  end == piece.data() + piece.size() && coins >= 0,
                              "CoinDrop piece \"" + piece + "\" is not a whole number of coins");
+                e->coinDrops.push_back(coins);
                 ++count;
             }
             item.RequireMember("CoinDrop", count > 0, "CoinDrop is empty");
@@ -96,6 +97,7 @@ std::shared_ptr<EnemyData> EnemyDataController::UpgradeEnemy(const std::string& 
         Growth::IncreaseValues(base->AttackSpeed, steps, EnemyUpgradePercent::AttackSpeed);
     grown->Range = base->Range;
     grown->CoinDrop = base->CoinDrop;
+    grown->coinDrops = base->coinDrops;
     return grown;
 }
 

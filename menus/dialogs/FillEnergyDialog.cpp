@@ -94,10 +94,10 @@ void FillEnergyDialog::CloseButton_OnClick() {
 
 void FillEnergyDialog::GoToShop() {
     if (UIControllerMenu* menu = Master::UIMenu.Get()) {
-        menu->OpenPanel(4, "", true);
+        menu->OpenPanel(UIControllerMenu::ShopPanel, "", true);
         return;
     }
-    Master::defaultPanelMenu = 4;
+    Master::defaultPanelMenu = UIControllerMenu::ShopPanel;
     if (GameplayController* gameplay = Master::Gameplay.Get()) gameplay->GoToMenu();
 }
 

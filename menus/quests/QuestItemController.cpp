@@ -90,8 +90,7 @@ void QuestItemController::OnTouchIn() {
         screen->ShowDialog(UIController::DialogStack::DialogName::GotRewardDialog, 0.5f,
                            {.args = {std::to_string(gems), std::to_string(stars)}});
     UIControllerMenu* menu = Master::UIMenu.Get();
-    if (menu && menu->panels.size() > 3)
-        if (vex::GameObject* panel = menu->panels[3].Get())
-            if (auto* list = panel->GetComponent<QuestPanelController>()) list->SetListQuest();
+    if (vex::GameObject* panel = menu ? menu->Panel(UIControllerMenu::QuestsPanel) : nullptr)
+        if (auto* list = panel->GetComponent<QuestPanelController>()) list->SetListQuest();
     // This item is now destroyed (detached, gone at the end of the frame): return at once.
 }

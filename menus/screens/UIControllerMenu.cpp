@@ -101,6 +101,11 @@ void UIControllerMenu::OpenPanel(int panelIndex, const std::string& title, bool 
     currentPanel = panelIndex;
 }
 
+vex::GameObject* UIControllerMenu::Panel(PanelIndex index) const {
+    if (index < 0 || size_t(index) >= panels.size()) return nullptr;
+    return panels[size_t(index)].Get();
+}
+
 void UIControllerMenu::OpenPanelClosure::ShowPanel() const {
     UIControllerMenu* menu = owner.Get();
     if (!menu) return;
@@ -129,24 +134,26 @@ void UIControllerMenu::OpenPanel_OnClick(vex::GameObject* button) {
         if (tutorial && tutorial->isDoingTutorial &&
             tutorial->currentTutorialIndex == TutorialController::TutorialID::UpgradeUnit)
             tutorial->GoToNextStep(-1);
-        OpenPanel(1, "", true);
+        OpenPanel(UnitsPanel, "", true);
     } else if (name == "SkillButton") {
-        OpenPanel(2, "", true);
+        OpenPanel(SkillsPanel, "", true);
     } else if (name == "QuestButton") {
-        OpenPanel(3, "", true);
+        OpenPanel(QuestsPanel, "", true);
     } else if (name == "ShopButton") {
-        OpenPanel(4, "", true);
+        OpenPanel(ShopPanel, "", true);
     } else if (name == "LibraryButton") {
-        OpenPanel(5, "", true);
+        OpenPanel(LibraryPanel, "", true);
     } else if (name == "BackButton") {
-        if (currentPanel == 0) GoToFirstMenu();
-        else OpenPanel(0, "", true);
+        if (currentPanel == HomePanel)
+            GoToFirstMenu();
+        else
+            OpenPanel(HomePanel, "", true);
     }
 }
 
 void UIControllerMenu::GoToShopButton_OnClick() {
     Master::PlaySoundButtonClick();
-    OpenPanel(4, "Shop", true);
+    OpenPanel(ShopPanel, "Shop", true);
 }
 
 void UIControllerMenu::GoToFirstMenu() {

@@ -13,9 +13,6 @@
 #include "foundation/shell/Widgets.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/DecimalText.h"
-#include "menus/skills/Skill01Row.h"
-#include "menus/skills/Skill02Row.h"
-#include "menus/skills/Skill03Row.h"
 
 namespace {
 
@@ -72,7 +69,8 @@ void SkillPanelController::AssignObject() {
         row.gemRequireLabel = Widgets::Find<vex::UILabel>(button ? button->gameObject() : nullptr,
                                                           "GemRequireValueLabel");
     }
-    for (auto& row : listSkillAssign) row->AssignPowerLabels();
+    for (size_t i = 0; i < listSkillAssign.size(); ++i)
+        listSkillAssign[i]->AssignPowerLabels(SkillID(i));
 }
 
 void SkillPanelController::SetInfo() {
@@ -108,11 +106,8 @@ void SkillPanelController::SetInfo() {
             SetText(row.gemRequireLabel, "0");
         }
     }
-    SetText(Skill01Row::damageLabel, DecimalText(skills->skill_01_data.Damage));
-    SetText(Skill02Row::freezeTimeLabel, DecimalText(skills->skill_02_data.FreezeTime));
-    SetText(Skill02Row::radiusEffectLabel, DecimalText(skills->skill_02_data.Raridus));
-    SetText(Skill03Row::damageLabel, DecimalText(skills->skill_03_data.Damage));
-    SetText(Skill03Row::rangeLabel, DecimalText(skills->skill_03_data.Range));
+    for (const SkillRow::PowerLabel& power : SkillRow::PowerLabels())
+        SetText(*power.label, DecimalText(power.value(*skills)));
 }
 
 std::string SkillPanelController::UnlockCaption(int unlockAtLevel) {

@@ -256,7 +256,9 @@ TEST_F(Zombies, DiesAtTheNextHealthStepDropsItsCoinsCountsAKillAndFadesAway) {
     EXPECT_EQ(zombie, nullptr);
 }
 
-TEST_F(Zombies, CoinDropDrawsOnePartAtRandomAndRejectsAPartThatIsNoNumber) {
+// The counts are parsed when the table loads (a part that is no number refuses the table
+// there), so a death only draws.
+TEST_F(Zombies, CoinDropDrawsOnePartAtRandomAndARecordWithoutCountsDropsNone) {
     EnemyController* z = Spawn("02", 30);  // "0,1,2"
     Frames(1);
     std::vector<int> seen(3, 0);
@@ -272,9 +274,11 @@ TEST_F(Zombies, CoinDropDrawsOnePartAtRandomAndRejectsAPartThatIsNoNumber) {
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
-    EnemyController* bad = Spawn("06", 30);  // "x"
+    EnemyController* bad = Spawn("06", 30);  // "x": no counts
     Frames(1);
-    EXPECT_THROW(bad->DropGoldController(), std::runtime_error);
+    const int before = Coins();
+    EXPECT_NO_THROW(bad->DropGoldController());
+    EXPECT_EQ(Coins(), before);
 }
 
 TEST_F(Zombies, ACriticalHitTakesDoubleAndLeavesOneMarkerPerHit) {

@@ -8,6 +8,13 @@
 #include "battle/screen/LevelCompleteDialog.h"
 #include "battle/screen/PauseGameDialog.h"
 #include "battle/screen/UIControllerGameplay.h"
+#include "battle/skills/Skill_01.h"
+#include "battle/skills/Skill_02.h"
+#include "battle/skills/Skill_03.h"
+#include "battle/skills/Skill_03_Ariplane.h"
+#include "battle/skills/Skill_03_Rocket.h"
+#include "battle/skills/SkillController.h"
+#include "battle/skills/SkillSelect.h"
 #include "battle/units/bullets/Bullet03Upgrade.h"
 #include "battle/units/bullets/Bullet04.h"
 #include "battle/units/bullets/Bullet06.h"
@@ -77,6 +84,15 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<Enemy07>();
     ComponentRegistry::Register<Enemy09>();
     ComponentRegistry::Register<GoldDrop>();
+
+    // skills/
+    ComponentRegistry::Register<SkillSelect>();
+    ComponentRegistry::Register<SkillController>();
+    ComponentRegistry::Register<Skill_01>();
+    ComponentRegistry::Register<Skill_02>();
+    ComponentRegistry::Register<Skill_03>();
+    ComponentRegistry::Register<Skill_03_Ariplane>();
+    ComponentRegistry::Register<Skill_03_Rocket>();
 
     // bot/
     ComponentRegistry::Register<AutoPlayer>();

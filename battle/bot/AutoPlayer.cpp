@@ -1,4 +1,5 @@
 #include "battle/bot/AutoPlayer.h"
+#include "battle/bot/SkillPlanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +124,7 @@ void AutoPlayer::Think() {
     if (CloseBattleDialog()) return;
     if (DialogOpen() || vex::Time::TimeScale() == 0) return;
     if (!Master::isGameStart && !FirstBattleTutorialRuns()) return;
-    if (TapCoin() || TapEmptyUnit()) return;
+    if (TapCoin() || TapEmptyUnit() || SkillPlanner::Plan(gesture, lastChoice)) return;
     bool saving = false;
     if (PlaceUnit(saving)) return;
     if (!saving) UpgradeUnit(false);

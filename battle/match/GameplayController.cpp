@@ -7,6 +7,7 @@
 #include "battle/match/LevelController.h"
 #include "battle/screen/EndingController.h"
 #include "battle/screen/UIControllerGameplay.h"
+#include "battle/skills/SkillSelect.h"
 #include "battle/units/UnitSelect.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SaveGroup.h"
@@ -148,7 +149,15 @@ void GameplayController::SetSkillSelect() {
     if (!tmpl) return;
     vex::GameObject* grid = NeedChild(gameplayRoot.Get(), "SkillSelectGrid");
     SkillDataController* skills = NeedSlot(Master::SkillData, "the skill table");
-    for (size_t i = 0; i < skills->listSkillsData.size(); ++i) vex::UITools::AddChild(grid, tmpl);
+    LevelDataController* levels = NeedSlot(Master::LevelData, "the level table");
+    for (const auto& record : skills->listSkillsData) {
+        vex::GameObject* button = vex::UITools::AddChild(grid, tmpl);
+        SkillSelect* select = button->GetComponentInChildren<SkillSelect>(true);
+        if (!select) throw std::runtime_error("the SkillSelect template has no SkillSelect");
+        select->skillData = record;
+        select->isLock = levels->lastLevel + 1 < record->UnlockAtLevel;
+        select->SetInfo();
+    }
     if (auto* layout = grid->GetComponent<vex::UIGrid>()) layout->Reposition();
 }
 

@@ -11,6 +11,4 @@ public:
 
     void Shoot() override;
     void OnStart() override;
-    void ShootDelayedBullet();
-    void ShootSecondBullet();
 };

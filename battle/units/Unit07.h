@@ -9,5 +9,4 @@ public:
     VEX_COMPONENT(Unit07)
 
     void Shoot() override;
-    void ShootDelayedBullet();
 };

@@ -10,5 +10,4 @@ public:
     VEX_COMPONENT(Unit08)
 
     void Shoot() override;
-    void ShootSecondBullet();
 };

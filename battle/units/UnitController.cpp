@@ -4,12 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "battle/units/bullets/BulletController.h"
-#include "battle/zombies/EnemyController.h"
+#include "battle/actors/ActorTimer.h"
+#include "battle/actors/ClipWait.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
-#include "foundation/tutorial/TutorialController.h"
 #include "battle/screen/UIControllerGameplay.h"
+#include "battle/units/bullets/BulletController.h"
+#include "battle/zombies/EnemyController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/Random.h"
@@ -23,6 +24,7 @@
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/tutorial/TutorialController.h"
 
 namespace {
 
@@ -225,14 +227,38 @@ void UnitController::CheckIsCanShoot() {
 }
 
 void UnitController::Shoot() {
-    if (action.Dead || action.Shoot || !status.IsCanShoot || status.IsFreezing) return;
-    if (vex::Animator* anim = animator.Get()) anim->speed = 1;
+    ShootAsKind(UnitShot::Of(""));
+}
+
+void UnitController::ShootAsKind(const UnitShot& kind) {
+    if (action.Dead || (kind.clip && action.Shoot) || !status.IsCanShoot || status.IsFreezing)
+        return;
+    shot = &kind;
     status.CurrentShoot += 1;
-    status.CurrentAmmo -= 1;
+    if (kind.magazine) status.CurrentAmmo -= 1;
     SetTimeToShoot();
-    SetStatus("Shoot");
-    PlayAnimation("Shoot", [this] { OnShootDone(); });
-    CreateBullet(-1);
+    if (kind.clip) {
+        SetStatus("Shoot");
+        if (vex::Animator* anim = animator.Get())
+            anim->speed = status.IsUpgraded ? kind.upgradedSpeed : kind.speed;
+        PlayAnimation("Shoot", [this] { OnShootDone(); });
+    }
+    if (kind.firstDelay > 0)
+        ActorTimer::After(this, kind.firstDelay, &UnitController::ShootDelayedBullet);
+    else
+        ShootDelayedBullet();
+}
+
+void UnitController::ShootDelayedBullet() {
+    const UnitShot& kind = shot ? *shot : UnitShot::Of("");
+    CreateBullet(status.IsUpgraded ? kind.upgradedLife : kind.life);
+    if (kind.secondDelay > 0 && (!kind.secondWhenUpgraded || status.IsUpgraded))
+        ActorTimer::After(this, kind.secondDelay, &UnitController::ShootSecondBullet);
+}
+
+void UnitController::ShootSecondBullet() {
+    const UnitShot& kind = shot ? *shot : UnitShot::Of("");
+    CreateBullet(status.IsUpgraded ? kind.upgradedLife : kind.life);
 }
 
 void UnitController::OnShootDone() {
@@ -259,11 +285,7 @@ void UnitController::CreateBullet(float life) {
 }
 
 float UnitController::ShootSoundVolume() const {
-    if (unitID == "03") return 0.5f;
-    if (unitID == "04") return 0.1f;
-    if (unitID == "07") return 0.3f;
-    if (unitID == "08") return 0.4f;
-    return 1;
+    return UnitShot::Of(unitID).volume;
 }
 
 void UnitController::PlayShootSound() {
@@ -327,8 +349,7 @@ void UnitController::GetFreeze(float seconds) {
     status.IsFreezing = true;
     if (EffectController* effect = Master::Effect.Get())
         if (vex::UIBasicSprite* overlay = freezeEffect.Get()) effect->Fill(overlay, 0.6f, 0, 1, {});
-    Master::WaitAndDo(
-        seconds, [this] { Unfreeze(); }, this, false);
+    ActorTimer::After(this, seconds, &UnitController::Unfreeze);
 }
 
 void UnitController::Unfreeze() {
@@ -399,28 +420,13 @@ std::string UnitController::ActionName() const {
 }
 
 void UnitController::PlayAnimation(const std::string& state, std::function<void()> onDone) {
-    if (vex::Animator* anim = animator.Get()) anim->Play(state, true);
-    PlayAnimationClosure closure{std::move(onDone), vex::Handle<UnitController>(this)};
-    Master::WaitAndDo(
-        0.01f, [closure]() mutable { closure.StartWaitAnimationEnd(); }, this, false);
-}
-
-void UnitController::PlayAnimationClosure::StartWaitAnimationEnd() {
-    UnitController* owner = unit.Get();
-    if (!owner) return;
-    auto routine = std::make_shared<WaitAnimationEndRoutine>(WaitAnimationEndRoutine{onDone, unit});
-    owner->StartRoutine(0, false, [routine] { return routine->Step(); });
-}
-
-std::optional<double> UnitController::WaitAnimationEndRoutine::Step() {
-    UnitController* owner = unit.Get();
-    if (!owner) return std::nullopt;
-    const vex::Animator* anim = owner->animator.Get();
-    if (!anim) return std::nullopt;
-    if (anim->NormalizedTime() <= 1 || anim->IsInTransition()) return 0.0;
-    if (owner->status.IsFreezing && !owner->action.Dead) return 0.0;
-    if (onDone) onDone();
-    return std::nullopt;
+    // A completion that comes due while the unit is frozen waits for the thaw: run then, Idle
+    // would refuse and leave the unit in its shot or reload for good.
+    vex::Handle<UnitController> self(this);
+    ClipWait::Play(this, animator, state, std::move(onDone), {.holdWhile = [self] {
+                       const UnitController* unit = self.Get();
+                       return unit && unit->status.IsFreezing && !unit->action.Dead;
+                   }});
 }
 
 void UnitController::UpdateSprite() {
@@ -472,8 +478,7 @@ void UnitController::OnTouchIn() {
     if (IsMagazineEmpty()) {
         TutorialController* tutorial = Master::Tutorial.Get();
         if (tutorial && tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::Reload))
-            Master::WaitAndDo(
-                5, [this] { StartFollowUpTutorial(); }, this, false);
+            ActorTimer::After(this, 5, &UnitController::StartFollowUpTutorial);
         Reload();
     } else {
         isTouchHeld = true;
@@ -498,8 +503,7 @@ void UnitController::StartFollowUpTutorial() {
     TutorialController* tutorial = Master::Tutorial.Get();
     if (!tutorial || !tutorial->CheckAndStartTutorial(TutorialController::TutorialID::FollowUp))
         return;
-    Master::WaitAndDo(
-        5, [this] { FinishFollowUpTutorial(); }, this, false);
+    ActorTimer::After(this, 5, &UnitController::FinishFollowUpTutorial);
 }
 
 void UnitController::FinishFollowUpTutorial() {
@@ -534,8 +538,7 @@ void UnitController::UpgradeController() {
     if (isTouchHeld) {
         if (status.IsCanUpgrade && !status.IsUpgrading && !isUpgradePending) {
             isUpgradePending = true;
-            Master::WaitAndDo(
-                0.1f, [this] { StartUpgrading(); }, this, false);
+            ActorTimer::After(this, 0.1f, &UnitController::StartUpgrading);
         }
     } else {
         status.IsUpgrading = false;

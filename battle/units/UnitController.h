@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/units/UnitShot.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,8 @@
 #include "engine/ui/UIProgressBar.h"
 #include "foundation/data/UnitData.h"
 
-// The player's unit on the field; the base of Unit01..Unit08, which change only the shot.
+// The player's unit on the field; the base of Unit01..Unit08, which change only the shot: each
+// kind's Shoot fires its row of UnitShot.
 //
 // Life: made by the unit bar under the pointer (inert, idle, drawn above everything), placed by
 // SetActive(true) once dropped on a free build position, then it shoots zombies ahead of it in
@@ -54,21 +56,6 @@ public:
         bool Dead = false;
     };
 
-    // The end-of-state wait of PlayAnimation: started 0.01 s after the state, it checks once a
-    // frame and runs the completion action once the playing state has passed normalised time 1.
-    // A completion that comes due while the unit is frozen waits for the thaw: run then, Idle
-    // would refuse and leave the unit in its shot or reload for good.
-    struct WaitAnimationEndRoutine {
-        std::function<void()> onDone;
-        vex::Handle<UnitController> unit;
-        std::optional<double> Step();
-    };
-    struct PlayAnimationClosure {
-        std::function<void()> onDone;
-        vex::Handle<UnitController> unit;
-        void StartWaitAnimationEnd();
-    };
-
     static constexpr const char* UnitTag = "Unit";
     static constexpr const char* EnemyTag = "Enemy";
     static constexpr const char* WeaponEnemyTag = "WeaponEnemy";
@@ -102,6 +89,7 @@ public:
     vex::Handle<vex::UIBasicSprite> freezeEffect;
 
 protected:
+    const UnitShot* shot = nullptr;   // the row of the last shot; rows live for the run
     float controllerInterval = 0.2f;  // seconds; base period of the repeating calls
 
 public:
@@ -160,7 +148,16 @@ public:
     virtual void Dead();
 
     // --- Building blocks for the kinds ---
-    // Plays `state` from its start and runs `onDone` (when given) once it has played through.
+    // A kind's Shoot: unless dead, frozen, without a target or (with a clip) already shooting,
+    // counts the shot, takes its round, restarts the countdown, plays the clip and makes the
+    // projectiles as the kind's row says (the base's Shoot uses the plain row).
+    void ShootAsKind(const UnitShot& kind);
+    // The shot's first projectile (a timed routine of the unit when the row delays it), and the
+    // schedule of its second; then the second.
+    void ShootDelayedBullet();
+    void ShootSecondBullet();
+    // Plays `state` from its start and runs `onDone` (when given) once it has played through
+    // (ClipWait); a completion due while the unit is frozen and alive waits for the thaw.
     void PlayAnimation(const std::string& state, std::function<void()> onDone);
     // Clears the four actions and sets the one named.
     void SetStatus(const std::string& name);

@@ -1,5 +1,7 @@
 #include "battle/units/UnitSelect.h"
 
+#include "battle/actors/ActorTimer.h"
+
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
@@ -151,8 +153,7 @@ void UnitSelect::OnTouchIn() {
     isTutorialMode = IsFirstBattleTutorialRunning();
     if (isTutorialMode) {
         if (TutorialController* tutorial = Master::Tutorial.Get()) tutorial->GoToNextStep(3);
-        Master::WaitAndDo(
-            TutorialHoldTime, [this] { TutorialCheckStillTouching(); }, this, false);
+        ActorTimer::After(this, TutorialHoldTime, &UnitSelect::TutorialCheckStillTouching);
     } else if (!isCanSelect || !Master::isGameStart) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "battle/zombies/Enemy03.h"
 
+#include "battle/actors/ActorTimer.h"
+
 #include <stdexcept>
 
 #include "foundation/hub/Master.h"
@@ -15,13 +17,7 @@ void Enemy03::OnAwake() {
 
 void Enemy03::GetFreeze(float) {
     if (vex::GameObject* marker = immuneMarker.Get()) marker->SetActive(true);
-    vex::Handle<Enemy03> self(this);
-    Master::WaitAndDo(
-        kImmuneMarkerTime,
-        [self] {
-            if (Enemy03* e = self.Get()) e->HideImmuneMarker();
-        },
-        this, false);
+    ActorTimer::After(this, kImmuneMarkerTime, &Enemy03::HideImmuneMarker);
 }
 
 void Enemy03::HideImmuneMarker() {

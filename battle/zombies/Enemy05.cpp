@@ -1,5 +1,7 @@
 #include "battle/zombies/Enemy05.h"
 
+#include "battle/actors/ActorTimer.h"
+
 #include <stdexcept>
 
 #include "engine/render/Sprite.h"
@@ -26,12 +28,7 @@ void Enemy05::Attack() {
     PlayAnimation("Attack", [self] {
         if (Enemy05* e = self.Get()) e->OnAttackDone();
     });
-    Master::WaitAndDo(
-        0.3f,
-        [self] {
-            if (Enemy05* e = self.Get()) e->ThrowRock();
-        },
-        this, false);
+    ActorTimer::After(this, 0.3f, &Enemy05::ThrowRock);
 }
 
 void Enemy05::OnAttackDone() {
@@ -67,13 +64,7 @@ void Enemy05::ThrowRock() {
 }
 
 void Enemy05::OnRockAnimationDone() {
-    vex::Handle<Enemy05> self(this);
-    Master::WaitAndDo(
-        0.2f,
-        [self] {
-            if (Enemy05* e = self.Get()) e->ResetRock();
-        },
-        this, false);
+    ActorTimer::After(this, 0.2f, &Enemy05::ResetRock);
 }
 
 // The rock's tween is left running: it moves the hidden rock to the end of its 0.7 s, and the

@@ -1,5 +1,8 @@
 #include "battle/zombies/EnemyController.h"
 
+#include "battle/actors/ActorTimer.h"
+#include "battle/actors/ClipWait.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -41,6 +44,11 @@ std::vector<vex::GameObject*> UnitsInLane(int lane) {
     LaneController* lanes = Master::Lane.Get();
     if (!lanes || !lanes->isExistCharacterByTagInLane(lane, "Unit")) return {};
     return lanes->GetCharactersInLaneByTag(lane, "Unit");
+}
+// The marker "OutOfScreenLeft" of the running battle, or null outside one.
+vex::GameObject* LeftEdge() {
+    GameplayController* match = Master::Gameplay.Get();
+    return match ? match->outOfScreenPos[0].Get() : nullptr;
 }
 void AnnounceNewEnemy(const std::string& enemyID) {
     if (UIControllerGameplay* screen = Master::UIGameplay.Get()) screen->SetNewEnemy(enemyID);
@@ -120,13 +128,7 @@ void EnemyController::Start() {
     EnemyDataController* table = Master::EnemyData.Get();
     data = table ? table->GetEnemyDataWithUpgradeByID(enemyID) : nullptr;
     if (!data) throw std::runtime_error("no enemy record for id \"" + enemyID + "\"");
-    vex::Handle<EnemyController> self(this);
-    Master::WaitAndDo(
-        2.5f,
-        [self] {
-            if (EnemyController* e = self.Get()) e->CheckNewEnemy();
-        },
-        this, false);
+    ActorTimer::After(this, 2.5f, &EnemyController::CheckNewEnemy);
     status.CurrentHealth = data->Health;
     Walk();
     StartControllers();
@@ -150,7 +152,19 @@ void EnemyController::Update() {
     if (action.Walk && !status.IsFreezing && !status.IsAttacking && data) {
         float step = data->MoveSpeed * vex::Time::DeltaTime() * -0.006f;
         vex::Transform& t = gameObject()->transform;
-        t.SetPosition(t.Position() + vex::Vec3{step, 0, 0});
+        const vex::Vec3 from = t.Position();
+        // However far one frame carries it, the zombie stops at a unit standing ahead in its
+        // lane rather than jumping past it, so the attack test still finds the unit.
+        float x = from.x + step;
+        for (vex::GameObject* unit : UnitsInLane(status.CurrentLane)) {
+            const float ux = unit ? unit->transform.Position().x : x;
+            if (ux <= from.x && ux > x) x = ux;
+        }
+        t.SetPosition({x, from.y, from.z});
+        // The edge's trigger only sees a body that overlaps it at a physics step: one step
+        // long enough to jump it must still count as the escape.
+        if (vex::GameObject* edge = LeftEdge(); edge && x <= edge->transform.Position().x)
+            CheckEscaped(edge);
     }
     if (vex::Animator* a = animator.Get()) {
         if (status.IsFreezing) {
@@ -263,23 +277,12 @@ void EnemyController::Attack() {
     PlayAnimation("Attack", [self] {
         if (EnemyController* e = self.Get()) e->OnAttackDone();
     });
-    Master::WaitAndDo(
-        0.3f,
-        [self] {
-            if (EnemyController* e = self.Get()) e->ShowWeapon();
-        },
-        this, false);
+    ActorTimer::After(this, 0.3f, &EnemyController::ShowWeapon);
 }
 
 void EnemyController::ShowWeapon() {
     if (vex::GameObject* w = weapon.Get()) w->SetActive(true);
-    vex::Handle<EnemyController> self(this);
-    Master::WaitAndDo(
-        0.2f,
-        [self] {
-            if (EnemyController* e = self.Get()) e->HideWeapon();
-        },
-        this, false);
+    ActorTimer::After(this, 0.2f, &EnemyController::HideWeapon);
 }
 
 void EnemyController::HideWeapon() {
@@ -306,31 +309,8 @@ void EnemyController::SetActionStatus(const std::string& name) {
 // --- Animation ---
 
 void EnemyController::PlayAnimation(const std::string& state, std::function<void()> onComplete) {
-    vex::Animator* a = animator.Get();
-    if (!a || a->CurrentState() == state) return;
-    a->Play(state, true);
-    PlayAnimationClosure closure{std::move(onComplete), vex::Handle<EnemyController>(this)};
-    Master::WaitAndDo(
-        0.01f, [closure] { closure.StartWaitAnimationEnd(); }, this, false);
-}
-
-void EnemyController::PlayAnimationClosure::StartWaitAnimationEnd() const {
-    EnemyController* e = enemy.Get();
-    if (!e) return;
-    WaitAnimationEndRoutine routine{onComplete, enemy};
-    e->StartRoutine(0, false, [routine] { return routine.Step(); });
-}
-
-// The state layer 0 is in when checked, which need not be the one that was played. The
-// animator is never in a transition, so the completion is never lost to one.
-std::optional<double> EnemyController::WaitAnimationEndRoutine::Step() const {
-    EnemyController* e = enemy.Get();
-    if (!e) return std::nullopt;
-    vex::Animator* a = e->animator.Get();
-    if (!a) return std::nullopt;
-    if (a->NormalizedTime() <= 1.0 || a->IsInTransition()) return 0.0;
-    if (onComplete) onComplete();
-    return std::nullopt;
+    // The animator is never in a transition, so the completion is never lost to one.
+    ClipWait::Play(this, animator, state, std::move(onComplete), {.keepCurrentState = true});
 }
 
 // --- Health, hits, freeze ---
@@ -368,13 +348,7 @@ void EnemyController::GetFreeze(float seconds) {
         if (EffectController* fx = Master::Effect.Get()) fx->Fill(effect, 0.6f, 0, 1, nullptr);
     }
     status.IsFreezing = true;
-    vex::Handle<EnemyController> self(this);
-    Master::WaitAndDo(
-        seconds,
-        [self] {
-            if (EnemyController* e = self.Get()) e->Unfreeze();
-        },
-        this, false);
+    ActorTimer::After(this, seconds, &EnemyController::Unfreeze);
 }
 
 void EnemyController::Unfreeze() {

@@ -58,19 +58,6 @@ public:
         bool Dead = false;
     };
 
-    // A completion action waiting for the animation that layer 0 plays to pass its end.
-    struct PlayAnimationClosure {
-        std::function<void()> onComplete;
-        vex::Handle<EnemyController> enemy;
-        void StartWaitAnimationEnd() const;
-    };
-    // The routine itself: checks once a frame.
-    struct WaitAnimationEndRoutine {
-        std::function<void()> onComplete;
-        vex::Handle<EnemyController> enemy;
-        std::optional<double> Step() const;
-    };
-
     // --- Fields (template data, then state) ---
     std::string enemyID;
     std::string weaponName = "Weapon";

@@ -13,6 +13,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
 
+struct SDL_Surface;
+
 namespace vex {
 
 class GameObject;
@@ -101,6 +103,9 @@ public:
 
     // Saves a PNG of the current frame; set by the renderer. False when it could not.
     std::function<bool(const std::string& path)> screenshot;
+    // The current frame's pixels as shown (the window's own, read back), at the design size;
+    // set by the renderer. Null when they cannot be read.
+    std::function<std::shared_ptr<SDL_Surface>()> shownFrame;
     // Where a tap on the object lands, in design pixels, or none when it has no collider on
     // screen; set by the physics and camera modules.
     std::function<std::optional<Vec2>(GameObject&)> screenPointOf;

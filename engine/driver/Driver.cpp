@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/render/PixelCompare.h"
 #include "engine/templates/ComponentRegistry.h"
 
 namespace vex {
@@ -317,6 +318,42 @@ std::string Driver::Dump() {
     return out.str();
 }
 
+void Driver::ExpectPixels(const std::vector<std::string>& a) {
+    int box[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        if (!FieldParse::ParseInt(a[size_t(i) + 1], box[i]) || box[i] < 0)
+            throw Failure{"a region is four whole numbers of design pixels, not " +
+                          Quote(a[size_t(i) + 1])};
+    if (box[2] == 0 || box[3] == 0) throw Failure{"the region is empty"};
+    double percent = kPixelPercent;
+    if (a.size() > 6 && (!FieldParse::ParseDouble(a[6], percent) || percent < 0 || percent > 100))
+        throw Failure{"PERCENT goes from 0 to 100, not " + Quote(a[6])};
+    std::filesystem::path shot = a[5];
+    if (!host_.referenceDir.empty() && shot.is_relative()) shot = host_.referenceDir / shot;
+    std::string error;
+    std::shared_ptr<SDL_Surface> reference = PixelCompare::LoadPng(shot.string(), error);
+    if (!reference) throw Failure{"cannot read the reference " + Quote(shot.string()) + ": " + error};
+    std::shared_ptr<SDL_Surface> shown = E().shownFrame ? E().shownFrame() : nullptr;
+    if (!shown) throw Failure{"the frame cannot be read"};
+    if (shown->w != reference->w || shown->h != reference->h)
+        throw Failure{Quote(shot.string()) + " is " + std::to_string(reference->w) + "x" +
+                      std::to_string(reference->h) + ", the frame " + std::to_string(shown->w) +
+                      "x" + std::to_string(shown->h)};
+    SDL_Rect region{box[0], box[1], box[2], box[3]};
+    if (region.x + region.w > shown->w || region.y + region.h > shown->h)
+        throw Failure{"the region reaches outside the " + std::to_string(shown->w) + "x" +
+                      std::to_string(shown->h) + " frame"};
+    PixelDifference d = PixelCompare::Region(*shown, *reference, region);
+    if (d.Percent() <= percent) return;
+    char figures[160];
+    std::snprintf(figures, sizeof figures, "%d of %d pixels (%.2f %%) differ, by up to %d", d.differing,
+                  d.compared, d.Percent(), d.largest);
+    std::string found = std::filesystem::path(a[5]).stem().string() + "-found.png";
+    bool saved = PixelCompare::SaveRegion(*shown, region, found);
+    throw Failure{std::string("the region does not match ") + Quote(a[5]) + ": " + figures +
+                  (saved ? "; what is shown is in " + found : "")};
+}
+
 void Driver::Execute(const std::vector<std::string>& a) {
     const std::string& cmd = a[0];
     auto need = [&](size_t min, size_t max, const char* usage) {
@@ -479,6 +516,9 @@ void Driver::Execute(const std::vector<std::string>& a) {
             throw Failure{"no log line contains " + Quote(a[1]) + "; last line: " +
                           (history.empty() ? std::string("(none)") : Quote(history.back()))};
         }
+    } else if (cmd == "expect-pixels") {
+        need(5, 6, "expect-pixels X Y W H SHOT [PERCENT]");
+        ExpectPixels(a);
     } else if (cmd == "restart") {
         need(0, 0, "restart");
         if (!host_.restart) throw Failure{"this host cannot restart"};

@@ -27,10 +27,18 @@ class GameObject;
 //   set-pref KEY VALUE                   integer, or text in quotes; saved at once
 //   expect PATH | expect-text PATH TEXT | expect-pref KEY VALUE | expect-scene NAME
 //   expect-log TEXT                      one of the log's last Log::kHistoryLines lines has TEXT
+//   expect-pixels X Y W H SHOT [PERCENT] the region (design pixels, origin top-left) of the
+//                                        frame as shown matches the same region of SHOT
 //   restart                              quit (hooks run), start the game again, same data
 //   quit
 //
 // and the game's own commands, when the host has a gameCommand.
+//
+// expect-pixels reads the frame as the player sees it: in a window, the window's own pixels.
+// SHOT is a PNG of the design size in the host's reference folder, typically a screenshot of
+// the same script run headless; at most PERCENT (default kPixelPercent) of the region's pixels
+// may have a colour channel more than PixelCompare::kChannelTolerance apart. On a mismatch the
+// region as shown is saved beside the working folder's files as SHOT's name with "-found.png".
 //
 // A PATH is an object name, or names from a root down joined by "/"; a plain name finds the
 // first active object of that name (depth first), a plain path the first branch that matches.
@@ -53,6 +61,7 @@ public:
     static constexpr int64_t kMaxWaitFrames = 3600000;    // an hour at a 1 ms step
     static constexpr size_t kMaxLineBytes = 64 * 1024;
     static constexpr size_t kMaxQuoted = 80;
+    static constexpr double kPixelPercent = 1.0;
 
     struct Host {
         std::function<Engine&()> engine;
@@ -60,6 +69,8 @@ public:
         // The game's own commands: true when it knows the command (args[0]), with `failure`
         // set when it failed. Unset: every other command is unknown.
         std::function<bool(const std::vector<std::string>& args, std::string& failure)> gameCommand;
+        // Where expect-pixels finds its SHOTs; empty: the working folder.
+        std::string referenceDir;
         // Frames the whole run may take (restarts included), -1 for no limit: the frame that
         // reaches it ends the script there, on the quit path, with exit code 0 and a log line.
         int64_t framesLimit = -1;
@@ -88,6 +99,7 @@ private:
     void Step();
     void Frames(int64_t count);
     void Seconds(double seconds);
+    void ExpectPixels(const std::vector<std::string>& args);
     // The active object at a path, or null with `why` set when the path's form or an index
     // explains the miss.
     GameObject* Resolve(const std::string& path, std::string& why);

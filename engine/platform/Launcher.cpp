@@ -40,8 +40,10 @@ std::string LaunchUsage(const std::string& program) {
            "[--language en|zh-Hans|zh-Hant] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n" + indent +
            "[--seed N] [--fixed-dt SECONDS] [--scene NAME] [--frames-limit N]\n" + indent +
            "[--resources DIR] [--show-template PATH]\n" + indent +
-           "[--renderer auto|software|accelerated] [--fps N] [--KEY VALUE]...\n"
+           "[--renderer auto|software|accelerated] [--fps N] [--reference-dir DIR]\n" + indent +
+           "[--KEY VALUE]...\n"
            "  --fps N: the window's frames a second (0: uncapped); by default the display's\n"
+           "  --reference-dir DIR: where the script's expect-pixels finds its shots\n"
            "  --KEY VALUE: a flag of the game's own (the game says which it takes)\n";
 }
 
@@ -60,6 +62,7 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& o, std::string& er
         if (arg == "--headless") o.headless = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--script") { if (!value(o.script)) return false; }
+        else if (arg == "--reference-dir") { if (!value(o.referenceDir)) return false; }
         else if (arg == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (arg == "--resources") { if (!value(o.resources)) return false; }
         else if (arg == "--scene") { if (!value(o.scene)) return false; }
@@ -291,6 +294,7 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
 
     if (!o.script.empty()) {
         Driver::Host host;
+        host.referenceDir = o.referenceDir;
         host.engine = [&]() -> Engine& { return *engine; };
         host.framesLimit = o.framesLimit;
         host.onFirstFrame = LogStartup;

@@ -16,6 +16,7 @@ class Engine;
 struct LaunchOptions {
     bool headless = false;
     std::string script;
+    std::string referenceDir;  // where the script's expect-pixels finds its shots; empty: here
     std::string dataDir;
     std::string language;      // en | zh-Hans | zh-Hant; empty: from the system locale
     std::string clock;         // "YYYY-MM-DD HH:MM:SS"; empty: the real clock

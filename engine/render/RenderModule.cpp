@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,6 +41,10 @@ RenderModule& RenderModule::Install(Engine& engine) {
         RenderModule* alive = owner->GetModule<RenderModule>();
         return alive && alive->Screenshot(path);
     };
+    engine.shownFrame = [owner]() -> std::shared_ptr<SDL_Surface> {
+        RenderModule* alive = owner->GetModule<RenderModule>();
+        return alive ? alive->ShownFrame() : nullptr;
+    };
     return *module;
 }
 
@@ -66,6 +72,39 @@ bool RenderModule::Screenshot(const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::shared_ptr<SDL_Surface> RenderModule::ShownFrame() {
+    auto own = [](SDL_Surface* s) { return std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface); };
+    if (!canvas_) {
+        if (!software_.Open()) return nullptr;
+        Renderer::Render(engine_.world, *software_.canvas);
+        return own(SDL_ConvertSurfaceFormat(software_.surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    // Drawn again rather than kept from the last frame: the world has not moved since, and
+    // what a GL back buffer holds after it was presented is undefined.
+    Renderer::Render(engine_.world, *canvas_);
+    int w = canvas_->OutputWidth(), h = canvas_->OutputHeight();
+    std::shared_ptr<SDL_Surface> output =
+        own(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!output || SDL_RenderReadPixels(window_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                        output->pixels, output->pitch) != 0) {
+        Log::Error(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+        return nullptr;
+    }
+    const Letterbox& fit = canvas_->Fit();
+    SDL_Rect design{int(std::lround(fit.offsetX)), int(std::lround(fit.offsetY)),
+                    int(std::lround(Screen::DesignWidth * fit.scale)),
+                    int(std::lround(Screen::DesignHeight * fit.scale))};
+    if (design.x == 0 && design.y == 0 && design.w == w && design.h == h &&
+        w == Screen::DesignWidth && h == Screen::DesignHeight)
+        return output;
+    std::shared_ptr<SDL_Surface> scaled = own(SDL_CreateRGBSurfaceWithFormat(
+        0, Screen::DesignWidth, Screen::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!scaled) return nullptr;
+    SDL_SetSurfaceBlendMode(output.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(output.get(), &design, scaled.get(), nullptr) != 0) return nullptr;
+    return scaled;
 }
 
 bool RenderModule::SaveSoftwareFrame(World& world, const std::string& path) {

@@ -18,7 +18,8 @@ class GameObject;
 // shown by the backend. Headless, nothing is drawn until a screenshot is asked for; then the
 // current world is drawn into a 1280×720 software surface.
 //
-// Install sets engine.screenshot (a PNG of the current frame in both backends). It leaves
+// Install sets engine.screenshot (a PNG of the current frame in both backends) and
+// engine.shownFrame (the frame's pixels as shown, see ShownFrame). It leaves
 // engine.screenPointOf alone: the physics adapter knows the colliders and can call
 // WorldToDesign for the camera part.
 class RenderModule : public EngineModule {
@@ -42,6 +43,11 @@ public:
 
     void RenderFrame();
     bool Screenshot(const std::string& path);
+    // The current frame as the player sees it, at the design size (1280×720, ARGB8888): in a
+    // window, drawn again to the window's renderer and read back from it, its letterboxed
+    // design area scaled to the design size when the window is larger; headless, the software
+    // frame that screenshots save. Null when it cannot be read.
+    std::shared_ptr<SDL_Surface> ShownFrame();
 
 private:
     // A software renderer over a design-size surface, made on the first screenshot and kept.

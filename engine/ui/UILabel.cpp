@@ -94,8 +94,11 @@ bool UILabel::SameStyle(const TextStyle& a, const TextStyle& b) {
            a.lineSpacing == b.lineSpacing;
 }
 
-void UILabel::DrawWidget(Canvas& canvas, Color tint) {
+void UILabel::BeforeDraw() {
     if (dirty_) UpdateLayout();
+}
+
+void UILabel::DrawWidget(Canvas& canvas, Color tint) {
     if (text_.empty() || textSize_.x <= 0) return;
     Affine2 matrix = transform().WorldMatrix();
     float density = std::max(canvas.OutputScale(matrix), 0.01f);

@@ -47,6 +47,7 @@ public:
     float PrintedScale() const { return scale_; }
 
 protected:
+    void BeforeDraw() override;
     void DrawWidget(Canvas& canvas, Color tint) override;
 
 private:

@@ -55,6 +55,7 @@ DrawOrder UIWidget::Order() const {
 }
 
 void UIWidget::Draw(Canvas& canvas) {
+    BeforeDraw();
     Color tint = FinalColor();
     // A size that is no finite number asks for nothing; any other is cut to the target by
     // the canvas, however large.

@@ -58,6 +58,10 @@ protected:
     // Draws the widget's own content with `tint` (colour with the final alpha), in local units
     // through transform().WorldMatrix().
     virtual void DrawWidget(Canvas& canvas, Color tint) = 0;
+    // Runs at the start of every Draw, before the empty-size test: a widget whose size follows
+    // its content (a label after SetText) brings the size up to date here, so a size left
+    // empty by an earlier content does not hide the new one.
+    virtual void BeforeDraw() {}
 
 private:
     static void AddPivotField(std::vector<FieldDef>& defs);

@@ -45,11 +45,13 @@ void EnemyDataController::LoadEnemyData() {
             item.Read("AbilityTW", e->AbilityTW);
             item.Read("CoinDrop", e->CoinDrop);
             item.RequireId(e->EnemyID, ids);
-            item.Require(e->Health >= 0, "Health below 0");
-            item.Require(e->Damage >= 0, "Damage below 0");
-            item.Require(e->MoveSpeed >= 0, "MoveSpeed below 0");
-            item.Require(e->AttackSpeed >= 0, "AttackSpeed below 0");
-            item.Require(e->Range >= 0, "Range below 0");
+            // Each fills a bar of the enemy-info dialog; a MoveSpeed of 0 never reaches the
+            // edge nor a unit, and gives a battle that cannot end.
+            item.RequireMember("Health", e->Health > 0, "Health must be above 0");
+            item.RequireMember("Damage", e->Damage > 0, "Damage must be above 0");
+            item.RequireMember("MoveSpeed", e->MoveSpeed > 0, "MoveSpeed must be above 0");
+            item.RequireMember("AttackSpeed", e->AttackSpeed > 0, "AttackSpeed must be above 0");
+            item.RequireMember("Range", e->Range > 0, "Range must be above 0");
             // Comma-separated whole numbers of coins, at least one.
             std::stringstream pieces(e->CoinDrop);
             std::string piece;
@@ -62,6 +64,7 @@ void EnemyDataController::LoadEnemyData() {
                              "CoinDrop piece \"" + piece + "\" is not a whole number of coins");
                 ++count;
             }
+            item.RequireMember("CoinDrop", count > 0, "CoinDrop is empty");
             collection->listEnemyData.push_back(std::move(e));
         });
     });

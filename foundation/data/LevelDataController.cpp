@@ -58,10 +58,14 @@ void LevelDataController::LoadLevelData() {
                     seqItem.Require(sequence.Time >= 0, "Time below 0");
                 });
             });
-            item.Require(level->NumberOfLanes >= 0, "NumberOfLanes below 0");
-            item.Require(level->NumberOfPositionsCanBuildUnitInLane >= 0,
-                         "NumberOfPositionsCanBuildUnitInLane below 0");
-            item.Require(level->NumberOfUnitsAllowedDead >= 0, "NumberOfUnitsAllowedDead below 0");
+            item.RequireMember("NumberOfLanes", level->NumberOfLanes >= 1,
+                               "NumberOfLanes must be above 0");
+            item.RequireMember("NumberOfPositionsCanBuildUnitInLane",
+                               level->NumberOfPositionsCanBuildUnitInLane >= 1,
+                               "NumberOfPositionsCanBuildUnitInLane must be above 0");
+            item.RequireMember("NumberOfUnitsAllowedDead", level->NumberOfUnitsAllowedDead >= 1,
+                               "NumberOfUnitsAllowedDead must be above 0");
+            item.RequireMember("Waves", !level->ListWaves.empty(), "no waves");
             item.Require(level->InitialGold >= 0, "InitialGold below 0");
             collection->listLevelData.push_back(std::move(level));
         });

@@ -29,8 +29,8 @@ void ProductDataController::LoadProductData() {
             item.Require(!p->ProductID.empty() && ids.insert(p->ProductID).second,
                          "empty or repeated id \"" + p->ProductID + "\"");
             item.Require(p->Type == "Gem" || p->Type == "Star", "Type must be \"Gem\" or \"Star\"");
-            item.Require(p->Value >= 0, "Value below 0");
-            item.Require(p->Price >= 0, "Price below 0");
+            item.RequireMember("Value", p->Value >= 1, "Value must be above 0");
+            item.RequireMember("Price", p->Price > 0, "Price must be above 0");
             collection->listProductData.push_back(std::move(p));
         });
     });

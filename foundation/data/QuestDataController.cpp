@@ -72,7 +72,8 @@ void QuestDataController::LoadQuestData() {
             item.Read("CurrentProgressValue", q->CurrentProgressValue);
             item.Read("CurrentStep", q->CurrentStep);
             item.RequireId(q->QuestID, ids);
-            item.Require(q->RequireValue.Value >= 0, "RequireValue below 0");
+            item.RequireMember("RequireValue", q->RequireValue.Value >= 1,
+                               "RequireValue must be above 0");
             item.Require(q->RequireValue.PercentIncreasePerStep >= 0 &&
                              q->Reward.PercentIncreasePerStep >= 0,
                          "a growth below 0");

@@ -55,7 +55,8 @@ void SkillDataController::LoadSkillData() {
                 item.Require(
                     s->SkillID == firstIds[at],
                     "position " + std::to_string(at) + " must hold skill \"" + firstIds[at] + "\"");
-            item.Require(s->TimeCountdown >= 0, "TimeCountdown below 0");
+            item.RequireMember("TimeCountdown", s->TimeCountdown > 0,
+                               "TimeCountdown must be above 0");
             item.Require(s->UnlockAtLevel >= 0, "UnlockAtLevel below 0");
             collection->listSkillsData.push_back(std::move(s));
         });

@@ -92,6 +92,14 @@ public:
             CheckAllClaimed();
             Fail(message);
         }
+        // As Require, reported at the line of MEMBER's element when the record has one (an
+        // absent member, which reads as 0 or empty, at the record's).
+        void RequireMember(const char* member, bool ok, const std::string& message) const {
+            if (ok) return;
+            CheckAllClaimed();
+            pugi::xml_node at = node_.child(member);
+            reader_.Fail(at ? at : node_, message);
+        }
         // The id of this record must be two digits ("01" ...) and not seen before in SEEN.
         void RequireId(const std::string& id, std::set<std::string>& seen) const;
 

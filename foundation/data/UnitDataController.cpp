@@ -73,15 +73,17 @@ void UnitDataController::LoadUnitData() {
             item.Read("TimeCountdownSelect", u->TimeCountdownSelect);
             item.Read("UnlockAtLevel", u->UnlockAtLevel);
             item.RequireId(u->UnitID, ids);
-            item.Require(u->Health >= 0, "Health below 0");
-            item.Require(u->Damage >= 0, "Damage below 0");
-            item.Require(u->Range >= 0, "Range below 0");
+            item.RequireMember("Health", u->Health > 0, "Health must be above 0");
+            item.RequireMember("Damage", u->Damage > 0, "Damage must be above 0");
+            item.RequireMember("Range", u->Range > 0, "Range must be above 0");
             item.Require(u->AttackSpeed >= 0 && u->AttackSpeed <= 70, "AttackSpeed outside 0..70");
             item.Require(u->Critical >= 0, "Critical below 0");
-            item.Require(u->NumberOfAmmoToReload >= -1,
-                         "NumberOfAmmoToReload below -1 (-1 means it never reloads)");
-            item.Require(u->NumberOfShootToUpgrade >= 0, "NumberOfShootToUpgrade below 0");
-            item.Require(u->Price >= 0, "Price below 0");
+            item.RequireMember("NumberOfAmmoToReload",
+                               u->NumberOfAmmoToReload == -1 || u->NumberOfAmmoToReload >= 1,
+                               "NumberOfAmmoToReload must be -1 (it never reloads) or at least 1");
+            item.RequireMember("NumberOfShootToUpgrade", u->NumberOfShootToUpgrade >= 1,
+                               "NumberOfShootToUpgrade must be above 0");
+            item.RequireMember("Price", u->Price >= 1, "Price must be above 0");
             item.Require(u->TimeCountdownSelect >= 0, "TimeCountdownSelect below 0");
             item.Require(u->UnlockAtLevel >= 0, "UnlockAtLevel below 0");
             collection->listUnitData.push_back(std::move(u));

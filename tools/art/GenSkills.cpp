@@ -2,7 +2,9 @@
 // (Skill_NN/Skill_NN_Icon, 96 x 96) and card (Skill_NN/Skill_NN_Card, 128 x 168), the locked
 // icon (skill_locked), the mine's frames (Skill_01/SkillAnimation 0-19 armed and blinking,
 // 20-32 the blast), the freeze area (Skill_02/freeze_area), and the air strike's plane
-// (Skill_03/airplane) and rocket frames (Skill_03/SkillAnimation 0-4 falling, 5-16 the blast).
+// (Skill_03/airplane) and rocket frames (Skill_03/SkillAnimation 0-4 falling, 5-16 the blast),
+// the air strike's target zone (Skill_03/target_zone), and the skill bar's socket (skill_slot)
+// and cooldown disc (skill_countdown).
 
 #include <cstdio>
 #include <functional>
@@ -193,10 +195,10 @@ void MineFrames() {
         Ink ink(c);
         if (i < 20) {
             // Armed: the light blinks, on for two frames in five.
-            Mine(ink, {64, 96}, 52, i % 5 < 2);
+            Mine(ink, {64, 96}, 68, i % 5 < 2);
         } else {
             float t = static_cast<float>(i - 20) / 12.0f;
-            if (i < 22) Mine(ink, {64, 96}, 52, true);
+            if (i < 22) Mine(ink, {64, 96}, 68, true);
             Blast(c, t, 31);
         }
         Save(c, "Skill_01/SkillAnimation/" + std::to_string(i));
@@ -241,6 +243,68 @@ void AirStrikeFrames() {
     }
 }
 
+// The skill bar's round socket: a steel ring with a dark well the icon sits in.
+void Slot() {
+    Canvas c(104, 104);
+    Ink ink(c);
+    Path ring;
+    ring.AddCircle({52, 52}, 48);
+    ink.Shape(ring, {kSteel, kSteelDark, 3.5f, 4, 2, 0.4f});
+    Path well;
+    well.AddCircle({52, 52}, 42);
+    ui::Gradient(ink, well, Color::Hex(0x3a3f48), Color::Hex(0x22262d), 10, 94);
+    ink.Flat(Stroke(well, 2.5f), kOutline, 0.9f);
+    Save(c, "skill_slot");
+}
+
+// The cooldown cover: a dark disc the size of the icon, swept away as the rest runs down.
+void Countdown() {
+    Canvas c(96, 96);
+    Ink ink(c);
+    Path disc;
+    disc.AddCircle({48, 48}, 44);
+    ink.Flat(disc, Color::Hex(0x10131a), 0.68f);
+    Save(c, "skill_countdown");
+}
+
+// The air strike's target zone, drawn at the size it shows at level 0 (400 x 120 design
+// pixels): a red band with hazard edges, down arrows where rockets fall and a crosshair centre.
+void TargetZone() {
+    const int w = 400, h = 120;
+    Canvas c(w, h);
+    Ink ink(c);
+    const Color red = Color::Hex(0xe8412c);
+    Path band;
+    band.AddRoundRect(4, 20, w - 8, h - 40, 14);
+    ink.Flat(band, red, 0.22f);
+    for (int x = 16; x < w - 16; x += 28) {
+        Path stripe;
+        stripe.AddPolygon({{static_cast<float>(x), 20}, {static_cast<float>(x) + 14, 20},
+                           {static_cast<float>(x) + 4, 30}, {static_cast<float>(x) - 10, 30}});
+        stripe.AddPolygon({{static_cast<float>(x), 90}, {static_cast<float>(x) + 14, 90},
+                           {static_cast<float>(x) + 4, 100}, {static_cast<float>(x) - 10, 100}});
+        c.Fill(Mask::Fill(stripe, w, h).Intersect(Mask::Fill(band, w, h)), Color::Hex(0xffd23a),
+               0.85f);
+    }
+    ink.Flat(Stroke(band, 4), kOutline, 0.9f);
+    ink.Flat(Stroke(band, 2), red);
+    for (float x : {84.0f, 316.0f}) {
+        Path arrow;
+        arrow.AddPolygon({{x - 9, 38}, {x + 9, 38}, {x + 9, 56}, {x + 18, 56}, {x, 78},
+                          {x - 18, 56}, {x - 9, 56}});
+        ink.Shape(arrow, {Color::Hex(0xffd23a), Color::Hex(0xd89a1a), 3.0f, 2, 0});
+    }
+    Path cross;
+    cross.AddCircle({200, 60}, 30);
+    ink.Flat(Stroke(cross, 6), kOutline, 0.9f);
+    ink.Flat(Stroke(cross, 3), kWhite);
+    for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}}) {
+        ink.Line({Vec2{200, 60} + d * 22.0f, Vec2{200, 60} + d * 42.0f}, 6, kOutline);
+        ink.Line({Vec2{200, 60} + d * 22.0f, Vec2{200, 60} + d * 42.0f}, 3, kWhite);
+    }
+    Save(c, "Skill_03/target_zone");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,5 +325,8 @@ int main(int argc, char** argv) {
     MineFrames();
     FreezeArea();
     AirStrikeFrames();
+    Slot();
+    Countdown();
+    TargetZone();
     return gOk ? 0 : 1;
 }

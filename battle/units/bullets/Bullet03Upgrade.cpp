@@ -1,12 +1,13 @@
 #include "battle/units/bullets/Bullet03Upgrade.h"
 
+#include "battle/actors/ActorTimer.h"
+
 #include "battle/zombies/EnemyController.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/hub/Master.h"
 
 void Bullet03Upgrade::OnStart() {
-    Master::WaitAndDo(
-        HitDelay, [this] { DelayedSendHit(); }, this, false);
+    ActorTimer::After(this, HitDelay, &Bullet03Upgrade::DelayedSendHit);
 }
 
 void Bullet03Upgrade::CollisionController(vex::GameObject*) {}

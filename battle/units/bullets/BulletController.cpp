@@ -1,5 +1,7 @@
 #include "battle/units/bullets/BulletController.h"
 
+#include "battle/actors/ClipWait.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -86,24 +88,7 @@ void BulletController::CollisionController(vex::GameObject* other) {
 }
 
 void BulletController::PlayAnimation(const std::string& state, std::function<void()> onDone) {
-    if (vex::Animator* anim = animator.Get()) anim->Play(state, true);
-    vex::Handle<BulletController> self(this);
-    // The delay belongs to the hub; the wait itself to the projectile, so it dies with it.
-    Master::WaitAndDo(
-        0.01f,
-        [self, onDone] {
-            BulletController* bullet = self.Get();
-            if (!bullet) return;
-            bullet->StartRoutine(0, false, [self, onDone]() -> std::optional<double> {
-                BulletController* b = self.Get();
-                const vex::Animator* anim = b ? b->animator.Get() : nullptr;
-                if (!anim) return std::nullopt;
-                if (anim->NormalizedTime() <= 1 || anim->IsInTransition()) return 0.0;
-                if (onDone) onDone();
-                return std::nullopt;
-            });
-        },
-        nullptr, false);
+    ClipWait::Play(this, animator, state, std::move(onDone), {.delayOnHub = true});
 }
 
 void BulletController::DestroySelf() {

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/match/MatchFixture.h"
 #include "battle/screen/EndingController.h"
+#include "battle/skills/SkillSelect.h"
 #include "battle/units/UnitSelect.h"
 #include "engine/device/WallClock.h"
 #include "engine/prefs/CommitFaults.h"
+#include "foundation/data/SkillDataController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/shell/Transition.h"
 
@@ -76,7 +79,8 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
     std::string units = "<UnitDataCollection><Units>";
     for (auto [id, unlock] : {std::pair{"01", 1}, {"02", 3}, {"03", 7}})
         units += std::string("<Unit><UnitID>") + id +
-                 "</UnitID><Price>50</Price>"
+                 "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
+                 "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
                  "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
                  std::to_string(unlock) + "</UnlockAtLevel></Unit>";
     Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
@@ -97,8 +101,24 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
               grid->Child(1)->transform.LocalPosition().x);
     EXPECT_LT(grid->Child(1)->transform.LocalPosition().x,
               grid->Child(2)->transform.LocalPosition().x);
-    // No skill bar template: no skill bar.
-    EXPECT_EQ(world().Find("Gameplay Root/SkillSelectGrid")->ChildCount(), 0u);
+    // The skill bar the same way, from the shipped skill table (the mine unlocks at level 5).
+    std::vector<SkillSelect*> skills =
+        world().Find("Gameplay Root/SkillSelectGrid")->GetComponentsInChildren<SkillSelect>();
+    ASSERT_EQ(skills.size(), Master::SkillData->listSkillsData.size());
+    for (size_t i = 0; i < skills.size(); ++i) {
+        EXPECT_EQ(skills[i]->skillData, Master::SkillData->listSkillsData[i]);
+        EXPECT_TRUE(skills[i]->isLock) << skills[i]->skillData->SkillID;
+    }
+}
+
+TEST_F(MatchTest, ASkillUnlocksOnTheLevelItNames) {
+    engine.prefs.SetInt("LastLevel", 4);
+    StartBattle();
+    std::vector<SkillSelect*> skills =
+        world().Find("Gameplay Root/SkillSelectGrid")->GetComponentsInChildren<SkillSelect>();
+    ASSERT_GE(skills.size(), 2u);
+    EXPECT_FALSE(skills[0]->isLock) << "the mine, at level 5";
+    EXPECT_TRUE(skills[1]->isLock) << "the freeze, at level 9";
 }
 
 TEST_F(MatchTest, PassiveGoldComesEveryPointTwoSecondsOfTheRunningMatchOnly) {
@@ -153,9 +173,12 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
         world().Clear();
         UIController::ResetDialogStack();
         // Nothing spawns on its own while a case plays out.
-        LevelPlan level{.allowedDead = c.allowed, .waves = {{SequencePlan{.time = 60}}}};
+        // A table refuses a level where no unit may die: that record is made in memory.
+        LevelPlan level{.allowedDead = std::max(c.allowed, 1),
+                        .waves = {{SequencePlan{.time = 60}}}};
         WriteLevels({level, level});
         StartBattle([&] { Master::LevelData->currentLevel = c.lastLevel ? 2 : 1; });
+        Level().currentLevelData->NumberOfUnitsAllowedDead = c.allowed;
         RunTo(kTitleGone);
         Level().totalSequences = 4;
         Level().totalSequenceIndex = c.allSpawned ? 4 : 3;
@@ -177,8 +200,9 @@ TEST_F(MatchTest, TheEndTestDecidesByTheFieldAndHandsOverTwoSecondsLater) {
 }
 
 TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
-    WriteLevels({LevelPlan{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 1}});
     StartBattle();
+    Driver().unitsDead = 1;
     Driver().CheckLevelComplete();  // the title still shows
     EXPECT_FALSE(Master::isLevelComplete);
     // The repeating test at 2 s, the first after the start at 1.77 s, ends it.
@@ -195,8 +219,9 @@ TEST_F(MatchTest, TheEndTestPassesOnceAndNotBeforeTheMatchRuns) {
 }
 
 TEST_F(MatchTest, TheEndTimerDiesWithTheDriver) {
-    WriteLevels({LevelPlan{.allowedDead = 0}});
+    WriteLevels({LevelPlan{.allowedDead = 1}});
     StartBattle();
+    Driver().unitsDead = 1;
     RunTo(2.05);
     ASSERT_TRUE(Master::isLevelComplete);
     world().Destroy(Driver().gameObject());

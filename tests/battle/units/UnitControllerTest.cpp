@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "battle/units/UnitFixture.h"
@@ -259,6 +263,94 @@ TEST_F(UnitActor, RiflemanFiresTwoHalfRoundsAndFinishesAShotAfterDying) {
     ASSERT_EQ(Bullets().size(), 2u);
     EXPECT_FLOAT_EQ(Bullets()[1]->damage, 20);
     EXPECT_TRUE(unit->action.Dead);
+}
+
+// Every kind's shot, plain and upgraded, from its first check with a zombie in reach: the clip's
+// animator speed (none: the action stays Idle), the round it takes, when each projectile comes
+// (seconds after the shot) and how long it lives (-1: until it strikes, here for good).
+TEST_F(UnitActor, EveryKindOpensItsShotWithItsOwnNumbers) {
+    struct Case {
+        const char* id;
+        bool upgraded;
+        float speed;  // -1: no shot clip
+        int roundsTaken;
+        std::vector<double> madeAt;
+        double life;
+    } cases[] = {
+        {"01", false, 0.28f, 1, {0.15, 0.45}, 3},
+        {"01", true, 0.22f, 1, {0.15, 0.45}, 3},
+        {"02", false, 0.5f, 0, {0}, 0.5},
+        {"02", true, 0.5f, 0, {0}, 0.5},
+        {"03", false, 1, 1, {0}, -1},
+        {"03", true, 1, 1, {0}, 0.25},
+        {"04", false, 1, 1, {0}, 4},
+        {"04", true, 1, 1, {0}, 4},
+        {"05", false, 0.5f, 1, {0}, -1},
+        {"05", true, 0.5f, 1, {0}, -1},
+        {"06", false, -1, 1, {0}, 0.4},
+        {"06", true, -1, 1, {0, 0.3}, 0.4},
+        {"07", false, 0.6f, 1, {0.1}, -1},
+        {"07", true, 0.6f, 1, {0.1}, -1},
+        {"08", false, -1, 1, {0}, 0.3},
+        {"08", true, -1, 1, {0, 0.25}, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.upgraded ? " upgraded" : ""));
+        // No collider: the projectiles stand still and strike nothing, so only their life ends
+        // them.
+        for (const char* suffix : {"", "_Upgrade"})
+            Write(std::string("Prefabs/Bullets/Bullet_") + c.id + suffix,
+                  R"(<Object name="B"><BulletController movement="0"/></Object>)");
+        UnitRow row;
+        row.id = c.id;
+        row.ammo = 5;
+        row.attackSpeed = 0;  // a countdown of 7: no second shot within the watch
+        Build({row});
+        UnitController* unit = Place(c.id);
+        unit->status.IsUpgraded = c.upgraded;
+        HitLog* zombie = Zombie(250);
+        ASSERT_TRUE(Until([&] { return unit->status.CurrentShoot > 0; }));
+        if (c.speed < 0) {
+            EXPECT_TRUE(unit->action.Idle);
+        } else {
+            EXPECT_TRUE(unit->action.Shoot);
+            EXPECT_FLOAT_EQ(unit->animator->speed, c.speed);
+        }
+        EXPECT_EQ(unit->status.CurrentAmmo, 5 - c.roundsTaken);
+        world().Destroy(zombie->gameObject());
+
+        // Frame by frame for five seconds: when each projectile is first seen and last seen.
+        struct Seen {
+            uint64_t order;
+            int first, last;
+        };
+        std::vector<Seen> seen;
+        const int frames = 5 * 60;
+        for (int frame = 0; frame <= frames; ++frame) {
+            for (BulletController* b : Bullets()) {
+                auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) {
+                    return s.order == b->CreationOrder();
+                });
+                if (it == seen.end())
+                    seen.push_back({b->CreationOrder(), frame, frame});
+                else
+                    it->last = frame;
+            }
+            Frames(1);
+        }
+        ASSERT_EQ(seen.size(), c.madeAt.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_NEAR(seen[i].first / 60.0, c.madeAt[i], 1.5 / 60);
+            if (c.life < 0)
+                EXPECT_EQ(seen[i].last, frames);
+            else
+                EXPECT_NEAR((seen[i].last - seen[i].first + 1) / 60.0, c.life, 1.5 / 60);
+        }
+        EXPECT_EQ(unit->status.CurrentShoot, 1);
+        world().Clear();
+        ResetSlots();
+        Template::ClearCache();
+    }
 }
 
 TEST_F(UnitActor, ShieldGuardNeverUsesItsMagazine) {

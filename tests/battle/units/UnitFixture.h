@@ -83,7 +83,9 @@ class UnitFieldTest : public EngineTest {
 protected:
     static constexpr float LaneY = 454;
 
-    UnitFieldTest() : EngineTest(1.0 / 60), previousRoots_(Resources::Roots()) {
+    // `step`: seconds per frame; Seconds and Until count frames of 1/60 s.
+    explicit UnitFieldTest(double step = 1.0 / 60)
+        : EngineTest(step), previousRoots_(Resources::Roots()) {
         PhysicsModule::Install(engine);
         AnimationModule::Install(engine);
         TweenModule::Install(engine);

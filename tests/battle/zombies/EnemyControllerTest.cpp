@@ -192,6 +192,38 @@ TEST_F(Zombies, EscapesOnceAtTheLeftEdgeAndIsGoneInThatFrame) {
     EXPECT_EQ(match->zombiesEscaped, 1);
 }
 
+// A zombie fast enough to jump the edge's trigger in one step (MoveSpeed 30 000: 3 world units
+// a frame) still escapes there, and one that would jump a unit stops at it and attacks it.
+TEST_F(Zombies, AFastZombieStillEscapesAtTheEdgeAndStillMeetsAUnitInItsLane) {
+    GameObject* edge = world().CreateObject("OutOfScreenLeft", field);
+    auto* box = edge->AddComponent<BoxCollider2D>();
+    box->size = {0.1f, 5};
+    box->isTrigger = true;
+    box->Rebuild();
+    match->outOfScreenPos[0] = Handle<GameObject>(edge);
+
+    EnemyController* runner = Spawn("02", 4.0f);
+    Handle<GameObject> gone(runner->gameObject());
+    Frames(1);
+    runner->data->MoveSpeed = 30000;
+    Frames(3);
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(match->zombiesEscaped, 1);
+    EXPECT_TRUE(lanes->listLanes[1].empty());
+
+    EnemyController* z = Spawn("01", 4.0f);
+    Handle<GameObject> stays(z->gameObject());
+    UnitAt(1.5f);
+    Frames(1);
+    z->data->MoveSpeed = 30000;
+    Seconds(0.5);
+    ASSERT_NE(stays, nullptr);
+    EXPECT_FLOAT_EQ(X(z), 1.5f) << "stopped at the unit, not past it";
+    EXPECT_TRUE(z->CheckIsCanAttack());
+    EXPECT_TRUE(z->action.Attack || z->action.Idle);
+    EXPECT_EQ(match->zombiesEscaped, 1);
+}
+
 TEST_F(Zombies, DiesAtTheNextHealthStepDropsItsCoinsCountsAKillAndFadesAway) {
     EnemyController* z = Spawn("01", 3);  // CoinDrop "3"
     Handle<GameObject> zombie(z->gameObject());

@@ -1,3 +1,10 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
 #include "engine/driver/Driver.h"
@@ -18,6 +25,7 @@ protected:
         Driver::Host host;
         host.engine = [this]() -> Engine& { return engine; };
         host.gameCommand = gameCommand;
+        host.referenceDir = referenceDir;
         host.framesLimit = framesLimit;
         host.onFirstFrame = [this] { ++firstFrames; };
         Driver driver(host);
@@ -28,6 +36,7 @@ protected:
     }
     std::string printed;
     std::function<bool(const std::vector<std::string>&, std::string&)> gameCommand;
+    std::string referenceDir;
     int64_t framesLimit = -1;
     int firstFrames = 0;
 };
@@ -282,6 +291,93 @@ TEST(WallClockText, ParseAndFormatAreStrictAndRoundTrip) {
         }
     }
     EXPECT_EQ(*WallClock::Parse("1970-01-02 00:00:01"), 86401);
+}
+
+}  // namespace
+}  // namespace vex::test
+
+namespace vex::test {
+namespace {
+
+// A design-size frame: a dark bar with a light "label" block in its left part, as a screen's
+// upper bar shows its title; `withLabel` false is the same bar with the label gone.
+std::shared_ptr<SDL_Surface> Frame(bool withLabel, Uint8 shade = 40) {
+    std::shared_ptr<SDL_Surface> s(
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, shade, shade / 2, 20));
+    if (withLabel) {
+        SDL_Rect label{120, 20, 240, 40};
+        SDL_FillRect(s.get(), &label, SDL_MapRGB(s->format, 255, 243, 214));
+    }
+    return s;
+}
+
+class PixelScripts : public Scripts {
+protected:
+    PixelScripts() {
+        // One folder a process: ctest runs the cases side by side.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("vex-pixels-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        IMG_SavePNG(Frame(true).get(), (folder / "bar.png").c_str());
+        referenceDir = folder.string();
+        engine.shownFrame = [this] { return shown; };
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+    }
+    ~PixelScripts() override {
+        std::filesystem::current_path(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder, previous;
+    std::shared_ptr<SDL_Surface> shown;
+};
+
+TEST_F(PixelScripts, ARegionMatchesWithinTheToleranceAndAVanishedLabelFails) {
+    // The frame as the reference shows it, and with a blend that rounds a little otherwise.
+    for (Uint8 shade : {40, 60}) {
+        shown = Frame(true, shade);
+        EXPECT_EQ(Run("expect-pixels 0 0 1280 80 bar.png\n"), 0) << printed;
+    }
+    // The title gone: most of its box differs, so the bar fails, and what was shown is kept.
+    shown = Frame(false);
+    EXPECT_EQ(Run("expect-pixels 0 0 400 80 bar.png\n"), 1);
+    EXPECT_THAT(printed, ::testing::HasSubstr("t.vxs:1: expect-pixels: the region does not "
+                                              "match \"bar.png\": 9600 of 32000 pixels (30.00 %)"));
+    EXPECT_THAT(printed, ::testing::HasSubstr("what is shown is in bar-found.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "bar-found.png"));
+    // A region away from the label still matches; a looser percentage lets the gap through.
+    EXPECT_EQ(Run("expect-pixels 400 0 880 80 bar.png\n"), 0) << printed;
+    EXPECT_EQ(Run("expect-pixels 0 0 400 80 bar.png 31\n"), 0) << printed;
+}
+
+TEST_F(PixelScripts, BadRegionsMissingShotsAndUnreadableFramesAreErrors) {
+    shown = Frame(true);
+    struct Case {
+        const char* script;
+        const char* printed;
+    } cases[] = {
+        {"expect-pixels 0 0 10 bar.png\n", "usage: expect-pixels X Y W H SHOT [PERCENT]"},
+        {"expect-pixels 0 0 -4 10 bar.png\n", "four whole numbers of design pixels, not \"-4\""},
+        {"expect-pixels 0 0 1.5 10 bar.png\n", "four whole numbers"},
+        {"expect-pixels 0 0 0 10 bar.png\n", "the region is empty"},
+        {"expect-pixels 1200 0 100 10 bar.png\n", "reaches outside the 1280x720 frame"},
+        {"expect-pixels 0 0 10 10 bar.png 101\n", "PERCENT goes from 0 to 100"},
+        {"expect-pixels 0 0 10 10 nowhere.png\n", "cannot read the reference"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_THAT(printed, ::testing::HasSubstr(c.printed)) << c.script;
+    }
+    std::shared_ptr<SDL_Surface> small(
+        SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    IMG_SavePNG(small.get(), (folder / "small.png").c_str());
+    EXPECT_EQ(Run("expect-pixels 0 0 10 10 small.png\n"), 1);
+    EXPECT_THAT(printed, ::testing::HasSubstr("is 640x360, the frame 1280x720"));
+    shown = nullptr;
+    EXPECT_EQ(Run("expect-pixels 0 0 10 10 bar.png\n"), 1);
+    EXPECT_THAT(printed, ::testing::HasSubstr("the frame cannot be read"));
 }
 
 }  // namespace

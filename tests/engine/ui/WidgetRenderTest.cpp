@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIFixture.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
 namespace vex::test {
@@ -161,6 +162,40 @@ TEST_F(WidgetRender, HugeFarAndNonFiniteWidgetsDrawOnlyWhatIsOnScreen) {
         for (int y = 0; y < 720; ++y)
             for (int x = 0; x < 1280; ++x) lit += !Near(At(x, y), 0, 0, 0);
         EXPECT_NEAR(lit, c.pixels, 2 * 720);
+    }
+}
+
+// A label whose text arrives after it was first drawn empty (a screen that fills its title at
+// its start, one frame after the scene was shown) draws the new text, in every overflow mode.
+TEST_F(WidgetRender, ALabelDrawnEmptyShowsTheTextItGetsLater) {
+    for (const char* overflow : {"None", "Wrap", "Shrink"}) {
+        SCOPED_TRACE(overflow);
+        world().Clear();
+        Build(std::string(R"(<Object name="UI Root" layer="UI"><UIRoot/>
+  <Object name="Camera" layer="UI"><Camera orthographicSize="1" cullingMask="UI" backgroundColor="0 0 0 1"/></Object>
+  <Object name="Bar" layer="UI"><UIPanel/>
+    <Object name="Title" layer="UI"><UILabel text="" fontSize="38" color="1 1 1 1" outline="4"
+      maxWidth="250" overflow=")") + overflow + R"("/></Object>
+  </Object>
+</Object>)");
+        auto lit = [&] {
+            Renderer::Render(world(), *canvas);
+            int n = 0;
+            for (int y = 320; y < 400; ++y)
+                for (int x = 500; x < 780; ++x) n += !Near(At(x, y), 0, 0, 0);
+            return n;
+        };
+        Frames(1);
+        EXPECT_EQ(lit(), 0);
+        world().Find("Title")->GetComponent<UILabel>()->SetText("Town Center");
+        Frames(1);
+        EXPECT_GT(lit(), 500);
+        world().Find("Title")->GetComponent<UILabel>()->SetText("");
+        Frames(1);
+        EXPECT_EQ(lit(), 0);
+        world().Find("Title")->GetComponent<UILabel>()->SetText("Shop");
+        Frames(1);
+        EXPECT_GT(lit(), 200);
     }
 }
 

@@ -229,9 +229,7 @@ protected:
     // link; the battle's own tests build each template.
     void CheckTemplates(const char* folder, const std::vector<std::string>& ids,
                         const std::string& prefix) {
-        if (!Resources::ResolveFolder(folder))
-            GTEST_SKIP() << "no " << folder << " yet: template existence is not checked until its "
-                         << "templates exist";
+        ASSERT_TRUE(Resources::ResolveFolder(folder)) << "no folder " << folder;
         for (const auto& id : ids)
             EXPECT_TRUE(Resources::Resolve(prefix + id, {".xml"})) << folder << " " << id;
     }
@@ -272,6 +270,10 @@ TEST_F(DataCheck, EverySkillHasItsTemplate) {
     std::vector<std::string> skills;
     for (const auto& s : t.skills->listSkillsData) skills.push_back(s->SkillID);
     CheckTemplates("Prefabs/Skills", skills, "Prefabs/Skills/Skill_");
+    // The bar's button and the air strike's two parts, which the skills load by name.
+    for (const char* part : {"Prefabs/Skills/SkillSelect", "Prefabs/Skills/Skill_03_Airplane",
+                             "Prefabs/Skills/Skill_03_Rocket"})
+        EXPECT_TRUE(Resources::Resolve(part, {".xml"})) << part;
 }
 
 TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
@@ -281,12 +283,12 @@ TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
           "<UnitDataCollection><Units><Unit><UnitID>01</UnitID><UnitName>A</UnitName>"
           "<UnitNameCN>A</UnitNameCN><UnitNameTW>A</UnitNameTW><Health>1</Health>"
           "<Damage>1</Damage><AttackSpeed>1</AttackSpeed><Range>1</Range>"
-          "<NumberOfAmmoToReload>0</NumberOfAmmoToReload>"
+          "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload>"
           "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade><Price>1</Price>"
           "<UnlockAtLevel>41</UnlockAtLevel></Unit></Units></UnitDataCollection>");
     Write(EnemyDataController::ResourcePath,
           "<EnemyDataCollection><Enemies><Enemy><EnemyID>01</EnemyID><EnemyName>W</EnemyName>"
-          "<EnemyNameCN>W</EnemyNameCN><Health>10</Health><Damage>0</Damage>"
+          "<EnemyNameCN>W</EnemyNameCN><Health>10</Health><Damage>1</Damage>"
           "<MoveSpeed>1</MoveSpeed><AttackSpeed>1</AttackSpeed><Range>1</Range>"
           "<Ability>a</Ability><AbilityCN>a</AbilityCN><AbilityTW>a</AbilityTW>"
           "<CoinDrop>1,2</CoinDrop></Enemy></Enemies></EnemyDataCollection>");
@@ -301,7 +303,7 @@ TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
     Write(LevelDataController::ResourcePath,
           "<LevelDataCollection><Levels><Level><NumberOfLanes>2</NumberOfLanes>"
           "<NumberOfPositionsCanBuildUnitInLane>3</NumberOfPositionsCanBuildUnitInLane>"
-          "<NumberOfUnitsAllowedDead>0</NumberOfUnitsAllowedDead><InitialGold>10</InitialGold>"
+          "<NumberOfUnitsAllowedDead>1</NumberOfUnitsAllowedDead><InitialGold>10</InitialGold>"
           "<Waves><Wave><Sequences><Sequence><Time>1</Time><Enemies>"
           "<Enemy><EnemyID>08</EnemyID><Lane>2</Lane></Enemy>"
           "</Enemies></Sequence></Sequences></Wave><Wave><Sequences/></Wave></Waves>"
@@ -309,29 +311,24 @@ TEST_F(DataCheck, ABrokenFixtureFailsWithEveryFaultNamed) {
     Write(QuestDataController::ResourcePath,
           "<QuestDataCollection><Quests><Quest><QuestID>01</QuestID><QuestName>K</QuestName>"
           "<QuestNameCN>K</QuestNameCN><QuestNameTW>K</QuestNameTW>"
-          "<RequireValue><Value>0</Value></RequireValue><Reward><Star>5</Star></Reward>"
+          "<RequireValue><Value>1</Value></RequireValue><Reward><Star>5</Star></Reward>"
           "</Quest></Quests></QuestDataCollection>");
     Write(ProductDataController::ResourcePath,
           "<ProductsCollection><Products><Product><ProductID>01</ProductID><Type>Gem</Type>"
-          "<Value>0</Value><Price>1</Price></Product></Products></ProductsCollection>");
+          "<Value>1</Value><Price>1</Price></Product></Products></ProductsCollection>");
     std::string found = Joined(CheckTables(Load()));
     for (const char* fault : {
-             "unit \"01\": NumberOfAmmoToReload must be -1 or at least 1",
              "unit \"01\": UnlockAtLevel 41 outside 1..40",
              "units: no unit \"02\"",
              "enemy \"01\": name missing",
-             "enemy \"01\": Damage must be above 0",
 
              "skill \"02\": UnlockAtLevel 0 outside 1..40",
              "levels: 1 levels, not 40",
-             "level 1: NumberOfUnitsAllowedDead must be above 0",
              "level 1 wave 1 sequence 1: zombie kind \"08\" is not in the enemy table",
              "level 1 wave 2: no sequence",
              "level 1: spawns \"08\", not walkers",
              "enemy \"01\": never spawned",
-             "quest \"01\": RequireValue must be above 0",
              "quests: no quest for counter \"10\"",
-             "product \"01\": Value must be above 0",
          })
         EXPECT_NE(found.find(fault), std::string::npos) << fault << "\nin:\n" << found;
 }

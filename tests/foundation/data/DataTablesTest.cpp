@@ -111,14 +111,47 @@ std::vector<const void*> Addresses(const std::vector<std::shared_ptr<Record>>& l
     return out;
 }
 
-const char* GoodEnemies = R"(<EnemyDataCollection><Enemies>
-<Enemy><EnemyID>01</EnemyID><Health>100</Health></Enemy>
-<Enemy><EnemyID>02</EnemyID><Health>80</Health></Enemy>
-</Enemies></EnemyDataCollection>)";
-const char* GoodLevels = R"(<LevelDataCollection><Levels>
-<Level><InitialGold>100</InitialGold></Level>
-<Level><InitialGold>150</InitialGold></Level>
-</Levels></LevelDataCollection>)";
+// MORE, after every member of DEFAULTS that MORE does not give itself: the values a record
+// needs to be playable, with the case's own in their place.
+std::string Members(const std::vector<std::pair<std::string, std::string>>& defaults,
+                    const std::string& more) {
+    std::string text;
+    for (const auto& [name, value] : defaults)
+        if (more.find("<" + name + ">") == std::string::npos &&
+            more.find("<" + name + "/>") == std::string::npos)
+            text += "<" + name + ">" + value + "</" + name + ">";
+    return text + more;
+}
+const std::vector<std::pair<std::string, std::string>> kUnitNeeds = {
+    {"Health", "1"},
+    {"Damage", "1"},
+    {"Range", "1"},
+    {"NumberOfAmmoToReload", "-1"},
+    {"NumberOfShootToUpgrade", "1"},
+    {"Price", "1"}};
+const std::vector<std::pair<std::string, std::string>> kEnemyNeeds = {
+    {"Health", "1"},      {"Damage", "1"}, {"MoveSpeed", "1"},
+    {"AttackSpeed", "1"}, {"Range", "1"},  {"CoinDrop", "1"}};
+const std::vector<std::pair<std::string, std::string>> kLevelNeeds = {
+    {"NumberOfLanes", "1"},
+    {"NumberOfPositionsCanBuildUnitInLane", "1"},
+    {"NumberOfUnitsAllowedDead", "1"},
+    {"Waves",
+     "<Wave><Sequences><Sequence><Enemies><Enemy><EnemyID>01</EnemyID><Lane>1</Lane></Enemy>"
+     "</Enemies></Sequence></Sequences></Wave>"}};
+std::string Enemy(const std::string& id, const std::string& more = "") {
+    return "<Enemy><EnemyID>" + id + "</EnemyID>" + Members(kEnemyNeeds, more) + "</Enemy>";
+}
+std::string Level(const std::string& more) {
+    return "<Level>" + Members(kLevelNeeds, more) + "</Level>";
+}
+
+const std::string GoodEnemies =
+    "<EnemyDataCollection><Enemies>\n" + Enemy("01", "<Health>100</Health>") + "\n" +
+    Enemy("02", "<Health>80</Health>") + "\n</Enemies></EnemyDataCollection>";
+const std::string GoodLevels =
+    "<LevelDataCollection><Levels>\n" + Level("<InitialGold>100</InitialGold>") + "\n" +
+    Level("<InitialGold>150</InitialGold>") + "\n</Levels></LevelDataCollection>";
 const char* GoodQuests = R"(<QuestDataCollection><Quests>
 <Quest><QuestID>01</QuestID><RequireValue><Value>10</Value></RequireValue></Quest>
 </Quests></QuestDataCollection>)";
@@ -165,7 +198,7 @@ std::string Records(const std::string& root, const std::string& wrapper,
 // line, and a reload that meets one keeps the previous records.
 TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
     auto unit = [](const std::string& id, const std::string& more) {
-        return "<Unit><UnitID>" + id + "</UnitID>" + more + "</Unit>";
+        return "<Unit><UnitID>" + id + "</UnitID>" + Members(kUnitNeeds, more) + "</Unit>";
     };
     auto units = [&](std::initializer_list<std::string> r) {
         return Records("UnitDataCollection", "Units", r);
@@ -174,11 +207,22 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         UnitDataController::ResourcePath, units({unit("01", ""), unit("02", "")}),
         {{"repeated id", units({unit("01", ""), unit("01", "")}), 4, "the id \"01\" is used twice"},
          {"id of one digit", units({unit("1", "")}), 3, "the id \"1\" is not two digits"},
-         {"negative price", units({unit("01", "<Price>-5</Price>")}), 3, "Price below 0"},
+         {"negative price", units({unit("01", "<Price>-5</Price>")}), 3, "Price must be above 0"},
+         {"free", units({unit("01", "<Price>0</Price>")}), 3, "Price must be above 0"},
+         {"no health", units({unit("01", "<Health>0</Health>")}), 3, "Health must be above 0"},
+         {"no range given",
+          units({"<Unit><UnitID>01</UnitID><Health>1</Health><Damage>1</Damage>"
+                 "<Price>1</Price></Unit>"}),
+          3, "Range must be above 0"},
+         {"no ammo", units({unit("01", "<NumberOfAmmoToReload>0</NumberOfAmmoToReload>")}), 3,
+          "NumberOfAmmoToReload must be -1"},
+         {"never upgrades",
+          units({unit("01", "<NumberOfShootToUpgrade>0</NumberOfShootToUpgrade>")}), 3,
+          "NumberOfShootToUpgrade must be above 0"},
          {"attack speed past the fastest", units({unit("01", "<AttackSpeed>71</AttackSpeed>")}), 3,
           "AttackSpeed outside 0..70"},
          {"ammo below -1", units({unit("01", "<NumberOfAmmoToReload>-2</NumberOfAmmoToReload>")}),
-          3, "NumberOfAmmoToReload below -1"}},
+          3, "NumberOfAmmoToReload must be -1"}},
         [](UnitDataController& c) { c.LoadUnitData(); },
         [](UnitDataController& c) { return Addresses(c.listUnitData); });
 
@@ -187,19 +231,31 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
     };
     Check<EnemyDataController>(
         EnemyDataController::ResourcePath, GoodEnemies,
-        {{"repeated id",
-          enemies({"<Enemy><EnemyID>01</EnemyID></Enemy>", "<Enemy><EnemyID>01</EnemyID></Enemy>"}),
-          4, "the id \"01\" is used twice"},
-         {"negative health", enemies({"<Enemy><EnemyID>01</EnemyID><Health>-1</Health></Enemy>"}),
-          3, "Health below 0"},
-         {"coins that are no number",
-          enemies({"<Enemy><EnemyID>01</EnemyID><CoinDrop>1,x</CoinDrop></Enemy>"}), 3,
-          "CoinDrop piece \"x\" is not a whole number of coins"}},
+        {{"repeated id", enemies({Enemy("01"), Enemy("01")}), 4, "the id \"01\" is used twice"},
+         {"negative health", enemies({Enemy("01", "<Health>-1</Health>")}), 3,
+          "Health must be above 0"},
+         {"coins that are no number", enemies({Enemy("01", "<CoinDrop>1,x</CoinDrop>")}), 3,
+          "CoinDrop piece \"x\" is not a whole number of coins"},
+         {"no coins", enemies({Enemy("01", "<CoinDrop></CoinDrop>")}), 3, "CoinDrop is empty"},
+         // A zombie that never moves never reaches the edge nor a unit: the battle cannot end.
+         {"standing still, at its own line",
+          enemies({"<Enemy><EnemyID>01</EnemyID><Health>1</Health><Damage>1</Damage>"
+                   "<AttackSpeed>1</AttackSpeed><Range>1</Range><CoinDrop>1</CoinDrop>",
+                   "<MoveSpeed>0</MoveSpeed></Enemy>"}),
+          4, "MoveSpeed must be above 0"},
+         {"walking backwards", enemies({Enemy("01", "<MoveSpeed>-30</MoveSpeed>")}), 3,
+          "MoveSpeed must be above 0"},
+         {"no speed given",
+          enemies({"<Enemy><EnemyID>01</EnemyID><Health>1</Health><Damage>1</Damage></Enemy>"}), 3,
+          "MoveSpeed must be above 0"},
+         {"no attack speed", enemies({Enemy("01", "<AttackSpeed>0</AttackSpeed>")}), 3,
+          "AttackSpeed must be above 0"}},
         [](EnemyDataController& c) { c.LoadEnemyData(); },
         [](EnemyDataController& c) { return Addresses(c.listEnemyData); });
 
     auto skill = [](const std::string& id, const std::string& more) {
-        return "<Skill><SkillID>" + id + "</SkillID>" + more + "</Skill>";
+        return "<Skill><SkillID>" + id + "</SkillID>" + Members({{"TimeCountdown", "1"}}, more) +
+               "</Skill>";
     };
     auto skills = [](std::initializer_list<std::string> r) {
         return Records("SkillDataCollection", "Skills", r);
@@ -213,7 +269,11 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
          {"negative cooldown",
           skills(
               {skill("01", "<TimeCountdown>-1</TimeCountdown>"), skill("02", ""), skill("03", "")}),
-          3, "TimeCountdown below 0"}},
+          3, "TimeCountdown must be above 0"},
+         {"no cooldown",
+          skills(
+              {skill("01", "<TimeCountdown>0</TimeCountdown>"), skill("02", ""), skill("03", "")}),
+          3, "TimeCountdown must be above 0"}},
         [](SkillDataController& c) { c.LoadSkillData(); },
         [](SkillDataController& c) { return Addresses(c.listSkillsData); });
 
@@ -223,10 +283,19 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
     Check<LevelDataController>(
         LevelDataController::ResourcePath, GoodLevels,
         {{"gold at the bottom of the range",
-          levels({"<Level><InitialGold>-2147483648</InitialGold></Level>"}), 3,
-          "InitialGold below 0"},
-         {"negative lanes", levels({"<Level><NumberOfLanes>-3</NumberOfLanes></Level>"}), 3,
-          "NumberOfLanes below 0"},
+          levels({Level("<InitialGold>-2147483648</InitialGold>")}), 3, "InitialGold below 0"},
+         {"negative lanes", levels({Level("<NumberOfLanes>-3</NumberOfLanes><Waves/>")}), 3,
+          "NumberOfLanes must be above 0"},
+         {"no lanes given", levels({"<Level><InitialGold>100</InitialGold></Level>"}), 3,
+          "NumberOfLanes must be above 0"},
+         {"nowhere to build",
+          levels({Level(
+              "<NumberOfPositionsCanBuildUnitInLane>0</NumberOfPositionsCanBuildUnitInLane>")}),
+          3, "NumberOfPositionsCanBuildUnitInLane must be above 0"},
+         {"no unit may die",
+          levels({Level("<NumberOfUnitsAllowedDead>0</NumberOfUnitsAllowedDead>")}), 3,
+          "NumberOfUnitsAllowedDead must be above 0"},
+         {"no waves", levels({Level("<Waves/>")}), 3, "no waves"},
          {"a spawn beyond the lanes",
           levels({"<Level><NumberOfLanes>2</NumberOfLanes>",
                   "<Waves><Wave><Sequences><Sequence><Enemies>",
@@ -240,27 +309,36 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         [](LevelDataController& c) { c.LoadLevelData(); },
         [](LevelDataController& c) { return Addresses(c.levelDataCollection->listLevelData); });
 
+    const std::string need = "<RequireValue><Value>1</Value></RequireValue>";
     auto quests = [](std::initializer_list<std::string> r) {
         return Records("QuestDataCollection", "Quests", r);
     };
     Check<QuestDataController>(
         QuestDataController::ResourcePath, GoodQuests,
         {{"repeated id",
-          quests({"<Quest><QuestID>01</QuestID></Quest>", "<Quest><QuestID>01</QuestID></Quest>"}),
+          quests({"<Quest><QuestID>01</QuestID>" + need + "</Quest>",
+                  "<Quest><QuestID>01</QuestID>" + need + "</Quest>"}),
           4, "the id \"01\" is used twice"},
          {"negative reward",
-          quests({"<Quest><QuestID>01</QuestID><Reward><Gem>-5</Gem></Reward></Quest>"}), 3,
-          "a reward below 0"},
+          quests(
+              {"<Quest><QuestID>01</QuestID>" + need + "<Reward><Gem>-5</Gem></Reward></Quest>"}),
+          3, "a reward below 0"},
          {"negative growth",
-          quests({"<Quest><QuestID>01</QuestID><RequireValue><PercentIncreasePerStep>-1"
-                  "</PercentIncreasePerStep></RequireValue></Quest>"}),
-          3, "a growth below 0"}},
+          quests({"<Quest><QuestID>01</QuestID><RequireValue><Value>1</Value>"
+                  "<PercentIncreasePerStep>-1</PercentIncreasePerStep></RequireValue></Quest>"}),
+          3, "a growth below 0"},
+         {"met by nothing", quests({"<Quest><QuestID>01</QuestID></Quest>"}), 3,
+          "RequireValue must be above 0"},
+         {"a requirement of 0",
+          quests({"<Quest><QuestID>01</QuestID><RequireValue><Value>0</Value></RequireValue>"
+                  "</Quest>"}),
+          3, "RequireValue must be above 0"}},
         [](QuestDataController& c) { c.LoadQuestData(); },
         [](QuestDataController& c) { return Addresses(c.questDataCollection->listQuestData); });
 
     auto product = [](const std::string& id, const std::string& type, const std::string& price) {
-        return "<Product><ProductID>" + id + "</ProductID><Type>" + type + "</Type><Price>" +
-               price + "</Price></Product>";
+        return "<Product><ProductID>" + id + "</ProductID><Type>" + type +
+               "</Type><Value>1</Value><Price>" + price + "</Price></Product>";
     };
     auto products = [](std::initializer_list<std::string> r) {
         return Records("ProductsCollection", "Products", r);
@@ -269,7 +347,11 @@ TEST_F(MalformedTables, UnplayableValuesAreRefusedWithFileAndLine) {
         ProductDataController::ResourcePath, products({product("gems_1", "Gem", "0.99")}),
         {{"repeated id", products({product("a", "Gem", "1"), product("a", "Star", "1")}), 4,
           "empty or repeated id \"a\""},
-         {"negative price", products({product("a", "Gem", "-0.99")}), 3, "Price below 0"},
+         {"negative price", products({product("a", "Gem", "-0.99")}), 3, "Price must be above 0"},
+         {"free", products({product("a", "Gem", "0")}), 3, "Price must be above 0"},
+         {"pays nothing",
+          products({"<Product><ProductID>a</ProductID><Type>Gem</Type><Price>1</Price></Product>"}),
+          3, "Value must be above 0"},
          {"unknown currency", products({product("a", "Coin", "1")}), 3,
           "Type must be \"Gem\" or \"Star\""}},
         [](ProductDataController& c) { c.LoadProductData(); },

@@ -6,12 +6,21 @@
 namespace vex::test {
 namespace {
 
+// What every level needs to be playable: a lane with a build position, a unit that may die
+// and a wave that spawns a walker.
+const char* const kPlayable =
+    "<NumberOfLanes>1</NumberOfLanes>"
+    "<NumberOfPositionsCanBuildUnitInLane>1</NumberOfPositionsCanBuildUnitInLane>"
+    "<NumberOfUnitsAllowedDead>1</NumberOfUnitsAllowedDead>"
+    "<Waves><Wave><Sequences><Sequence><Time>0</Time><Enemies><Enemy><EnemyID>01</EnemyID>"
+    "<Lane>1</Lane></Enemy></Enemies></Sequence></Sequences></Wave></Waves>";
+
 // `n` levels whose LevelIndex elements all say 7; level k has k * 100 initial gold.
 std::string Levels(int n) {
     std::string s = "<LevelDataCollection><Levels>";
     for (int k = 1; k <= n; ++k)
         s += "<Level><LevelIndex>7</LevelIndex><InitialGold>" + std::to_string(k * 100) +
-             "</InitialGold></Level>";
+             "</InitialGold>" + kPlayable + "</Level>";
     return s + "</Levels></LevelDataCollection>";
 }
 
@@ -56,12 +65,13 @@ TEST_F(LevelTable, WavesSequencesAndSpawnsInAnyChildOrder) {
           <Wave/>
         </Waves>
         <NumberOfUnitsAllowedDead>4</NumberOfUnitsAllowedDead>
+        <NumberOfPositionsCanBuildUnitInLane>2</NumberOfPositionsCanBuildUnitInLane>
         <NumberOfLanes>3</NumberOfLanes>
       </Level></Levels></LevelDataCollection>)");
     auto level = c->GetLevelDataByIndex(1);
     EXPECT_EQ(level->NumberOfLanes, 3);
     EXPECT_EQ(level->NumberOfUnitsAllowedDead, 4);
-    EXPECT_EQ(level->NumberOfPositionsCanBuildUnitInLane, 0);  // absent: the default
+    EXPECT_EQ(level->NumberOfPositionsCanBuildUnitInLane, 2);
     ASSERT_EQ(level->ListWaves.size(), 2u);
     EXPECT_TRUE(level->ListWaves[1].ListSequences.empty());
     const auto& seqs = level->ListWaves[0].ListSequences;

@@ -16,7 +16,8 @@ TEST_F(Products, LoadsInTableOrderAndMissingMembersKeepDefaults) {
           "<Product><ProductID>01</ProductID><ProductSKU>a.b</ProductSKU>"
           "<IsConsumable>true</IsConsumable><Type>Gem</Type><Value>100</Value>"
           "<Price>0.99</Price></Product>"
-          "<Product><ProductID>02</ProductID><Type>Star</Type><Value>5000</Value></Product>"
+          "<Product><ProductID>02</ProductID><Type>Star</Type><Value>5000</Value>"
+          "<Price>4.99</Price></Product>"
           "</Products></ProductsCollection>");
     ProductDataController* table = Make<ProductDataController>("Products");
     ASSERT_EQ(table->listProductData.size(), 2u);

@@ -27,8 +27,19 @@ std::string Table(const std::string& items) {
     return "<QuestDataCollection><Quests>" + items + "</Quests></QuestDataCollection>";
 }
 
-const char* ThreeLevels = R"(<LevelDataCollection><Levels>
-<Level/><Level/><Level/></Levels></LevelDataCollection>)";
+// N levels, each with what a level needs to be playable.
+std::string PlayableLevels(int n) {
+    std::string text = "<LevelDataCollection><Levels>";
+    for (int k = 0; k < n; ++k)
+        text +=
+            "<Level><NumberOfLanes>1</NumberOfLanes>"
+            "<NumberOfPositionsCanBuildUnitInLane>1</NumberOfPositionsCanBuildUnitInLane>"
+            "<NumberOfUnitsAllowedDead>1</NumberOfUnitsAllowedDead><Waves><Wave><Sequences>"
+            "<Sequence><Enemies><Enemy><EnemyID>01</EnemyID><Lane>1</Lane></Enemy></Enemies>"
+            "</Sequence></Sequences></Wave></Waves></Level>";
+    return text + "</Levels></LevelDataCollection>";
+}
+const std::string ThreeLevels = PlayableLevels(3);
 
 class QuestTable : public DataTableTest {
 protected:
@@ -127,14 +138,20 @@ TEST_F(QuestTable, StoredStepAndProgressReplaceTheFilesValues) {
     EXPECT_EQ(c->GetQuestDataByID("04"), nullptr);
 }
 
-TEST_F(QuestTable, AbsentRequirementAndRewardAreAllZero) {
-    QuestDataController* c = Load(Table("<Quest><QuestID>07</QuestID></Quest>"));
+// An absent reward and growths read as 0; an absent requirement would be met by nothing at
+// all, so the load refuses it.
+TEST_F(QuestTable, AbsentRewardIsAllZeroAndAnAbsentRequirementIsRefused) {
+    QuestDataController* c =
+        Load(Table("<Quest><QuestID>07</QuestID><RequireValue><Value>2</Value></RequireValue>"
+                   "</Quest>"));
     auto q = c->GetQuestDataByID("07");
-    EXPECT_EQ(q->RequireValue.Value, 0);
+    EXPECT_EQ(q->RequireValue.Value, 2);
     EXPECT_EQ(q->RequireValue.PercentIncreasePerStep, 0);
     EXPECT_EQ(q->Reward.Star, 0);
     EXPECT_EQ(q->Reward.Gem, 0);
-    EXPECT_TRUE(q->IsComplete());
+    EXPECT_FALSE(q->IsComplete());
+    Write(QuestDataController::ResourcePath, Table("<Quest><QuestID>07</QuestID></Quest>"));
+    EXPECT_THROW(c->LoadQuestData(), LoadError);
 }
 
 TEST_F(QuestTable, TheLoadStoresStarsHeldAndLosingStarsLowersThem) {

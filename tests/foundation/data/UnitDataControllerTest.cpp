@@ -181,7 +181,9 @@ TEST_F(Units, UnlockAnnouncementNamesTheExactLevelsUnits) {
 
 TEST_F(Units, LoadRules) {
     // A unit without its Chinese name loads with it empty.
-    WriteTable("<Unit><UnitID>01</UnitID><UnitName>A</UnitName><Price>5</Price></Unit>");
+    WriteTable("<Unit><UnitID>01</UnitID><UnitName>A</UnitName><Health>1</Health>"
+               "<Damage>1</Damage><Range>1</Range><NumberOfAmmoToReload>-1</NumberOfAmmoToReload>"
+               "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade><Price>5</Price></Unit>");
     UnitDataController* table = Make<UnitDataController>("Units");
     Frames(1);
     ASSERT_EQ(table->listUnitData.size(), 1u);

@@ -305,8 +305,12 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
     for (const auto& [lane, v] : view) {
         if (freePlates[lane].empty()) continue;
         float score;
+        bool wantsWall = !v.wall && (v.kinds.count("04") || v.kinds.count("06"));
         if (v.units == 0) {
             score = 1000 + (v.zombies > 0 ? 500 - v.nearestZombieX : 0);
+        } else if (wantsWall) {
+            // A brute or a bomber and no wall in front: the wall goes in whatever else holds.
+            score = 800 - v.nearestZombieX;
         } else {
             if (!anyZombie) continue;
             score = v.threat - kDefenceWorth * v.defence;

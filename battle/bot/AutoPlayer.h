@@ -25,7 +25,8 @@ class UnitSelect;
 //   3. tap a unit whose magazine is empty (and that is not reloading already);
 //   4. hold every lane, then answer the lane under the most pressure: a lane nobody holds
 //      gets the cheapest shooter first (the one with the nearest zombie first; while that
-//      shooter's button rests, another shooter only when a zombie is on its way there); then
+//      shooter's button rests, another shooter only when a zombie is on its way there), and a
+//      lane with a brute or a bomber and no wall gets a wall; then
 //      each lane's threat is its zombies' health weighed by kind and by how far they have come,
 //      its defence the units in it, and a lane whose threat outweighs its defence gets the
 //      unit that answers what is in it (a wall for a brute or a bomber, reach for a rock

@@ -28,7 +28,7 @@ constexpr int kLevels = 40;
 // The budget's extra growth per level past the fifth.
 constexpr double kClimb = 0.035;
 // And a step over levels 6 to 10, where the first upgrades make the most difference.
-constexpr double kEarlyClimb = 0.2;
+constexpr double kEarlyClimb = 0.1;
 
 struct Kind {
     const char* id;
@@ -113,7 +113,7 @@ double Budget(int l) {
 }
 // Seconds between the sequences of a wave: the pressure rises as the level goes up.
 double Gap(int l) {
-    return l <= 5 ? 7.5 - 0.1 * (l - 1) : std::max(1.5, 6.5 - 0.15 * (l - 5));
+    return l <= 5 ? 7.5 - 0.1 * (l - 1) : std::max(1.5, 5.0 - 0.1 * (l - 5));
 }
 double HalfSteps(double s) {
     return std::round(s * 2) / 2;
@@ -199,7 +199,7 @@ Level Make(int l) {
             std::swap(zombies[i - 1], zombies[static_cast<size_t>(rng.Range(0, int(i) - 1))]);
 
         // Group into sequences: several lanes at once, more of them on later levels.
-        const int maxGroup = std::min(lv.lanes, l <= 5 ? 1 + l / 8 : 1 + l / 6);
+        const int maxGroup = std::min(lv.lanes, l <= 5 ? 1 + l / 8 : 1 + l / 5);
         std::vector<Sequence> seqs;
         size_t at = 0;
         while (at < zombies.size()) {

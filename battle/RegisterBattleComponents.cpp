@@ -34,6 +34,7 @@
 #include "battle/zombies/Enemy03.h"
 #include "battle/zombies/Enemy04.h"
 #include "battle/zombies/Enemy05.h"
+#include "battle/match/ClosedLanes.h"
 #include "battle/zombies/Enemy06.h"
 #include "battle/zombies/Enemy07.h"
 #include "battle/zombies/Enemy09.h"
@@ -48,6 +49,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<GameplayController>();
     ComponentRegistry::Register<LevelController>();
     ComponentRegistry::Register<LaneController>();
+    ComponentRegistry::Register<ClosedLanes>();
 
     // screen/
     ComponentRegistry::Register<UIControllerGameplay>();

@@ -27,6 +27,9 @@
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
 #include "battle/RegisterBattleComponents.h"
+#include "battle/skills/SkillController.h"
+#include "battle/skills/Skill_01.h"
+#include "battle/skills/Skill_03_Rocket.h"
 #include "battle/units/UnitController.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -296,6 +299,122 @@ BENCHMARK(BM_BattleWorstMomentDraw)
     ->ArgName("zombies")
     ->Arg(17)
     ->Arg(200)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
+
+// The worst moment with the skills at work on top: a placed mine in front of a zombie, a
+// freeze over the densest lane, and two air strikes over two other lanes, all released at
+// once, as the skill bar's release does it (the skills' own Set).
+void SetOffSkills(vex::Engine& engine) {
+    GameplayController* driver = Master::Gameplay.Get();
+    LaneController* lanes = Master::Lane.Get();
+    if (!driver || !lanes) return;
+    std::vector<vex::GameObject*> targets;  // the first zombie of each lane, in lane order
+    for (const auto& [lane, list] : lanes->listLanes) {
+        auto zombies = lanes->GetCharactersInLaneByTag(lane, "Enemy");
+        if (!zombies.empty()) targets.push_back(zombies.front());
+    }
+    if (targets.size() < 4) return;
+    auto make = [&](const char* id, vex::Vec3 at) {
+        vex::GameObject* skill =
+            vex::UITools::AddChild(driver->skillsRoot.Get(), Master::GetSkillPrefabByID(id));
+        skill->transform.SetPosition(at);
+        SkillController* controller = skill->GetComponentInChildren<SkillController>();
+        controller->EnsureStarted();
+        return controller;
+    };
+    // The mine armed where the first lane's zombie walks into it.
+    auto* mine = static_cast<Skill_01*>(make("01", targets[0]->transform.Position()));
+    mine->isPlaced = true;
+    if (vex::BoxCollider2D* box = mine->boxCollider.Get()) box->SetEnabled(true);
+    mine->transform().SetLocalPosition({-40, 86, 0});
+    make("02", targets[1]->transform.Position())->Set();
+    make("03", targets[2]->transform.Position())->Set();
+    make("03", targets[3]->transform.Position())->Set();
+    engine.Frame();
+}
+
+// (a') As (a) with 17 zombies, the skills set off at the first measured frame: 180 frames (3 s)
+// cover the airplanes' crossing, the rockets' fall and their blasts, the mine's blast and the
+// freeze.
+void BM_BattleWorstMomentSkillsFrame(benchmark::State& state) {
+    RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
+        if (args[0] != "bench-run") return false;
+        BuildWorstMoment(engine, 17);
+        vex::World& world = engine.world;
+        PhysicsFloor floor(MoversOf(world), -8.0f, 8.0f);
+        SetOffSkills(engine);
+        std::vector<double> frames, floors;
+        int rocketsMost = 0;
+        for (auto _ : state) {
+            auto t0 = Clock::now();
+            floor.Frame(float(kDt));
+            auto t1 = Clock::now();
+            engine.Frame();
+            auto t2 = Clock::now();
+            floors.push_back(Seconds(t0, t1));
+            frames.push_back(Seconds(t1, t2));
+            state.SetIterationTime(frames.back());
+            rocketsMost = std::max(rocketsMost, CountOf(world, (Skill_03_Rocket*)nullptr));
+        }
+        state.counters["rockets_most"] = rocketsMost;
+        state.counters["median_us"] = Median(frames) * 1e6;
+        state.counters["floor_us"] = Median(floors) * 1e6;
+        state.counters["x_floor"] = Median(floors) > 0 ? Median(frames) / Median(floors) : 0;
+        return true;
+    });
+}
+BENCHMARK(BM_BattleWorstMomentSkillsFrame)
+    ->Iterations(180)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3);
+
+// (c') The same moment drawn 1.2 s after the skills went off (rockets falling and bursting,
+// the mine's blast, the frozen zombies), beside the raw SDL floor for the same pictures.
+void BM_BattleWorstMomentSkillsDraw(benchmark::State& state) {
+    RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
+        if (args[0] != "bench-run") return false;
+        BuildWorstMoment(engine, 17);
+        SetOffSkills(engine);
+        for (int i = 0; i < 72; ++i) engine.Frame();
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        {
+            vex::Canvas canvas(renderer);
+            DrawFloor floor(renderer, engine.world);
+            vex::Renderer::Render(engine.world, canvas);
+            if (const char* path = std::getenv("VEX_BENCH_SAVE_SKILLS_FRAME"))
+                IMG_SavePNG(surface, path);
+            std::vector<double> draws, floors;
+            for (auto _ : state) {
+                auto t0 = Clock::now();
+                floor.Frame();
+                benchmark::DoNotOptimize(surface->pixels);
+                auto t1 = Clock::now();
+                vex::Renderer::Render(engine.world, canvas);
+                benchmark::DoNotOptimize(surface->pixels);
+                auto t2 = Clock::now();
+                floors.push_back(Seconds(t0, t1));
+                draws.push_back(Seconds(t1, t2));
+                state.SetIterationTime(draws.back());
+            }
+            state.counters["rockets"] = CountOf(engine.world, (Skill_03_Rocket*)nullptr);
+            state.counters["median_ms"] = Median(draws) * 1e3;
+            state.counters["floor_ms"] = Median(floors) * 1e3;
+            state.counters["x_floor"] = Median(floors) > 0 ? Median(draws) / Median(floors) : 0;
+            state.counters["quads"] = double(canvas.DrawCount());
+            state.counters["floor_quads"] = double(floor.CopyCount());
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return true;
+    });
+}
+BENCHMARK(BM_BattleWorstMomentSkillsDraw)
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

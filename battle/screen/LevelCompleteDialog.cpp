@@ -17,9 +17,11 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/services/RewardController.h"
 #include "foundation/services/SocialController.h"
 #include "foundation/shell/EffectController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/Saturating.h"
 #include "foundation/wallet/StatsController.h"
@@ -43,8 +45,7 @@ void After(LevelCompleteDialog* dialog, float seconds, void (LevelCompleteDialog
 
 template <class W>
 vex::Handle<W> RequireWidget(vex::GameObject* root, const std::string& name) {
-    vex::GameObject* child = Master::GetChildByName(root, name);
-    W* widget = child ? child->GetComponent<W>() : nullptr;
+    W* widget = Widgets::Find<W>(root, name);
     if (!widget)
         throw std::runtime_error("LevelCompleteDialog: no \"" + name + "\" with its widget");
     return vex::Handle<W>(widget);
@@ -108,15 +109,11 @@ int LevelCompleteDialog::StarsFor(int unitsDead, int numberOfUnitsAllowedDead) {
 }
 
 const char* LevelCompleteDialog::PictureFor(bool victory) {
-    switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN:
-            return victory ? Pictures::VictoryCN : Pictures::DefeatCN;
-        case AdControl::LanguageGroup::TW:
-            return victory ? Pictures::VictoryTW : Pictures::DefeatTW;
-        case AdControl::LanguageGroup::EN:
-            break;
-    }
-    return victory ? Pictures::Victory : Pictures::Defeat;
+    if (victory)
+        return PickByGroup(CurrentLanguageGroup(), Pictures::VictoryCN, Pictures::VictoryTW,
+                           Pictures::Victory);
+    return PickByGroup(CurrentLanguageGroup(), Pictures::DefeatCN, Pictures::DefeatTW,
+                       Pictures::Defeat);
 }
 
 void LevelCompleteDialog::OnOpen(const std::vector<std::string>& args,

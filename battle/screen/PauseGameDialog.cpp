@@ -5,12 +5,12 @@
 #include "battle/match/GameplayController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
+#include "foundation/shell/Widgets.h"
 
 namespace {
 
 vex::Handle<vex::UILabel> RequireLabel(vex::GameObject* root, const std::string& name) {
-    vex::GameObject* child = Master::GetChildByName(root, name);
-    vex::UILabel* label = child ? child->GetComponent<vex::UILabel>() : nullptr;
+    vex::UILabel* label = Widgets::Find<vex::UILabel>(root, name);
     if (!label) throw std::runtime_error("PauseGameDialog: no \"" + name + "\" with its label");
     return vex::Handle<vex::UILabel>(label);
 }

@@ -5,8 +5,6 @@
 
 #include "battle/match/GameplayController.h"
 #include "battle/match/LevelController.h"
-#include "foundation/shell/LoopTween.h"
-#include "foundation/tutorial/TutorialController.h"
 #include "engine/device/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +16,10 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/LanguageGroup.h"
+#include "foundation/shell/LoopTween.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/tutorial/TutorialController.h"
 
 namespace {
 
@@ -45,14 +46,7 @@ void Play(const std::string& sound, float volume) {
 const std::string& FontOfGroup() {
     if (AdControl* ads = AdControl::control.Get()) return ads->getFont();
     static const std::string cn = kFontCN, tw = kFontTW, en = kFontEN;
-    switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN:
-            return cn;
-        case AdControl::LanguageGroup::TW:
-            return tw;
-        default:
-            return en;
-    }
+    return *PickByGroup(CurrentLanguageGroup(), &cn, &tw, &en);
 }
 
 int CurrentLevel() {
@@ -134,14 +128,7 @@ void UIControllerGameplay::OnUpdate() {
 }
 
 std::string UIControllerGameplay::LevelLabelText(int level) {
-    switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN:
-            return "关卡 " + std::to_string(level);
-        case AdControl::LanguageGroup::TW:
-            return "關卡 " + std::to_string(level);
-        default:
-            return "Level " + std::to_string(level);
-    }
+    return PickByGroup(CurrentLanguageGroup(), "关卡 ", "關卡 ", "Level ") + std::to_string(level);
 }
 
 void UIControllerGameplay::RefreshHud() {

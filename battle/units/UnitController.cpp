@@ -18,12 +18,14 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UITools.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
 
 namespace {
@@ -31,9 +33,8 @@ namespace {
 // Where the reload and upgrade hints point, from the unit's world position (world units).
 const vex::Vec3 kTutorialArrowOffset{0, 0.13f, 0};
 
-// The upgrade price as the label shows it: the shortest decimal that reads back as the number
-// ("37.5", "75").
-std::string PriceText(float price) {
+// The shortest decimal that reads back as the number ("37.5", "100").
+std::string NumberText(float price) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, price);
     return std::string(buffer, result.ptr);
@@ -62,7 +63,7 @@ const vex::MessageTable& UnitController::Messages() const {
 
 std::string UnitController::DumpInfo() const {
     std::string out = "unit=" + unitID + " action=" + ActionName();
-    out += " hp=" + PriceText(status.CurrentHealth);
+    out += " hp=" + NumberText(status.CurrentHealth);
     out += " ammo=" + std::to_string(status.CurrentAmmo);
     out += " shots=" + std::to_string(status.CurrentShoot);
     out += " lane=" + std::to_string(status.CurrentLane);
@@ -94,20 +95,16 @@ void UnitController::AssignObjects() {
     auto object = [self](const char* name) {
         return vex::Handle<vex::GameObject>(Master::GetChildByName(self, name));
     };
-    auto widget = [self]<class W>(const char* name, vex::Handle<W>& out) {
-        vex::GameObject* child = Master::GetChildByName(self, name);
-        out = child ? child->GetComponent<W>() : nullptr;
-    };
     normalSpawnBullet = object("NormalSpawnBullet");
     upgradeSpawnBullet = object("UpgradeSpawnBullet");
     healthShootBar = object("HealthShootBar");
-    widget("HealthBar", healthBar);
-    widget("ShootBar", shootBar);
+    healthBar = Widgets::Find<vex::UIProgressBar>(self, "HealthBar");
+    shootBar = Widgets::Find<vex::UIProgressBar>(self, "ShootBar");
     reloadAlert = object("ReloadAlert");
     upgradeAlert = object("UpgradeAlert");
-    widget("UpgradeBar", upgradeBar);
-    widget("PriceLabelUpgrade", priceUpgrade);
-    widget("FreezeEffect", freezeEffect);
+    upgradeBar = Widgets::Find<vex::UIProgressBar>(self, "UpgradeBar");
+    priceUpgrade = Widgets::Find<vex::UILabel>(self, "PriceLabelUpgrade");
+    freezeEffect = Widgets::Find<vex::UIBasicSprite>(self, "FreezeEffect");
 
     Show(healthShootBar, false);
     Show(reloadAlert, false);
@@ -163,7 +160,8 @@ void UnitController::SetActive(bool active) {
     SetTimeToShoot();
     Idle();
     StartControllers();
-    if (vex::UILabel* label = priceUpgrade.Get()) label->SetText(PriceText(UpgradePrice()));
+    if (vex::UILabel* label = priceUpgrade.Get())
+        label->SetText(std::to_string(UpgradeGoldNeeded()));
 }
 
 void UnitController::StartControllers() {
@@ -517,6 +515,15 @@ float UnitController::UpgradePrice() const {
     return data ? static_cast<float>(data->Price) * 1.5f : 0;
 }
 
+int UnitController::UpgradeGoldNeeded() const {
+    const float price = UpgradePrice();
+    int gold = static_cast<int>(std::ceil(price));
+    // The test is a float comparison: step to the first whole amount it lets through.
+    while (static_cast<float>(gold) < price) ++gold;
+    while (gold > 0 && static_cast<float>(gold - 1) >= price) --gold;
+    return gold;
+}
+
 void UnitController::UpgradeController() {
     if (action.Dead || status.IsFreezing || !data) return;
     status.IsCanUpgrade = status.CurrentShoot >= data->NumberOfShootToUpgrade && !status.IsUpgraded;
@@ -552,6 +559,17 @@ void UnitController::UpgradeController() {
     if (vex::UILabel* label = priceUpgrade.Get())
         label->color =
             isEnoughGold ? vex::Color{1, 235 / 255.0f, 4 / 255.0f, 1} : vex::Color{1, 0, 0, 1};
+    ShowBadgeLoud(isEnoughGold);
+}
+
+void UnitController::ShowBadgeLoud(bool loud) {
+    vex::GameObject* badge = upgradeAlert.Get();
+    if (!badge) return;
+    // A badge the player cannot pay for yet stays small and half seen, so a crowded field
+    // is not led by offers that do nothing; its price keeps the red that says why.
+    const float scale = loud ? 1.0f : kQuietBadgeScale;
+    badge->transform.SetLocalScale({scale, scale, 1});
+    if (auto* picture = badge->GetComponent<vex::UITexture>()) picture->color.a = loud ? 1.0f : kQuietBadgeAlpha;
 }
 
 void UnitController::StartUpgrading() {

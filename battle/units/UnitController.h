@@ -175,6 +175,12 @@ public:
 
     // The in-battle upgrade price: Price x 1.5, tested as a real number, paid truncated.
     float UpgradePrice() const;
+    // The whole gold a player must hold for UpgradePrice to pass (38 for 37.5): what the price
+    // label shows, since gold is whole everywhere the player sees it.
+    int UpgradeGoldNeeded() const;
+    // The upgrade badge's size and picture alpha while the gold does not cover the upgrade.
+    static constexpr float kQuietBadgeScale = 0.7f;
+    static constexpr float kQuietBadgeAlpha = 0.55f;
     bool IsMagazineEmpty() const;
     bool IsTouchHeld() const { return isTouchHeld; }
     bool IsShooting() const { return isShooting; }
@@ -195,6 +201,8 @@ protected:
     void UpdateSprite();
     // Shows or hides an object held by a handle; nothing when it is gone.
     static void Show(const vex::Handle<vex::GameObject>& object, bool shown);
+    // The upgrade badge at full size and alpha (LOUD) or small and faint.
+    void ShowBadgeLoud(bool loud);
     template <class W>
     static void ShowWidget(const vex::Handle<W>& widget, bool shown);
     bool IsShown(const vex::Handle<vex::GameObject>& object) const;

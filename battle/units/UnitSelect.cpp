@@ -5,7 +5,6 @@
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
-#include "foundation/tutorial/TutorialController.h"
 #include "battle/units/UnitController.h"
 #include "engine/device/Random.h"
 #include "engine/input/Input.h"
@@ -19,6 +18,8 @@
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/shell/Widgets.h"
+#include "foundation/tutorial/TutorialController.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ const vex::Color kUnaffordableTint{159 / 255.0f, 159 / 255.0f, 159 / 255.0f, 1};
 const vex::Color kAffordablePrice{1, 237 / 255.0f, 0, 1};
 const vex::Color kUnaffordablePrice{1, 0, 0, 1};
 const vex::Color kLockedIcon{1, 1, 1, 0.7f};
+// The price tag as the player can pay it (a dark tag, the price in yellow on a dark outline)
+// and while the gold falls short (a pale tag, the price in red), so the two read apart at a
+// glance and the red digits stand on a light ground.
+const char* const kPriceTag = "Textures/UI/Gameplay/price_tag";
+const char* const kPriceTagShort = "Textures/UI/Gameplay/price_tag_short";
 
 // The lane number after the "_" of a lane object's name ("Lane_2" is 2); 0 when unreadable.
 int LaneNumberOf(const vex::GameObject* lane) {
@@ -62,13 +68,9 @@ void UnitSelect::SetInfo() {
     spriteRenderers.clear();
     for (vex::UIBasicSprite* sprite : self->GetComponentsInChildren<vex::UIBasicSprite>())
         spriteRenderers.emplace_back(sprite);
-    auto widget = [self]<class W>(const char* name, vex::Handle<W>& out) {
-        vex::GameObject* child = Master::GetChildByName(self, name);
-        out = child ? child->GetComponent<W>() : nullptr;
-    };
-    widget("Icon", icon);
-    widget("PriceLabel", priceLabel);
-    widget("BGCountdown", countdown);
+    icon = Widgets::Find<vex::UIBasicSprite>(self, "Icon");
+    priceLabel = Widgets::Find<vex::UILabel>(self, "PriceLabel");
+    countdown = Widgets::Find<vex::UIBasicSprite>(self, "BGCountdown");
     priceObject = Master::GetChildByName(self, "Price");
     blockByEnemy = Master::GetChildByName(self, "BlockByEnemy");
     if (vex::GameObject* block = blockByEnemy.Get()) block->SetActive(false);
@@ -144,6 +146,11 @@ void UnitSelect::RefreshState() {
             sprite->color = affordable ? kAvailableTint : kUnaffordableTint;
     if (vex::UILabel* label = priceLabel.Get())
         label->color = affordable ? kAffordablePrice : kUnaffordablePrice;
+    if (vex::GameObject* price = priceObject.Get())
+        if (auto* tag = price->GetComponent<vex::UIBasicSprite>()) {
+            const char* look = affordable ? kPriceTag : kPriceTagShort;
+            if (tag->TexturePath() != look) tag->SetTexture(look);
+        }
     if (isCountingDown) isCanSelect = false;
 }
 

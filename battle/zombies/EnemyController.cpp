@@ -63,9 +63,12 @@ float Distance(vex::Vec3 a, vex::Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-// Seconds a hit keeps the zombie flashed.
-constexpr double kHitFlashTime = 0.12;
-const vex::Color kHitFlash{1.0f, 0.55f, 0.5f, 1.0f};
+// A hit blinks the picture with a light warm tint for kHitFlashTime seconds (scaled time); a
+// zombie under steady fire blinks at most once every kHitFlashGap seconds, so it is never held
+// tinted and keeps the colours its kind is known by.
+constexpr double kHitFlashTime = 0.07;
+constexpr double kHitFlashGap = 0.25;
+const vex::Color kHitFlash{1.0f, 0.84f, 0.8f, 1.0f};
 const vex::Color kFrozenTint{0.55f, 0.85f, 1.0f, 1.0f};
 
 }  // namespace
@@ -205,8 +208,8 @@ void EnemyController::ApplyTint() {
     if (!renderer) return;
     vex::Color tint{1, 1, 1, 1};
     if (status.IsFreezing && !action.Dead) tint = kFrozenTint;
-    if (lastHitTime >= 0 && vex::Time::ScaledSinceStart() - lastHitTime < kHitFlashTime)
-        tint = kHitFlash;
+    if (hitFlashStart >= 0 && vex::Time::ScaledSinceStart() - hitFlashStart < kHitFlashTime)
+        tint = {tint.r * kHitFlash.r, tint.g * kHitFlash.g, tint.b * kHitFlash.b, 1};
     renderer->color = {tint.r, tint.g, tint.b, renderer->color.a};
 }
 
@@ -338,7 +341,8 @@ void EnemyController::GetHit(float damage, bool isCrit) {
         damage *= 2.0f;
     }
     status.CurrentHealth -= damage;
-    lastHitTime = vex::Time::ScaledSinceStart();
+    const double now = vex::Time::ScaledSinceStart();
+    if (hitFlashStart < 0 || now - hitFlashStart >= kHitFlashGap) hitFlashStart = now;
 }
 
 void EnemyController::GetFreeze(float seconds) {
@@ -449,22 +453,9 @@ void EnemyController::DestroySelf() {
 
 void EnemyController::DropGoldController() {
     if (!data) return;
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : data->CoinDrop) {
-        if (c == ',') {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    const std::string& chosen = parts[size_t(vex::Random::Range(0, int(parts.size())))];
-    int count = 0;
-    if (!vex::FieldParse::ParseInt(chosen, count))
-        throw std::runtime_error("enemy " + data->EnemyID + ": CoinDrop part \"" + chosen +
-                                 "\" is not a whole number");
+    const std::vector<int>& drops = data->coinDrops;
+    if (drops.empty()) return;
+    const int count = drops[size_t(vex::Random::Range(0, int(drops.size())))];
     if (count <= 0) return;
     vex::GameObject* parent = GameplayRoot();
     auto coin = Master::GetGameObjectInPrefabs(kGoldDropPath);

@@ -174,8 +174,8 @@ protected:
     // A one-shot sound at `volume` (-1: the default) through the hub's audio.
     static void PlayOneShot(const std::string& name, float volume);
 
-    // Seconds of scaled time since the last hit, for the hit flash.
-    double lastHitTime = -1;
+    // When the last hit flash began (seconds of scaled time since start); -1 before any.
+    double hitFlashStart = -1;
 
 private:
     void AssignObjects();

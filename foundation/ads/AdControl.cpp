@@ -29,17 +29,6 @@ int LineOf(const std::string& text, ptrdiff_t offset) {
 }
 }  // namespace
 
-AdControl::LanguageGroup AdControl::GroupOf(vex::DeviceLanguage language) {
-    switch (language) {
-        case vex::DeviceLanguage::ChineseSimplified:
-            return LanguageGroup::CN;
-        case vex::DeviceLanguage::ChineseTraditional:
-            return LanguageGroup::TW;
-        default:
-            return LanguageGroup::EN;
-    }
-}
-
 void AdControl::Awake() {
     // Read once per run: a change of the device language shows at the next launch.
     AssignLanguage = vex::Application::SystemLanguage();
@@ -266,17 +255,9 @@ std::string AdControl::getWording(int index) const {
     if (index < 0 || index >= int(std::size(kWordings)))
         throw std::out_of_range("getWording: no word " + std::to_string(index) + " (0 to 7)");
     const Wording& w = kWordings[index];
-    switch (Group()) {
-        case LanguageGroup::CN: return w.cn;
-        case LanguageGroup::TW: return w.tw;
-        default: return w.en;
-    }
+    return PickByGroup(Group(), w.cn, w.tw, w.en);
 }
 
 const std::string& AdControl::getFont() const {
-    switch (Group()) {
-        case LanguageGroup::CN: return fontCN;
-        case LanguageGroup::TW: return fontTW;
-        default: return fontEN;
-    }
+    return *PickByGroup(Group(), &fontCN, &fontTW, &fontEN);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "foundation/ads/AdService.h"
+#include "foundation/services/LanguageGroup.h"
 
 // The advert controller: loads an interstitial and a rewarded video, shows them when asked,
 // logs every event of the advertising service, and pays a watched video into the wallet. It
@@ -24,10 +25,6 @@
 //   </Ads>
 class AdControl : public vex::Component {
 public:
-    // How every reader maps the device language: Chinese without a script or simplified gives
-    // CN, traditional gives TW, any other language EN.
-    enum class LanguageGroup { CN, TW, EN };
-
     static vex::Handle<AdControl> control;
     // Makes the advertising service for the first controller; none means the local stand-in.
     // Tests and a real advert SDK put theirs here before the controller wakes.
@@ -63,8 +60,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static LanguageGroup GroupOf(vex::DeviceLanguage language);
-    LanguageGroup Group() const { return GroupOf(AssignLanguage); }
+    // The text group of AssignLanguage (foundation/services/LanguageGroup.h).
+    LanguageGroup Group() const { return LanguageGroupOf(AssignLanguage); }
 
     // Entry `index` (0 to 7) of the small word table in the current group; an index outside
     // the table throws std::out_of_range.

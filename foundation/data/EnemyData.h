@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // One zombie kind, as read from the table, or a new record grown for a level
 // (EnemyDataController::UpgradeEnemy). Members in file order.
@@ -18,4 +19,6 @@ struct EnemyData {
     std::string AbilityCN;
     std::string AbilityTW;
     std::string CoinDrop;  // coin counts separated by ","; a kill draws one uniformly
+    // CoinDrop's counts, parsed once when the table loads (empty for a record made elsewhere).
+    std::vector<int> coinDrops;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
+#include "foundation/data/Growth.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/hub/Master.h"
@@ -62,6 +63,7 @@ void EnemyDataController::LoadEnemyData() {
                 item.Require(!piece.empty() && ec == std::errc() &&
                                  end == piece.data() + piece.size() && coins >= 0,
                              "CoinDrop piece \"" + piece + "\" is not a whole number of coins");
+                e->coinDrops.push_back(coins);
                 ++count;
             }
             item.RequireMember("CoinDrop", count > 0, "CoinDrop is empty");
@@ -87,14 +89,15 @@ std::shared_ptr<EnemyData> EnemyDataController::UpgradeEnemy(const std::string& 
     auto grown = std::make_shared<EnemyData>();
     grown->EnemyID = base->EnemyID;
     grown->EnemyName = base->EnemyName;
-    grown->Health = Master::IncreaseValues(base->Health, steps, EnemyUpgradePercent::Health);
-    grown->Damage = Master::IncreaseValues(base->Damage, steps, EnemyUpgradePercent::Damage);
+    grown->Health = Growth::IncreaseValues(base->Health, steps, EnemyUpgradePercent::Health);
+    grown->Damage = Growth::IncreaseValues(base->Damage, steps, EnemyUpgradePercent::Damage);
     grown->MoveSpeed =
-        Master::IncreaseValues(base->MoveSpeed, steps, EnemyUpgradePercent::MoveSpeed);
+        Growth::IncreaseValues(base->MoveSpeed, steps, EnemyUpgradePercent::MoveSpeed);
     grown->AttackSpeed =
-        Master::IncreaseValues(base->AttackSpeed, steps, EnemyUpgradePercent::AttackSpeed);
+        Growth::IncreaseValues(base->AttackSpeed, steps, EnemyUpgradePercent::AttackSpeed);
     grown->Range = base->Range;
     grown->CoinDrop = base->CoinDrop;
+    grown->coinDrops = base->coinDrops;
     return grown;
 }
 

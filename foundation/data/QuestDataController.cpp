@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "foundation/data/Growth.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/hub/Master.h"
@@ -30,7 +31,7 @@ void StoreAndSave(const std::string& key, int value) {
 // Requirements and rewards are whole amounts: the grown value truncated towards zero, and
 // clamped so that a long run of steps cannot overflow the int.
 int Grow(int value, int steps, float percent) {
-    float grown = Master::IncreaseValues(static_cast<float>(value), steps, percent);
+    float grown = Growth::IncreaseValues(static_cast<float>(value), steps, percent);
     if (!(grown < 2147483520.0f)) return grown > 0 ? INT_MAX : 0;  // also NaN
     if (grown <= -2147483520.0f) return INT_MIN;
     return static_cast<int>(grown);

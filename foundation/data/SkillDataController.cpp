@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/SaveGroup.h"
 #include "engine/scene/World.h"
+#include "foundation/data/Growth.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/hub/Master.h"
@@ -86,7 +87,7 @@ void SkillDataController::LoadUpgradeSkill() {
 }
 
 float SkillDataController::IncreaseSkillValue(float value, int level) const {
-    return Master::IncreaseValues(value, level, percentIncreasePerUpgrade);
+    return Growth::IncreaseValues(value, level, percentIncreasePerUpgrade);
 }
 
 void SkillDataController::SetSkillWithUpgrade() {

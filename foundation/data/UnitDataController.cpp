@@ -11,8 +11,10 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/SaveGroup.h"
 #include "foundation/ads/AdControl.h"
+#include "foundation/data/Growth.h"
 #include "foundation/data/TableReader.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/wallet/StatsController.h"
 
 UnitDataController::BattleDialogOpener UnitDataController::ShowBattleDialog;
@@ -184,27 +186,14 @@ std::shared_ptr<UnitData> UnitDataController::GetUnitDataWithUpgradeByID(
     auto r = std::make_shared<UnitData>();
     r->UnitID = t->UnitID;
     // The run's language lives in the advert controller; before it wakes, the device's.
-    AdControl::LanguageGroup group = AdControl::control
-                                         ? AdControl::control->Group()
-                                         : AdControl::GroupOf(vex::Application::SystemLanguage());
-    switch (group) {
-        case AdControl::LanguageGroup::CN:
-            r->UnitName = t->UnitNameCN;
-            break;
-        case AdControl::LanguageGroup::TW:
-            r->UnitName = t->UnitNameTW;
-            break;
-        case AdControl::LanguageGroup::EN:
-            r->UnitName = t->UnitName;
-            break;
-    }
+    r->UnitName = PickByGroup(CurrentLanguageGroup(), t->UnitNameCN, t->UnitNameTW, t->UnitName);
     r->Health =
-        Master::IncreaseValues(t->Health, u->Health, percentIncreasePerUpgrade.at("Health"));
+        Growth::IncreaseValues(t->Health, u->Health, percentIncreasePerUpgrade.at("Health"));
     r->Damage =
-        Master::IncreaseValues(t->Damage, u->Damage, percentIncreasePerUpgrade.at("Damage"));
-    r->Range = Master::IncreaseValues(t->Range, u->Range, percentIncreasePerUpgrade.at("Range"));
+        Growth::IncreaseValues(t->Damage, u->Damage, percentIncreasePerUpgrade.at("Damage"));
+    r->Range = Growth::IncreaseValues(t->Range, u->Range, percentIncreasePerUpgrade.at("Range"));
     r->Critical =
-        Master::IncreaseValues(t->Critical, u->Critical, percentIncreasePerUpgrade.at("Critical"));
+        Growth::IncreaseValues(t->Critical, u->Critical, percentIncreasePerUpgrade.at("Critical"));
     // Each level moves the rating a tenth of the way from its table value towards 70.
     float a = t->AttackSpeed;
     float top = maxTimeToShoot * 10.0f;
@@ -225,15 +214,15 @@ std::shared_ptr<UnitData> UnitDataController::GetUnitDataAfterUpgradeInGameplay(
     // The battle's step is 0.6 of the menu's for health and damage: 12 in single precision.
     float healthPercent = percentIncreasePerUpgrade.at("Health") * 0.6f;
     float damagePercent = percentIncreasePerUpgrade.at("Damage") * 0.6f;
-    data->Health = Master::IncreaseValues(data->Health, times, healthPercent);
-    data->Damage = Master::IncreaseValues(data->Damage, times, damagePercent);
+    data->Health = Growth::IncreaseValues(data->Health, times, healthPercent);
+    data->Damage = Growth::IncreaseValues(data->Damage, times, damagePercent);
     float a = data->AttackSpeed;
     float top = maxTimeToShoot * 10.0f;
     float step = (top - a) / 10.0f;
     data->AttackSpeed = a + step;
-    data->Range = Master::IncreaseValues(data->Range, times, percentIncreasePerUpgrade.at("Range"));
+    data->Range = Growth::IncreaseValues(data->Range, times, percentIncreasePerUpgrade.at("Range"));
     data->Critical =
-        Master::IncreaseValues(data->Critical, times, percentIncreasePerUpgrade.at("Critical"));
+        Growth::IncreaseValues(data->Critical, times, percentIncreasePerUpgrade.at("Critical"));
     return data;
 }
 

@@ -30,6 +30,7 @@
 #include "foundation/shell/LoopTween.h"
 #include "foundation/hub/ServiceBootstrap.h"
 #include "foundation/tutorial/BattleTutorialScope.h"
+#include "foundation/tutorial/PanelHint.h"
 #include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 
@@ -70,6 +71,7 @@ void RegisterFoundationComponents() {
     vex::ComponentRegistry::Register<ServiceBootstrap>();
     vex::ComponentRegistry::Register<TutorialController>();
     vex::ComponentRegistry::Register<BattleTutorialScope>();
+    vex::ComponentRegistry::Register<PanelHint>();
 }
 
 void ResetFoundationState() {

@@ -35,6 +35,7 @@ class PushNotificationController;
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/data/Growth.h"
 
 // The service hub: one slot per controller, filled by the controllers themselves when their
 // objects are created (HubSlot holds the rule), the run's few flags, and the helpers every
@@ -101,9 +102,11 @@ public:
     static void WaitAndDo(float seconds, std::function<void()> action, vex::Component* owner,
                           bool realTime);
 
-    // Compound growth by `percent` per step in single precision, rounded to one decimal with
-    // halves to even. Bit-exact: upgrades, prices and rewards depend on it.
-    static float IncreaseValues(float value, int steps, float percent);
+    // Compound growth by `percent` per step, rounded to one decimal with halves to even: the
+    // tables' Growth::IncreaseValues (foundation/data/Growth.h), offered here as the hub's.
+    static float IncreaseValues(float value, int steps, float percent) {
+        return Growth::IncreaseValues(value, steps, percent);
+    }
 
     static std::shared_ptr<const vex::Template> GetUnitPrefabByID(const std::string& id);
     static std::shared_ptr<const vex::Template> GetEnemyPrefabByID(const std::string& id);

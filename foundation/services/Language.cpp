@@ -4,35 +4,20 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
-AdControl::LanguageGroup CurrentLanguageGroup() {
-    if (AdControl* control = AdControl::control.Get()) return control->Group();
-    return AdControl::GroupOf(vex::Application::SystemLanguage());
-}
-
 namespace {
-// What a group picks from three per-group values.
-template <class T>
-const T& ByGroup(AdControl::LanguageGroup group, const T& cn, const T& tw, const T& en) {
-    switch (group) {
-        case AdControl::LanguageGroup::CN: return cn;
-        case AdControl::LanguageGroup::TW: return tw;
-        default: return en;
-    }
-}
-
 // Font size (one for both Chinese groups) and font, in that order, as every localiser sets them.
-void ApplyFont(vex::UILabel& label, AdControl::LanguageGroup group, int sizeCN, int sizeEN,
+void ApplyFont(vex::UILabel& label, LanguageGroup group, int sizeCN, int sizeEN,
                const std::string& fontCN, const std::string& fontTW, const std::string& fontEN) {
-    label.SetFontSize(group == AdControl::LanguageGroup::EN ? sizeEN : sizeCN);
-    label.SetFont(ByGroup(group, fontCN, fontTW, fontEN));
+    label.SetFontSize(group == LanguageGroup::EN ? sizeEN : sizeCN);
+    label.SetFont(PickByGroup(group, fontCN, fontTW, fontEN));
 }
 }  // namespace
 
 void Language::Start() {
     vex::UILabel* label = gameObject()->GetComponent<vex::UILabel>();
     if (!label) return;
-    AdControl::LanguageGroup group = CurrentLanguageGroup();
-    label->SetText(ByGroup(group, descriptionCN, descriptionTW, descriptionEN));
+    LanguageGroup group = CurrentLanguageGroup();
+    label->SetText(PickByGroup(group, descriptionCN, descriptionTW, descriptionEN));
     ApplyFont(*label, group, FontSizeCN, FontSizeEN, fontCN, fontTW, fontEN);
 }
 
@@ -45,7 +30,7 @@ void LanguageFont::Start() {
 void LanguageImage::Start() {
     vex::UITexture* texture = gameObject()->GetComponent<vex::UITexture>();
     if (!texture) return;
-    texture->SetTexture(ByGroup(CurrentLanguageGroup(), textureCN, textureTW, textureEN));
+    texture->SetTexture(PickByGroup(CurrentLanguageGroup(), textureCN, textureTW, textureEN));
 }
 
 std::vector<vex::SystemFont> GameFonts() {

@@ -7,10 +7,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "foundation/ads/AdControl.h"
-
-// The language group of the run, as the advert controller holds it (the device language when
-// no advert controller exists, so a scene without one still shows text).
-AdControl::LanguageGroup CurrentLanguageGroup();
+#include "foundation/services/LanguageGroup.h"
 
 // The font resources of the three groups.
 inline constexpr const char* kFontCN = "Fonts/CN";

@@ -1,5 +1,6 @@
 #include "menus/dialogs/FillEnergyDialog.h"
 
+#include "battle/match/GameplayController.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SaveGroup.h"
 #include "engine/scene/World.h"
@@ -7,8 +8,8 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/wallet/StatsController.h"
-#include "battle/match/GameplayController.h"
 #include "menus/screens/UIControllerMenu.h"
 
 namespace {
@@ -43,8 +44,7 @@ const vex::MessageTable& FillEnergyDialog::Messages() const {
 }
 
 void FillEnergyDialog::AssignObjects() {
-    vex::GameObject* label = Master::GetChildByName(gameObject(), "GemValue");
-    gemValueLabel = label ? label->GetComponent<vex::UILabel>() : nullptr;
+    gemValueLabel = Widgets::Find<vex::UILabel>(gameObject(), "GemValue");
 }
 
 void FillEnergyDialog::OnOpen(const std::vector<std::string>& openArgs, std::function<void()>) {
@@ -94,10 +94,10 @@ void FillEnergyDialog::CloseButton_OnClick() {
 
 void FillEnergyDialog::GoToShop() {
     if (UIControllerMenu* menu = Master::UIMenu.Get()) {
-        menu->OpenPanel(4, "", true);
+        menu->OpenPanel(UIControllerMenu::ShopPanel, "", true);
         return;
     }
-    Master::defaultPanelMenu = 4;
+    Master::defaultPanelMenu = UIControllerMenu::ShopPanel;
     if (GameplayController* gameplay = Master::Gameplay.Get()) gameplay->GoToMenu();
 }
 

@@ -3,13 +3,12 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
+#include "foundation/shell/Widgets.h"
 
 void GotRewardDialog::AssignObjects() {
     isAutoPlaySound = false;
-    vex::GameObject* gems = Master::GetChildByName(gameObject(), "GemValueLabel");
-    vex::GameObject* stars = Master::GetChildByName(gameObject(), "StarValueLabel");
-    gemValueLabel = gems ? gems->GetComponent<vex::UILabel>() : nullptr;
-    starValueLabel = stars ? stars->GetComponent<vex::UILabel>() : nullptr;
+    gemValueLabel = Widgets::Find<vex::UILabel>(gameObject(), "GemValueLabel");
+    starValueLabel = Widgets::Find<vex::UILabel>(gameObject(), "StarValueLabel");
 }
 
 // The close action is not kept: its openers pass none.

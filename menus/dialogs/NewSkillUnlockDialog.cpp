@@ -3,11 +3,12 @@
 #include "engine/core/Log.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
+#include "foundation/shell/Widgets.h"
 #include "menus/dialogs/UnlockDialogs.h"
 
 void NewSkillUnlockDialog::AssignObjects() {
     isAutoPlaySound = false;
-    skillTexture = FindTextureWidget(gameObject(), "Skill");
+    skillTexture = Widgets::Find<vex::UITexture>(gameObject(), "Skill");
 }
 
 void NewSkillUnlockDialog::OnOpen(const std::vector<std::string>& args,

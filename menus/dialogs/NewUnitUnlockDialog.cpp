@@ -3,11 +3,12 @@
 #include "engine/core/Log.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
+#include "foundation/shell/Widgets.h"
 #include "menus/dialogs/UnlockDialogs.h"
 
 void NewUnitUnlockDialog::AssignObjects() {
     isAutoPlaySound = false;
-    unitTexture = FindTextureWidget(gameObject(), "Unit");
+    unitTexture = Widgets::Find<vex::UITexture>(gameObject(), "Unit");
 }
 
 void NewUnitUnlockDialog::OnOpen(const std::vector<std::string>& args,

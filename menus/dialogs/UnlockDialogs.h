@@ -9,6 +9,3 @@
 
 // The text of an id list ("03-04-") before its first "-"; the whole text when it has none.
 std::string FirstIdOf(const std::string& idList);
-
-// The texture widget of the first object named `name` below `root`; none when there is none.
-vex::UITexture* FindTextureWidget(vex::GameObject* root, const std::string& name);

@@ -8,18 +8,13 @@
 #include "foundation/services/FreeRewardController.h"
 #include "foundation/services/PushNotificationController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/home/CountdownText.h"
 #include "menus/screens/UIControllerMenu.h"
 
 namespace {
-template <class W>
-vex::Handle<W> WidgetIn(vex::GameObject* root, const char* name) {
-    vex::GameObject* o = root ? Master::GetChildByName(root, name) : nullptr;
-    return vex::Handle<W>(o ? o->GetComponent<W>() : nullptr);
-}
-
 template <class W>
 vex::GameObject* ObjectOf(const vex::Handle<W>& widget) {
     W* w = widget.Get();
@@ -72,21 +67,21 @@ const vex::MessageTable& FreeRewardDialog::Messages() const {
 
 void FreeRewardDialog::AssignObjects() {
     vex::GameObject* self = gameObject();
-    getRandomRewardButton = WidgetIn<vex::UIButton>(self, "Button_GetRandomReward");
-    buttonGetStatusLabel = WidgetIn<vex::UILabel>(self, "ButtonGetStatusLabel");
-    shareFacebookButton = WidgetIn<vex::UIButton>(self, "Button_ShareFacebook");
+    getRandomRewardButton = Widgets::Find<vex::UIButton>(self, "Button_GetRandomReward");
+    buttonGetStatusLabel = Widgets::Find<vex::UILabel>(self, "ButtonGetStatusLabel");
+    shareFacebookButton = Widgets::Find<vex::UIButton>(self, "Button_ShareFacebook");
     randomReward = Master::GetChildByName(self, "RandomReward");
     shareFacebookReward = Master::GetChildByName(self, "ShareFacebookReward");
     vex::GameObject* timed = randomReward.Get();
     vex::GameObject* daily = shareFacebookReward.Get();
-    randomGemLabel = WidgetIn<vex::UILabel>(timed, "GemValueLabel");
-    randomStarLabel = WidgetIn<vex::UILabel>(timed, "StarValueLabel");
-    shareGemLabel = WidgetIn<vex::UILabel>(daily, "GemValueLabel");
-    shareStarLabel = WidgetIn<vex::UILabel>(daily, "StarValueLabel");
+    randomGemLabel = Widgets::Find<vex::UILabel>(timed, "GemValueLabel");
+    randomStarLabel = Widgets::Find<vex::UILabel>(timed, "StarValueLabel");
+    shareGemLabel = Widgets::Find<vex::UILabel>(daily, "GemValueLabel");
+    shareStarLabel = Widgets::Find<vex::UILabel>(daily, "StarValueLabel");
     randomValues = timed ? Master::GetChildByName(timed, "Values") : nullptr;
     shareValues = daily ? Master::GetChildByName(daily, "Values") : nullptr;
-    randomTitle = WidgetIn<vex::UILabel>(timed, "Title");
-    shareTitle = WidgetIn<vex::UILabel>(daily, "Title");
+    randomTitle = Widgets::Find<vex::UILabel>(timed, "Title");
+    shareTitle = Widgets::Find<vex::UILabel>(daily, "Title");
 }
 
 void FreeRewardDialog::OnStart() {

@@ -12,10 +12,11 @@
 #include "foundation/services/FreeRewardController.h"
 #include "foundation/shell/MoveObject.h"
 #include "foundation/shell/UIController.h"
-#include "foundation/wallet/StatsController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
-#include "menus/screens/AudioSwitches.h"
+#include "foundation/wallet/StatsController.h"
 #include "menus/home/LevelButton.h"
+#include "menus/screens/AudioSwitches.h"
 
 namespace {
 int LastLevel() {
@@ -67,10 +68,8 @@ void HomePanelController::AssignObjects() {
     freeRewardTitle = Master::GetChildByName(self, "FreeRewardTitle");
     levelButtons = Master::GetChildByName(self, "LevelButtons");
     levelSelect = Master::GetChildByName(self, "LevelSelect");
-    vex::GameObject* sound = Master::GetChildByName(self, "Sound");
-    vex::GameObject* music = Master::GetChildByName(self, "Music");
-    soundButton = sound ? sound->GetComponent<vex::UITexture>() : nullptr;
-    musicButton = music ? music->GetComponent<vex::UITexture>() : nullptr;
+    soundButton = Widgets::Find<vex::UITexture>(self, "Sound");
+    musicButton = Widgets::Find<vex::UITexture>(self, "Music");
     alertQuestCompleteIcon = Master::GetChildByName(self, "AlertQuestCompleteIcon");
 }
 

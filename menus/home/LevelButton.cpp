@@ -8,8 +8,9 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/shell/UIController.h"
-#include "foundation/wallet/StatsController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
+#include "foundation/wallet/StatsController.h"
 #include "menus/screens/UIControllerMenu.h"
 
 namespace {
@@ -18,11 +19,6 @@ int LastLevel() {
     return levels ? levels->lastLevel : 0;
 }
 
-template <class T>
-T* FindIn(vex::GameObject* root, const char* name) {
-    vex::GameObject* found = Master::GetChildByName(root, name);
-    return found ? found->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 const vex::MessageTable& LevelButton::Messages() const {
@@ -32,9 +28,9 @@ const vex::MessageTable& LevelButton::Messages() const {
 
 void LevelButton::SetAttribute(int level) {
     levelIndex = level;
-    background = FindIn<vex::UITexture>(gameObject(), "BG");
-    starTexture = FindIn<vex::UITexture>(gameObject(), "Star");
-    levelIndexLabel = FindIn<vex::UILabel>(gameObject(), "LevelIndex");
+    background = Widgets::Find<vex::UITexture>(gameObject(), "BG");
+    starTexture = Widgets::Find<vex::UITexture>(gameObject(), "Star");
+    levelIndexLabel = Widgets::Find<vex::UILabel>(gameObject(), "LevelIndex");
     if (vex::UILabel* label = levelIndexLabel.Get()) label->SetText(std::to_string(level));
     isActive = level <= LastLevel() + 1;
     DisableInput();

@@ -5,14 +5,10 @@
 #include "engine/ui/UIPanel.h"
 #include "foundation/ads/AdControl.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/LanguageGroup.h"
+#include "foundation/shell/Widgets.h"
 
 namespace {
-template <class W>
-vex::Handle<W> WidgetIn(vex::GameObject* root, const char* name) {
-    vex::GameObject* o = Master::GetChildByName(root, name);
-    return vex::Handle<W>(o ? o->GetComponent<W>() : nullptr);
-}
-
 float StatOf(const EnemyData& e, EnemyDataController::EnemyStats stat) {
     using S = EnemyDataController::EnemyStats;
     switch (stat) {
@@ -35,13 +31,13 @@ void EnemyInfoDialog::AssignObjects() {
     vex::GameObject* self = gameObject();
     enemyCard = Master::GetChildByName(self, "EnemyCard");
     enemyInfo = Master::GetChildByName(self, "EnemyInfo");
-    cardTexture = WidgetIn<vex::UITexture>(self, "Card");
-    enemyNameLabel = WidgetIn<vex::UILabel>(self, "EnemyNameLabel");
-    healthBar = WidgetIn<vex::UISlider>(self, "ValueHealth");
-    damageBar = WidgetIn<vex::UISlider>(self, "ValueDamage");
-    moveSpeedBar = WidgetIn<vex::UISlider>(self, "ValueMoveSpeed");
-    attackSpeedBar = WidgetIn<vex::UISlider>(self, "ValueAttackSpeed");
-    abilityLabel = WidgetIn<vex::UILabel>(self, "AbilityLabel");
+    cardTexture = Widgets::Find<vex::UITexture>(self, "Card");
+    enemyNameLabel = Widgets::Find<vex::UILabel>(self, "EnemyNameLabel");
+    healthBar = Widgets::Find<vex::UISlider>(self, "ValueHealth");
+    damageBar = Widgets::Find<vex::UISlider>(self, "ValueDamage");
+    moveSpeedBar = Widgets::Find<vex::UISlider>(self, "ValueMoveSpeed");
+    attackSpeedBar = Widgets::Find<vex::UISlider>(self, "ValueAttackSpeed");
+    abilityLabel = Widgets::Find<vex::UILabel>(self, "AbilityLabel");
     secondPositions = {Master::GetChildByName(self, "SecondPosEnemyCard"),
                        Master::GetChildByName(self, "SecondPosEnemyInfo")};
 }
@@ -62,17 +58,15 @@ void EnemyInfoDialog::OnOpen(const std::vector<std::string>& args, std::function
         t->SetTexture("Textures/Characters/Enemies/Enemy_" + enemyID + "/Card");
     if (!enemyData) return;
     AdControl* ads = AdControl::control.Get();
-    const auto group = ads ? ads->Group() : AdControl::LanguageGroup::EN;
-    const bool cn = group == AdControl::LanguageGroup::CN,
-               tw = group == AdControl::LanguageGroup::TW;
+    const LanguageGroup group = ads ? ads->Group() : LanguageGroup::EN;
     if (vex::UILabel* l = enemyNameLabel.Get()) {
-        l->SetText(cn   ? enemyData->EnemyNameCN
-                   : tw ? enemyData->EnemyNameTW
-                        : enemyData->EnemyName);
+        l->SetText(PickByGroup(group, enemyData->EnemyNameCN, enemyData->EnemyNameTW,
+                               enemyData->EnemyName));
         if (ads) l->SetFont(ads->getFont());
     }
     if (vex::UILabel* l = abilityLabel.Get()) {
-        l->SetText(cn ? enemyData->AbilityCN : tw ? enemyData->AbilityTW : enemyData->Ability);
+        l->SetText(
+            PickByGroup(group, enemyData->AbilityCN, enemyData->AbilityTW, enemyData->Ability));
         if (ads) l->SetFont(ads->getFont());
     }
     using S = EnemyDataController::EnemyStats;

@@ -6,6 +6,7 @@
 #include "foundation/data/EnemyDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/Widgets.h"
 
 namespace {
 constexpr const char* kCardFolder = "Textures/Characters/Enemies/";
@@ -32,8 +33,7 @@ const vex::MessageTable& LibraryPanelController::Messages() const {
 }
 
 void LibraryPanelController::AssignObjects() {
-    vex::GameObject* grid = Master::GetChildByName(gameObject(), "ListZombies");
-    listZombies = grid ? grid->GetComponent<vex::UIGrid>() : nullptr;
+    listZombies = Widgets::Find<vex::UIGrid>(gameObject(), "ListZombies");
     zombieCardTemplate = Master::GetGameObjectInPrefabs("UI/ZombieCard");
 }
 

@@ -5,18 +5,14 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/quests/QuestPanelController.h"
 #include "menus/screens/UIControllerMenu.h"
 
 namespace {
-template <class W>
-vex::Handle<W> WidgetIn(vex::GameObject* root, const char* name) {
-    vex::GameObject* o = Master::GetChildByName(root, name);
-    return vex::Handle<W>(o ? o->GetComponent<W>() : nullptr);
-}
-
 void SetColliderEnabled(vex::GameObject* object, bool enabled) {
     if (!object) return;
     if (auto* box = object->GetComponent<vex::BoxCollider2D>()) box->SetEnabled(enabled);
@@ -31,13 +27,13 @@ const vex::MessageTable& QuestItemController::Messages() const {
 
 void QuestItemController::AssignObjects() {
     vex::GameObject* self = gameObject();
-    background = WidgetIn<vex::UITexture>(self, "BG");
-    icon = WidgetIn<vex::UITexture>(self, "Icon");
-    questNameLabel = WidgetIn<vex::UILabel>(self, "QuestName");
-    progressBar = WidgetIn<vex::UISlider>(self, "ProgressBar");
-    progressValueLabel = WidgetIn<vex::UILabel>(self, "ProgressValue");
-    starValueLabel = WidgetIn<vex::UILabel>(self, "StarValueLabel");
-    gemValueLabel = WidgetIn<vex::UILabel>(self, "GemValueLabel");
+    background = Widgets::Find<vex::UITexture>(self, "BG");
+    icon = Widgets::Find<vex::UITexture>(self, "Icon");
+    questNameLabel = Widgets::Find<vex::UILabel>(self, "QuestName");
+    progressBar = Widgets::Find<vex::UISlider>(self, "ProgressBar");
+    progressValueLabel = Widgets::Find<vex::UILabel>(self, "ProgressValue");
+    starValueLabel = Widgets::Find<vex::UILabel>(self, "StarValueLabel");
+    gemValueLabel = Widgets::Find<vex::UILabel>(self, "GemValueLabel");
 }
 
 void QuestItemController::SetAttribute(std::shared_ptr<QuestData> quest) {
@@ -48,10 +44,8 @@ void QuestItemController::SetAttribute(std::shared_ptr<QuestData> quest) {
     if (vex::UITexture* t = icon.Get()) t->SetTexture("Textures/Quests/quest_icon_" + q.QuestID);
     if (vex::UILabel* label = questNameLabel.Get()) {
         AdControl* ads = AdControl::control.Get();
-        const auto group = ads ? ads->Group() : AdControl::LanguageGroup::EN;
-        label->SetText(group == AdControl::LanguageGroup::CN   ? q.QuestNameCN
-                       : group == AdControl::LanguageGroup::TW ? q.QuestNameTW
-                                                               : q.QuestName);
+        const LanguageGroup group = ads ? ads->Group() : LanguageGroup::EN;
+        label->SetText(PickByGroup(group, q.QuestNameCN, q.QuestNameTW, q.QuestName));
         if (ads) label->SetFont(ads->getFont());
     }
     // A requirement of 0 is met by any count: a full bar rather than a division by zero.
@@ -96,8 +90,7 @@ void QuestItemController::OnTouchIn() {
         screen->ShowDialog(UIController::DialogStack::DialogName::GotRewardDialog, 0.5f,
                            {.args = {std::to_string(gems), std::to_string(stars)}});
     UIControllerMenu* menu = Master::UIMenu.Get();
-    if (menu && menu->panels.size() > 3)
-        if (vex::GameObject* panel = menu->panels[3].Get())
-            if (auto* list = panel->GetComponent<QuestPanelController>()) list->SetListQuest();
+    if (vex::GameObject* panel = menu ? menu->Panel(UIControllerMenu::QuestsPanel) : nullptr)
+        if (auto* list = panel->GetComponent<QuestPanelController>()) list->SetListQuest();
     // This item is now destroyed (detached, gone at the end of the frame): return at once.
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/UITools.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/hub/Master.h"
+#include "foundation/shell/Widgets.h"
 #include "menus/quests/QuestItemController.h"
 
 const vex::MessageTable& QuestPanelController::Messages() const {
@@ -12,8 +13,7 @@ const vex::MessageTable& QuestPanelController::Messages() const {
 }
 
 void QuestPanelController::AssignObjects() {
-    vex::GameObject* grid = Master::GetChildByName(gameObject(), "ListQuests");
-    listQuests = grid ? grid->GetComponent<vex::UIGrid>() : nullptr;
+    listQuests = Widgets::Find<vex::UIGrid>(gameObject(), "ListQuests");
     questItemTemplate = Master::GetGameObjectInPrefabs("UI/QuestItem");
 }
 

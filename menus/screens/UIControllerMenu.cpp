@@ -8,9 +8,10 @@
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/LanguageGroup.h"
 #include "foundation/shell/TouchController.h"
-#include "foundation/wallet/StatsController.h"
 #include "foundation/tutorial/TutorialController.h"
+#include "foundation/wallet/StatsController.h"
 #include "menus/home/CountdownText.h"
 
 namespace {
@@ -33,11 +34,7 @@ const std::map<int, std::string> kTitlesTW{{0, "總 部"}, {1, "隊 員"}, {2, "
 }  // namespace
 
 const std::map<int, std::string>& UIControllerMenu::PanelTitles(int group) {
-    switch (AdControl::LanguageGroup(group)) {
-        case AdControl::LanguageGroup::CN: return kTitlesCN;
-        case AdControl::LanguageGroup::TW: return kTitlesTW;
-        default: return kTitlesEN;
-    }
+    return *PickByGroup(LanguageGroup(group), &kTitlesCN, &kTitlesTW, &kTitlesEN);
 }
 
 const vex::MessageTable& UIControllerMenu::Messages() const {
@@ -104,6 +101,11 @@ void UIControllerMenu::OpenPanel(int panelIndex, const std::string& title, bool 
     currentPanel = panelIndex;
 }
 
+vex::GameObject* UIControllerMenu::Panel(PanelIndex index) const {
+    if (index < 0 || size_t(index) >= panels.size()) return nullptr;
+    return panels[size_t(index)].Get();
+}
+
 void UIControllerMenu::OpenPanelClosure::ShowPanel() const {
     UIControllerMenu* menu = owner.Get();
     if (!menu) return;
@@ -117,11 +119,9 @@ void UIControllerMenu::OpenPanelClosure::ShowPanel() const {
     shown->GetWorld().SendMessage(shown, "OnOpen");
     if (!title.empty()) return;
     if (vex::UILabel* label = menu->titlePanel.Get()) {
-        AdControl::LanguageGroup group = CurrentLanguageGroup();
+        const LanguageGroup group = CurrentLanguageGroup();
         label->SetText(PanelTitles(int(group)).at(panelIndex));
-        label->SetFont(group == AdControl::LanguageGroup::CN   ? kFontCN
-                       : group == AdControl::LanguageGroup::TW ? kFontTW
-                                                               : kFontEN);
+        label->SetFont(PickByGroup(group, kFontCN, kFontTW, kFontEN));
     }
 }
 
@@ -134,24 +134,26 @@ void UIControllerMenu::OpenPanel_OnClick(vex::GameObject* button) {
         if (tutorial && tutorial->isDoingTutorial &&
             tutorial->currentTutorialIndex == TutorialController::TutorialID::UpgradeUnit)
             tutorial->GoToNextStep(-1);
-        OpenPanel(1, "", true);
+        OpenPanel(UnitsPanel, "", true);
     } else if (name == "SkillButton") {
-        OpenPanel(2, "", true);
+        OpenPanel(SkillsPanel, "", true);
     } else if (name == "QuestButton") {
-        OpenPanel(3, "", true);
+        OpenPanel(QuestsPanel, "", true);
     } else if (name == "ShopButton") {
-        OpenPanel(4, "", true);
+        OpenPanel(ShopPanel, "", true);
     } else if (name == "LibraryButton") {
-        OpenPanel(5, "", true);
+        OpenPanel(LibraryPanel, "", true);
     } else if (name == "BackButton") {
-        if (currentPanel == 0) GoToFirstMenu();
-        else OpenPanel(0, "", true);
+        if (currentPanel == HomePanel)
+            GoToFirstMenu();
+        else
+            OpenPanel(HomePanel, "", true);
     }
 }
 
 void UIControllerMenu::GoToShopButton_OnClick() {
     Master::PlaySoundButtonClick();
-    OpenPanel(4, "Shop", true);
+    OpenPanel(ShopPanel, "Shop", true);
 }
 
 void UIControllerMenu::GoToFirstMenu() {

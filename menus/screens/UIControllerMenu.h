@@ -21,6 +21,16 @@
 // separated by ';'.
 class UIControllerMenu : public UIController {
 public:
+    // The panels by index (the order of the template's `panels`).
+    enum PanelIndex {
+        HomePanel = 0,
+        UnitsPanel = 1,
+        SkillsPanel = 2,
+        QuestsPanel = 3,
+        ShopPanel = 4,
+        LibraryPanel = 5,
+    };
+
     // The state of one panel switch, run at once or at the doors' half-way point.
     struct OpenPanelClosure {
         int panelIndex = 0;
@@ -47,6 +57,8 @@ public:
     void OnUpdate() override;
 
     void OpenPanel(int panelIndex, const std::string& title, bool withTransition);
+    // The panel object at `index`; none when the template names fewer panels or it is gone.
+    vex::GameObject* Panel(PanelIndex index) const;
     void OpenPanel_OnClick(vex::GameObject* button);
     void GoToShopButton_OnClick();
     void GoToFirstMenu();

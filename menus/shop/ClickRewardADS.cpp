@@ -5,14 +5,8 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/ads/RewardedVideoAd.h"
 #include "foundation/hub/Master.h"
-
-namespace {
-template <class W>
-vex::Handle<W> WidgetIn(vex::GameObject* root, const char* name) {
-    vex::GameObject* o = Master::GetChildByName(root, name);
-    return vex::Handle<W>(o ? o->GetComponent<W>() : nullptr);
-}
-}  // namespace
+#include "foundation/services/LanguageGroup.h"
+#include "foundation/shell/Widgets.h"
 
 const vex::MessageTable& ClickRewardADS::Messages() const {
     static const vex::MessageTable table =
@@ -27,8 +21,8 @@ const std::string& ClickRewardADS::Caption(bool loaded, int group) {
 }
 
 void ClickRewardADS::Awake() {
-    icon = WidgetIn<vex::UITexture>(gameObject(), "Icon");
-    priceLabel = WidgetIn<vex::UILabel>(gameObject(), "PriceLabel");
+    icon = Widgets::Find<vex::UITexture>(gameObject(), "Icon");
+    priceLabel = Widgets::Find<vex::UILabel>(gameObject(), "PriceLabel");
 }
 
 void ClickRewardADS::Update() {
@@ -44,13 +38,10 @@ void ClickRewardADS::Refresh() {
     AdControl* ads = AdControl::control.Get();
     const bool loaded = ads && ads->rewardBasedVideo && ads->rewardBasedVideo->IsLoaded();
     if (!loaded && ads) ads->RequestRewardBasedVideo();
-    const auto group = ads ? ads->Group() : AdControl::LanguageGroup::EN;
+    const LanguageGroup group = ads ? ads->Group() : LanguageGroup::EN;
     if (vex::UILabel* label = priceLabel.Get()) {
         label->SetText(Caption(loaded, int(group)));
-        if (ads)
-            label->SetFont(group == AdControl::LanguageGroup::CN   ? ads->fontCN
-                           : group == AdControl::LanguageGroup::TW ? ads->fontTW
-                                                                   : ads->fontEN);
+        if (ads) label->SetFont(PickByGroup(group, ads->fontCN, ads->fontTW, ads->fontEN));
     }
     if (vex::UITexture* picture = icon.Get())
         picture->SetTexture("Textures/UI/Menu/ProductsIcon/" + type + (loaded ? "_04" : "_NoAD"));

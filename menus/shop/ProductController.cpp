@@ -4,15 +4,10 @@
 
 #include "foundation/hub/Master.h"
 #include "foundation/services/IAPController.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/wallet/StatsController.h"
 
 namespace {
-template <class W>
-vex::Handle<W> WidgetIn(vex::GameObject* root, const char* name) {
-    vex::GameObject* o = Master::GetChildByName(root, name);
-    return vex::Handle<W>(o ? o->GetComponent<W>() : nullptr);
-}
-
 template <class M>
 vex::FieldDef RecordField(const char* name, M ProductData::*member) {
     return {name, [member](vex::Component& c, const std::string& v, vex::FieldContext& ctx) {
@@ -39,10 +34,10 @@ const vex::MessageTable& ProductController::Messages() const {
 
 void ProductController::Awake() {
     vex::GameObject* self = gameObject();
-    iconType = WidgetIn<vex::UITexture>(self, "IconType");
-    icon = WidgetIn<vex::UITexture>(self, "Icon");
-    valueLabel = WidgetIn<vex::UILabel>(self, "ValueLabel");
-    priceLabel = WidgetIn<vex::UILabel>(self, "PriceLabel");
+    iconType = Widgets::Find<vex::UITexture>(self, "IconType");
+    icon = Widgets::Find<vex::UITexture>(self, "Icon");
+    valueLabel = Widgets::Find<vex::UILabel>(self, "ValueLabel");
+    priceLabel = Widgets::Find<vex::UILabel>(self, "PriceLabel");
 }
 
 void ProductController::OnTouchIn() {

@@ -9,21 +9,14 @@
 #include "foundation/data/SkillDataController.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/Language.h"
+#include "foundation/services/LanguageGroup.h"
+#include "foundation/shell/Widgets.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/DecimalText.h"
-#include "menus/skills/Skill01Row.h"
-#include "menus/skills/Skill02Row.h"
-#include "menus/skills/Skill03Row.h"
 
 namespace {
 
 constexpr int kMaxLevel = 15;
-
-template <class T>
-vex::Handle<T> Find(vex::GameObject* root, const std::string& name) {
-    vex::GameObject* found = Master::GetChildByName(root, name);
-    return vex::Handle<T>(found ? found->GetComponent<T>() : nullptr);
-}
 
 void SetText(const vex::Handle<vex::UILabel>& label, const std::string& text) {
     if (vex::UILabel* l = label.Get()) l->SetText(text);
@@ -62,21 +55,22 @@ void SkillPanelController::AssignObject() {
         SkillRow& row = *listSkillAssign[i];
         vex::GameObject* root = Master::GetChildByName(gameObject(), "Skill_" + SkillID(i));
         row.root = root;
-        row.icon = Find<vex::UITexture>(root, "Icon");
+        row.icon = Widgets::Find<vex::UITexture>(root, "Icon");
         row.skillInfo = Master::GetChildByName(root, "SkillInfo");
-        row.unlockAtLevelLabel = Find<vex::UILabel>(root, "UnlockAtLevel");
-        row.timeCountdownLabel = Find<vex::UILabel>(root, "TimeCountdownValueLabel");
+        row.unlockAtLevelLabel = Widgets::Find<vex::UILabel>(root, "UnlockAtLevel");
+        row.timeCountdownLabel = Widgets::Find<vex::UILabel>(root, "TimeCountdownValueLabel");
         row.upgradeProgress = Master::GetChildByName(root, "UpgradeProgress");
         row.progressIcons.clear();
         if (vex::GameObject* progress = row.upgradeProgress.Get())
             for (const auto& child : progress->Children())
                 row.progressIcons.emplace_back(child->GetComponent<vex::UITexture>());
-        row.upgradeButton = Find<vex::UIPanel>(root, "UpgradeButton");
+        row.upgradeButton = Widgets::Find<vex::UIPanel>(root, "UpgradeButton");
         vex::UIPanel* button = row.upgradeButton.Get();
-        row.gemRequireLabel =
-            Find<vex::UILabel>(button ? button->gameObject() : nullptr, "GemRequireValueLabel");
+        row.gemRequireLabel = Widgets::Find<vex::UILabel>(button ? button->gameObject() : nullptr,
+                                                          "GemRequireValueLabel");
     }
-    for (auto& row : listSkillAssign) row->AssignPowerLabels();
+    for (size_t i = 0; i < listSkillAssign.size(); ++i)
+        listSkillAssign[i]->AssignPowerLabels(SkillID(i));
 }
 
 void SkillPanelController::SetInfo() {
@@ -112,23 +106,14 @@ void SkillPanelController::SetInfo() {
             SetText(row.gemRequireLabel, "0");
         }
     }
-    SetText(Skill01Row::damageLabel, DecimalText(skills->skill_01_data.Damage));
-    SetText(Skill02Row::freezeTimeLabel, DecimalText(skills->skill_02_data.FreezeTime));
-    SetText(Skill02Row::radiusEffectLabel, DecimalText(skills->skill_02_data.Raridus));
-    SetText(Skill03Row::damageLabel, DecimalText(skills->skill_03_data.Damage));
-    SetText(Skill03Row::rangeLabel, DecimalText(skills->skill_03_data.Range));
+    for (const SkillRow::PowerLabel& power : SkillRow::PowerLabels())
+        SetText(*power.label, DecimalText(power.value(*skills)));
 }
 
 std::string SkillPanelController::UnlockCaption(int unlockAtLevel) {
     const std::string n = std::to_string(unlockAtLevel);
-    switch (CurrentLanguageGroup()) {
-        case AdControl::LanguageGroup::CN:
-            return "将於第 " + n + " 关解锁";
-        case AdControl::LanguageGroup::TW:
-            return "將於第 " + n + " 關解鎖";
-        default:
-            return "Unlock at level " + n;
-    }
+    return PickByGroup(CurrentLanguageGroup(), "将於第 " + n + " 关解锁", "將於第 " + n + " 關解鎖",
+                       "Unlock at level " + n);
 }
 
 bool SkillPanelController::SetUpgradeButton(int price, vex::UIPanel* button, int level,

@@ -14,8 +14,7 @@ const vex::MessageTable& UpgradeSkillButton::Messages() const {
 void UpgradeSkillButton::OnClick() {
     if (AudioController* audio = Master::Audio.Get()) audio->PlaySound("snd_buy", 0.8f);
     UIControllerMenu* menu = Master::UIMenu.Get();
-    if (!menu || menu->panels.size() < 3) return;
-    vex::GameObject* panel = menu->panels[2].Get();
+    vex::GameObject* panel = menu ? menu->Panel(UIControllerMenu::SkillsPanel) : nullptr;
     if (auto* controller = panel ? panel->GetComponent<SkillPanelController>() : nullptr)
         controller->UpgardeSkillButton_OnClick(gameObject());
 }

@@ -1,6 +1,5 @@
 #include "menus/units/UnitPanelController.h"
 
-#include "foundation/tutorial/TutorialController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIGrid.h"
@@ -10,6 +9,8 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/hub/Master.h"
+#include "foundation/shell/Widgets.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/DecimalText.h"
 #include "menus/units/UnitPreviewWidgets.h"
@@ -32,12 +33,6 @@ std::string NamePart(const std::string& name, int index) {
         ++begin;
     }
     return name.substr(begin, name.find('_', begin) - begin);
-}
-
-template <class T>
-vex::Handle<T> Find(vex::GameObject* root, const std::string& name) {
-    vex::GameObject* found = Master::GetChildByName(root, name);
-    return vex::Handle<T>(found ? found->GetComponent<T>() : nullptr);
 }
 
 void SetActive(vex::GameObject* object, bool active) {
@@ -106,12 +101,13 @@ void UnitPanelController::AssignObjects() {
     unitButtonTemplate = Master::GetGameObjectInPrefabs("UI/UnitSelect_UnitPanel");
 
     UnitPreviewWidgets::unitShow = Master::GetChildByName(root, "UnitShow");
-    UnitPreviewWidgets::unitNameLabel = Find<vex::UILabel>(root, "UnitNameLabel");
-    UnitPreviewWidgets::unitPriceLabel = Find<vex::UILabel>(root, "UnitPriceLabel");
-    UnitPreviewWidgets::unitTimeCountdownLabel = Find<vex::UILabel>(root, "UnitTimeCountdownLabel");
-    UnitPreviewWidgets::unitAmmoLabel = Find<vex::UILabel>(root, "UnitAmmoLabel");
+    UnitPreviewWidgets::unitNameLabel = Widgets::Find<vex::UILabel>(root, "UnitNameLabel");
+    UnitPreviewWidgets::unitPriceLabel = Widgets::Find<vex::UILabel>(root, "UnitPriceLabel");
+    UnitPreviewWidgets::unitTimeCountdownLabel =
+        Widgets::Find<vex::UILabel>(root, "UnitTimeCountdownLabel");
+    UnitPreviewWidgets::unitAmmoLabel = Widgets::Find<vex::UILabel>(root, "UnitAmmoLabel");
     UnitPreviewWidgets::numberOfShootToUpgradeLabel =
-        Find<vex::UILabel>(root, "NumberOfShootToUpgradeLabel");
+        Widgets::Find<vex::UILabel>(root, "NumberOfShootToUpgradeLabel");
 
     UpgradeStatsWidgets::upgradeStats = Master::GetChildByName(root, "UpgradeStats");
     vex::GameObject* grid =
@@ -128,18 +124,18 @@ void UnitPanelController::AssignObjects() {
         vex::GameObject* item = vex::UITools::AddChild(grid, rowTemplate);
         item->name = stat;
         StatRow row;
-        row.icon = Find<vex::UITexture>(item, "IconStats");
+        row.icon = Widgets::Find<vex::UITexture>(item, "IconStats");
         if (vex::UITexture* icon = row.icon.Get())
             icon->SetTexture("Textures/UI/UnitStats/" + stat);
-        row.titleLabel = Find<vex::UILabel>(item, "TitleLabel");
+        row.titleLabel = Widgets::Find<vex::UILabel>(item, "TitleLabel");
         if (vex::UILabel* title = row.titleLabel.Get(); title && language) {
             title->SetText(language->getWording(int(i)));
             title->SetFont(language->getFont());
         }
-        row.valueLabel = Find<vex::UILabel>(item, "StatsValueLabel");
-        row.starRequireLabel = Find<vex::UILabel>(item, "StarRequireValueLabel");
-        row.upgradeButton = Find<vex::UIPanel>(item, "UpgradeButton");
-        row.alertLabel = Find<vex::UILabel>(item, "AlertLabel");
+        row.valueLabel = Widgets::Find<vex::UILabel>(item, "StatsValueLabel");
+        row.starRequireLabel = Widgets::Find<vex::UILabel>(item, "StarRequireValueLabel");
+        row.upgradeButton = Widgets::Find<vex::UIPanel>(item, "UpgradeButton");
+        row.alertLabel = Widgets::Find<vex::UILabel>(item, "AlertLabel");
         SetActive(ObjectOf(row.alertLabel), false);
         row.upgradeProgress = Master::GetChildByName(item, "UpgradeProgress");
         if (vex::GameObject* progress = row.upgradeProgress.Get())
@@ -177,8 +173,9 @@ void UnitPanelController::SetListUnit() {
     const int lastLevel = LastLevel();
     for (const auto& unit : table->listUnitData) {
         vex::GameObject* button = vex::UITools::AddChild(list, unitButtonTemplate);
-        auto icon = Find<vex::UITexture>(button, "Icon");
-        auto unlockLevel = Find<vex::UILabel>(button, "UnlockAtLevelValue");
+        vex::Handle<vex::UITexture> icon = Widgets::Find<vex::UITexture>(button, "Icon");
+        vex::Handle<vex::UILabel> unlockLevel =
+            Widgets::Find<vex::UILabel>(button, "UnlockAtLevelValue");
         vex::GameObject* lockIcon = Master::GetChildByName(button, "LockIcon");
         // A unit that unlocks at the level the player may play next is already unlocked.
         const bool locked = unit->UnlockAtLevel > lastLevel + 1;

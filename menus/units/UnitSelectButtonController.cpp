@@ -13,8 +13,7 @@ const vex::MessageTable& UnitSelectButtonController::Messages() const {
 void UnitSelectButtonController::OnClick() {
     Master::PlaySoundButtonClick();
     UIControllerMenu* menu = Master::UIMenu.Get();
-    if (!menu || menu->panels.size() < 2) return;
-    vex::GameObject* panel = menu->panels[1].Get();
+    vex::GameObject* panel = menu ? menu->Panel(UIControllerMenu::UnitsPanel) : nullptr;
     if (auto* controller = panel ? panel->GetComponent<UnitPanelController>() : nullptr)
         controller->UnitSelect_OnClick(gameObject());
 }

@@ -14,8 +14,7 @@ const vex::MessageTable& UpgradeUnitButton::Messages() const {
 void UpgradeUnitButton::OnClick() {
     if (AudioController* audio = Master::Audio.Get()) audio->PlaySound("snd_buy", 0.8f);
     UIControllerMenu* menu = Master::UIMenu.Get();
-    if (!menu || menu->panels.size() < 2) return;
-    vex::GameObject* panel = menu->panels[1].Get();
+    vex::GameObject* panel = menu ? menu->Panel(UIControllerMenu::UnitsPanel) : nullptr;
     if (auto* controller = panel ? panel->GetComponent<UnitPanelController>() : nullptr)
         controller->UpgradeButton_OnClick(gameObject());
 }

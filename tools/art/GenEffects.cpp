@@ -79,6 +79,43 @@ void LaneStrip() {
     Save(c, "Field/lane_strip");
 }
 
+// A ground lane the level does not play: the strip under a dark wash with a hatch of faint
+// diagonal planks, and a striped barrier at each end, so it reads as closed, not as a free lane.
+void LaneClosed() {
+    const int w = 1280, h = 101;
+    Canvas c(w, h);
+    Mask all(0, 0, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) all.Ref(x, y) = 1.0f;
+    const Color wash = Color::Hex(0x1e2a1c);
+    c.FillShader(all, [&](float x, float y) {
+        // Soft top and bottom edges, so the lane seams of the background still show.
+        float d = std::min(y, static_cast<float>(h) - y);
+        float a = 0.42f * std::clamp(d / 6.0f, 0.0f, 1.0f);
+        float stripe = std::fmod(x + y, 46.0f) < 5.0f ? 0.1f : 0.0f;
+        return wash.WithAlpha(a + stripe);
+    });
+    Ink ink(c);
+    for (float x0 : {70.0f, 1180.0f}) {
+        // Two posts and a red-and-white bar across the lane.
+        for (float dx : {0.0f, 64.0f}) {
+            Path post;
+            post.AddRoundRect(x0 + dx - 5, 22, 10, 62, 3);
+            ink.Shape(post, {Color::Hex(0x8a6a44), Color::Hex(0x5e462c), 3.0f, 2, 0});
+        }
+        Path bar;
+        bar.AddRoundRect(x0 - 14, 30, 92, 20, 5);
+        ink.Shape(bar, {Color::Hex(0xffffff), Color::Hex(0xd9d2c4), 3.0f, 2, 0});
+        for (int i = 0; i < 4; ++i) {
+            float x = x0 - 8 + static_cast<float>(i) * 22;
+            Path band;
+            band.AddPolygon({{x, 32}, {x + 10, 32}, {x + 2, 48}, {x - 8, 48}});
+            c.Fill(Mask::Fill(band, w, h).Intersect(Mask::Fill(bar, w, h)), Color::Hex(0xd8342a), 1.0f);
+        }
+    }
+    Save(c, "Field/lane_closed");
+}
+
 // The critical-hit mark: a red-and-yellow burst with a bold "!" that pops, settles, rises and
 // fades over six frames.
 void Critical() {
@@ -232,6 +269,7 @@ int main(int argc, char** argv) {
     Plate(false);
     Plate(true);
     LaneStrip();
+    LaneClosed();
     Critical();
     Freeze();
     ImmuneMarker();

@@ -298,14 +298,17 @@ void UnitBar() {
         icons::Slash(ink, {52, 58}, 80);
         Save(c, "Gameplay/unit_block");
     }
-    {
-        Canvas c(72, 26);
+    // The unit bar's price tags, 92x28: the coin at the left end, the digits (up to four)
+    // in the 60 px right of it. Dark while the player can pay, pale while the gold is short.
+    for (bool shortOfGold : {false, true}) {
+        Canvas c(92, 28);
         Ink ink(c);
         Path pill;
-        pill.AddRoundRect(3, 3, 66, 20, 10);
-        ink.Shape(pill, {kPanelDark, kPanelDark.Darker(0.2f), 3.0f, 0, 0});
-        icons::Coin(ink, {14, 13}, 22);
-        Save(c, "Gameplay/price_tag");
+        pill.AddRoundRect(3, 3, 86, 22, 11);
+        Color ground = shortOfGold ? kCream : kPanelDark;
+        ink.Shape(pill, {ground, ground.Darker(0.2f), 3.0f, 0, 0});
+        icons::Coin(ink, {15, 14}, 22);
+        Save(c, shortOfGold ? "Gameplay/price_tag_short" : "Gameplay/price_tag");
     }
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/tutorial/TutorialController.h"
 #include "battle/units/UnitSelect.h"
 #include "battle/units/UnitFixture.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 
 namespace vex::test {
 namespace {
@@ -118,6 +120,36 @@ TEST_F(UnitBar, PassiveGoldReachingThePriceFreesTheButtonAtTheNextRefresh) {
     gameplay->gold = 50;
     Seconds(0.2);
     EXPECT_TRUE(button->IsCanSelect());
+}
+
+// The tag reads apart by the gold: dark with yellow digits when the player can pay, pale with
+// red ones when not; up to four digits keep right of the tag's coin.
+TEST_F(UnitBar, ThePriceTagShowsWhetherTheGoldCoversItAndFitsFourDigits) {
+    struct Case {
+        int price;
+        int gold;
+        bool affordable;
+    } cases[] = {{50, 49, false}, {50, 50, true}, {125, 100, false}, {1250, 2000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.price << " with " << c.gold << " gold");
+        UnitRow row;
+        row.price = c.price;
+        Build({row}, c.gold);
+        UnitSelect* button = Button();
+        GameObject* tag = Master::GetChildByName(button->gameObject(), "Price");
+        auto* label = Master::GetChildByName(tag, "PriceLabel")->GetComponent<UILabel>();
+        EXPECT_EQ(label->Text(), std::to_string(c.price));
+        EXPECT_EQ(tag->GetComponent<UITexture>()->TexturePath(),
+                  c.affordable ? "Textures/UI/Gameplay/price_tag" : "Textures/UI/Gameplay/price_tag_short");
+        EXPECT_EQ(label->color == (Color{1, 0, 0, 1}), !c.affordable);
+        // The coin takes the tag's left 26 px (of 92); the digits stay in the rest.
+        label->UpdateLayout();
+        const float left = label->gameObject()->transform.LocalPosition().x - label->size.x / 2;
+        EXPECT_GE(left, -46 + 26);
+        EXPECT_LE(label->size.x * label->PrintedScale(), 56.0f + 0.5f);
+        world().Clear();
+        ResetSlots();
+    }
 }
 
 // The first-battle tutorial drags for free; once it is over (ended by another button's drop, as

@@ -1,5 +1,6 @@
 #include "battle/units/UnitFixture.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 
 namespace vex::test {
 namespace {
@@ -22,7 +23,8 @@ protected:
     void Hold(UnitController* unit) { Down(ScreenOf(unit->gameObject())); }
 };
 
-// The price is Price x 1.5, shown and tested as a real number, paid truncated to whole gold.
+// The price is Price x 1.5, tested as a real number and paid truncated to whole gold; the label
+// shows the whole gold that passes the test.
 TEST_F(UnitUpgrade, PriceIsShownTestedAndPaidAsATable) {
     struct Case {
         int price;
@@ -30,15 +32,22 @@ TEST_F(UnitUpgrade, PriceIsShownTestedAndPaidAsATable) {
         const char* label;
         bool upgrades;
         int goldAfter;
-    } cases[] = {{25, 37, "37.5", false, 37},    {25, 38, "37.5", true, 1},
+    } cases[] = {{25, 37, "38", false, 37},    {25, 38, "38", true, 1},
                  {50, 74, "75", false, 74},      {50, 75, "75", true, 0},
-                 {75, 112, "112.5", false, 112}, {75, 200, "112.5", true, 88}};
+                 {75, 112, "113", false, 112}, {75, 113, "113", true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.price << " with " << c.gold << " gold");
         UnitController* unit = Upgradable(c.price, c.gold);
         EXPECT_EQ(unit->priceUpgrade->Text(), c.label);
         const Color red{1, 0, 0, 1};
         EXPECT_EQ(unit->priceUpgrade->color == red, !c.upgrades);
+        // The badge is smaller and fainter while the gold does not cover it.
+        GameObject* badge = unit->upgradeAlert.Get();
+        ASSERT_TRUE(badge && badge->ActiveSelf());
+        EXPECT_FLOAT_EQ(badge->transform.LocalScale().x,
+                        c.upgrades ? 1.0f : UnitController::kQuietBadgeScale);
+        EXPECT_FLOAT_EQ(badge->GetComponent<UITexture>()->color.a,
+                        c.upgrades ? 1.0f : UnitController::kQuietBadgeAlpha);
         Hold(unit);
         Seconds(1.5);
         EXPECT_EQ(unit->status.IsUpgraded, c.upgrades);

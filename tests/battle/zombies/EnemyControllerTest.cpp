@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,7 +256,9 @@ TEST_F(Zombies, DiesAtTheNextHealthStepDropsItsCoinsCountsAKillAndFadesAway) {
     EXPECT_EQ(zombie, nullptr);
 }
 
-TEST_F(Zombies, CoinDropDrawsOnePartAtRandomAndRejectsAPartThatIsNoNumber) {
+// The counts are parsed when the table loads (a part that is no number refuses the table
+// there), so a death only draws.
+TEST_F(Zombies, CoinDropDrawsOnePartAtRandomAndARecordWithoutCountsDropsNone) {
     EnemyController* z = Spawn("02", 30);  // "0,1,2"
     Frames(1);
     std::vector<int> seen(3, 0);
@@ -271,9 +274,11 @@ TEST_F(Zombies, CoinDropDrawsOnePartAtRandomAndRejectsAPartThatIsNoNumber) {
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
-    EnemyController* bad = Spawn("06", 30);  // "x"
+    EnemyController* bad = Spawn("06", 30);  // "x": no counts
     Frames(1);
-    EXPECT_THROW(bad->DropGoldController(), std::runtime_error);
+    const int before = Coins();
+    EXPECT_NO_THROW(bad->DropGoldController());
+    EXPECT_EQ(Coins(), before);
 }
 
 TEST_F(Zombies, ACriticalHitTakesDoubleAndLeavesOneMarkerPerHit) {
@@ -300,8 +305,31 @@ TEST_F(Zombies, AHitFlashesThePictureForAMomentAndLeavesTheFadeItsAlpha) {
     Frames(1);
     EXPECT_NE(z->spriteRenderer->color, normal);
     EXPECT_FLOAT_EQ(z->spriteRenderer->color.a, normal.a);
-    Seconds(0.2);
+    // A light tint, not a fill: every channel keeps most of the picture's own colour.
+    EXPECT_GE(std::min({z->spriteRenderer->color.g, z->spriteRenderer->color.b}), 0.75f);
+    Seconds(0.1);
     EXPECT_EQ(z->spriteRenderer->color, normal);
+}
+
+// Under fire every frame the zombie blinks now and then and shows its own colours most of the
+// time, so a kind stays recognisable in a fight.
+TEST_F(Zombies, SteadyFireBlinksTheZombieWithoutHoldingItTinted) {
+    EnemyController* z = Spawn("01", 3);
+    Frames(1);
+    const Color normal = z->spriteRenderer->color;
+    int tinted = 0, blinks = 0;
+    bool wasTinted = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        z->GetHit(0.001f, false);
+        Frames(1);
+        const bool now = z->spriteRenderer->color != normal;
+        tinted += now;
+        blinks += now && !wasTinted;
+        wasTinted = now;
+    }
+    EXPECT_GE(blinks, 3);
+    EXPECT_LE(blinks, 5);
+    EXPECT_LE(tinted, 60 / 3);
 }
 
 TEST_F(Zombies, HealthBarShowsBelowFullDrainsTowardTheShareAndJumpsUp) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,6 +64,16 @@ inline std::shared_ptr<EnemyData> Kind(const std::string& id, float health, floa
     e->AttackSpeed = attackSpeed;
     e->Range = range;
     e->CoinDrop = coinDrop;
+    // As the table's load parses it; a text it would refuse leaves no counts.
+    std::stringstream pieces(coinDrop);
+    std::string piece;
+    while (std::getline(pieces, piece, ',')) {
+        if (piece.empty() || piece.find_first_not_of("0123456789") != std::string::npos) {
+            e->coinDrops.clear();
+            break;
+        }
+        e->coinDrops.push_back(std::stoi(piece));
+    }
     return e;
 }
 

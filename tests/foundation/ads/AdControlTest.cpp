@@ -183,19 +183,19 @@ TEST_F(Ads, ASecondControllerLeavesTheFirstOnesLanguageAlone) {
     engine.language = DeviceLanguage::ChineseTraditional;
     world().CreateObject("AdControl2")->AddComponent<AdControl>();
     Frames(1);
-    EXPECT_EQ(ads->Group(), AdControl::LanguageGroup::EN);  // read once, at its own wake
+    EXPECT_EQ(ads->Group(), LanguageGroup::EN);  // read once, at its own wake
 }
 
 TEST(AdLanguage, DeviceLanguageMapsToThreeGroups) {
-    EXPECT_EQ(AdControl::GroupOf(DeviceLanguage::ChineseSimplified), AdControl::LanguageGroup::CN);
-    EXPECT_EQ(AdControl::GroupOf(DeviceLanguage::ChineseTraditional), AdControl::LanguageGroup::TW);
-    EXPECT_EQ(AdControl::GroupOf(DeviceLanguage::English), AdControl::LanguageGroup::EN);
+    EXPECT_EQ(LanguageGroupOf(DeviceLanguage::ChineseSimplified), LanguageGroup::CN);
+    EXPECT_EQ(LanguageGroupOf(DeviceLanguage::ChineseTraditional), LanguageGroup::TW);
+    EXPECT_EQ(LanguageGroupOf(DeviceLanguage::English), LanguageGroup::EN);
     // The locale readings the platform hands over.
-    EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("zh")), AdControl::LanguageGroup::CN);
-    EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("zh_CN.UTF-8")), AdControl::LanguageGroup::CN);
-    EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("zh_TW.UTF-8")), AdControl::LanguageGroup::TW);
-    EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("ja_JP.UTF-8")), AdControl::LanguageGroup::EN);
-    EXPECT_EQ(AdControl::GroupOf(LanguageFromLocale("fr_FR")), AdControl::LanguageGroup::EN);
+    EXPECT_EQ(LanguageGroupOf(LanguageFromLocale("zh")), LanguageGroup::CN);
+    EXPECT_EQ(LanguageGroupOf(LanguageFromLocale("zh_CN.UTF-8")), LanguageGroup::CN);
+    EXPECT_EQ(LanguageGroupOf(LanguageFromLocale("zh_TW.UTF-8")), LanguageGroup::TW);
+    EXPECT_EQ(LanguageGroupOf(LanguageFromLocale("ja_JP.UTF-8")), LanguageGroup::EN);
+    EXPECT_EQ(LanguageGroupOf(LanguageFromLocale("fr_FR")), LanguageGroup::EN);
 }
 
 // The placeholder on screen: above everything, counting down, its close button ending the

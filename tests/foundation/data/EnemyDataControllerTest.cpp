@@ -40,6 +40,7 @@ TEST_F(EnemyTable, LoadsInTableOrderAndFindsTheRecordItself) {
     EXPECT_EQ(c->GetEnemyDataByID("02"), c->listEnemyData[1]);
     EXPECT_EQ(c->GetEnemyDataByID("2"), nullptr);
     EXPECT_EQ(c->listEnemyData[0]->CoinDrop, "0,1,1,2");
+    EXPECT_EQ(c->listEnemyData[0]->coinDrops, (std::vector<int>{0, 1, 1, 2}));
     EXPECT_EQ(c->listEnemyData[0]->EnemyNameTW, "");  // absent: empty
 }
 
@@ -60,6 +61,7 @@ TEST_F(EnemyTable, GrowthPerLevelMatchesTheWorkedValues) {
         EXPECT_EQ(e->AttackSpeed, k.attackSpeed) << "level " << k.level;
         EXPECT_EQ(e->Range, 0.5f);
         EXPECT_EQ(e->CoinDrop, "0,1,1,2");
+        EXPECT_EQ(e->coinDrops, (std::vector<int>{0, 1, 1, 2})) << "grown records keep the counts";
     }
 }
 

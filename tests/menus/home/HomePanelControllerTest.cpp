@@ -6,6 +6,7 @@
 #include "foundation/wallet/StatsController.h"
 #include "menus/home/HomePanelController.h"
 #include "menus/home/LevelButton.h"
+#include "foundation/tutorial/PanelHint.h"
 #include "menus/MenuSceneFixture.h"
 
 namespace vex::test {
@@ -118,6 +119,36 @@ TEST_F(HomePanel, TheFreeRewardButtonShowsFromLevelThree) {
         world().LoadScene("FirstMenu");
         Frames(2);
     }
+}
+
+// A fresh player's map hint: over the home panel only, standing on the level-1 button with the
+// hand on it, and following the button when the map moves.
+TEST_F(HomePanel, TheFirstBattleHintStaysOnTheMapAndOnLevelOne) {
+    engine.prefs.SetInt("isTutorialDone_0", 0);
+    Load("Menu");
+    Frames(1);
+    GameObject* step = Find("Tutorial Root/Tutorials/Tutorial_0/Step_0");
+    ASSERT_NE(step, nullptr);
+    GameObject* hint = Master::GetChildByName(step, "Hint");
+    GameObject* hand = Master::GetChildByName(step, "Hand");
+    ASSERT_TRUE(hint && hand);
+    auto near = [](Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; };
+    EXPECT_TRUE(hint->ActiveInHierarchy());
+    EXPECT_TRUE(hand->ActiveInHierarchy());
+    EXPECT_TRUE(near(step->transform.Position(), ButtonOf(1)->transform.Position()));
+
+    Map()->transform.SetLocalPosition(Map()->transform.LocalPosition() + Vec3{-84, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(near(step->transform.Position(), ButtonOf(1)->transform.Position()));
+
+    Click("UI Root/Panels/HomePanel/Tools/UnitButton");
+    Seconds(1.7);
+    ASSERT_TRUE(Find("UI Root/Panels/UnitPanel"));
+    EXPECT_FALSE(hint->ActiveInHierarchy()) << "the hint does not cover the units panel";
+    EXPECT_FALSE(hand->ActiveInHierarchy());
+    Click("UI Root/UpperBar/BackButton");
+    Seconds(1.7);
+    EXPECT_TRUE(hint->ActiveInHierarchy());
 }
 
 }  // namespace

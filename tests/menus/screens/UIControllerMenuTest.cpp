@@ -113,8 +113,8 @@ TEST(MenuTitles, EveryPanelHasATitleInEachLanguage) {
     for (int group = 0; group < 3; ++group)
         for (int panel = 0; panel < 6; ++panel)
             EXPECT_FALSE(UIControllerMenu::PanelTitles(group).at(panel).empty());
-    EXPECT_EQ(UIControllerMenu::PanelTitles(int(AdControl::LanguageGroup::CN)).at(4), "奖 励");
-    EXPECT_EQ(UIControllerMenu::PanelTitles(int(AdControl::LanguageGroup::TW)).at(5), "敵 情");
+    EXPECT_EQ(UIControllerMenu::PanelTitles(int(LanguageGroup::CN)).at(4), "奖 励");
+    EXPECT_EQ(UIControllerMenu::PanelTitles(int(LanguageGroup::TW)).at(5), "敵 情");
 }
 
 }  // namespace

@@ -10,11 +10,9 @@
 #include "foundation/data/SkillDataController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/MenuSceneFixture.h"
-#include "menus/skills/Skill01Row.h"
-#include "menus/skills/Skill02Row.h"
-#include "menus/skills/Skill03Row.h"
-#include "menus/skills/SkillPanelController.h"
 #include "menus/screens/UIControllerMenu.h"
+#include "menus/skills/SkillPanelController.h"
+#include "menus/skills/SkillRow.h"
 
 namespace vex::test {
 namespace {
@@ -33,7 +31,7 @@ protected:
         engine.prefs.SetInt("LastLevel", lastLevel);
         engine.prefs.SetInt("Gem", gems);
         Load("Menu");
-        Master::UIMenu->OpenPanel(2, "", false);
+        Master::UIMenu->OpenPanel(UIControllerMenu::SkillsPanel, "", false);
         Frames(1);
     }
     SkillPanelController& Panel() { return *Find(kPanel)->GetComponent<SkillPanelController>(); }

@@ -30,7 +30,7 @@ protected:
         engine.prefs.SetInt("LastLevel", lastLevel);
         engine.prefs.SetInt("Star", stars);
         Load("Menu");
-        Master::UIMenu->OpenPanel(1, "", false);
+        Master::UIMenu->OpenPanel(UIControllerMenu::UnitsPanel, "", false);
         Frames(1);
     }
     UnitPanelController& Panel() { return *Find(kPanel)->GetComponent<UnitPanelController>(); }
@@ -125,8 +125,8 @@ TEST_F(UnitPanel, ThePreviewIsAFreshLiveUnitOfTheSelection) {
     EXPECT_EQ(Master::GetChildByName(unit, "Sprite")->layer, Layers::UI);
     Handle<GameObject> first(unit);
 
-    Master::UIMenu->OpenPanel(2, "", false);
-    Master::UIMenu->OpenPanel(1, "", false);
+    Master::UIMenu->OpenPanel(UIControllerMenu::SkillsPanel, "", false);
+    Master::UIMenu->OpenPanel(UIControllerMenu::UnitsPanel, "", false);
     Frames(1);
     EXPECT_EQ(Panel().unitSelectedID, "02");
     EXPECT_FALSE(first);
@@ -266,7 +266,7 @@ TEST_F(UnitPanel, NoUnlockedUnitLeavesTheSelectionAsItIs) {
     engine.prefs.SetInt("LastLevel", 0);
     Load("Menu");
     for (auto& unit : Master::UnitData->listUnitData) unit->UnlockAtLevel = 5;
-    Master::UIMenu->OpenPanel(1, "", false);
+    Master::UIMenu->OpenPanel(UIControllerMenu::UnitsPanel, "", false);
     Frames(2);
     EXPECT_TRUE(Panel().unlockedUnitButtons.empty());
     EXPECT_EQ(Panel().unitSelectedID, "01");

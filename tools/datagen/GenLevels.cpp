@@ -95,7 +95,7 @@ bool IsPeak(int l) {
     return l % 5 == 0;
 }
 int Gold(int l) {
-    int g = static_cast<int>(std::lround((100 + 10.0 * (l - 1)) / 10.0)) * 10;
+    int g = static_cast<int>(std::lround((100 + 12.0 * (l - 1)) / 10.0)) * 10;
     return IsBreather(l) ? g + 50 : g;
 }
 int WaveCount(int l) {
@@ -103,12 +103,13 @@ int WaveCount(int l) {
 }
 double Budget(int l) {
     double x = l - 1;
+    // A breather takes a quarter off the line of the level before it.
+    if (IsBreather(l)) return 0.75 * Budget(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
     double b = 5 + 1.8 * x + 0.015 * x * x;
     // From level 6 on the line climbs faster, as the upgrades bought between battles compound:
     // 67 % more at level 10, 102 % at 20, 172 % at 40.
     b *= 1 + kClimb * std::max(0, l - 5) + kEarlyClimb * std::clamp(l - 5, 0, 5);
     if (IsPeak(l)) b *= 1.15;
-    if (IsBreather(l)) b *= 0.75;
     return b;
 }
 // Seconds between the sequences of a wave: the pressure rises as the level goes up.
@@ -144,6 +145,7 @@ Level Make(int l) {
         double left = budget * share[w] / total;
         std::vector<std::string> zombies;
         std::vector<int> perKind(std::size(kKinds), 0);
+        int explosives = 0;  // bombers and bloaters in this wave
         // Kinds in numbers: introduced three or more levels ago.
         std::vector<int> pool;
         double weightSum = 0;
@@ -168,10 +170,11 @@ Level Make(int l) {
             // A breather keeps the kinds that blow up to one a wave.
             bool explosive = std::string(kind.id) == "06" || std::string(kind.id) == "07";
             bool capped = (kind.maxPerWave && perKind[chosen] >= kind.maxPerWave) ||
-                          (IsBreather(l) && explosive && perKind[chosen] >= 1);
+                          (IsBreather(l) && explosive && explosives >= 1);
             if (capped || kind.threat > left + 0.5) chosen = 0;  // fill the rest with walkers
             zombies.push_back(kKinds[chosen].id);
             ++perKind[chosen];
+            if (chosen != 0 && explosive) ++explosives;
             left -= kKinds[chosen].threat;
         }
         // New kinds: one at their first level, two at the next two, at the end of the level.

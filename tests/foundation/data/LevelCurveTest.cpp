@@ -1,8 +1,10 @@
 // The shipped level table against the difficulty curve, where it can be read without playing
 // (README "Game data"): the field only grows, the threat climbs, every fifth level peaks and
-// the one after it breathes, and each zombie kind arrives alone after a unit that answers it.
+// the one after it breathes (with at most one bomber or bloater a wave), and each zombie kind
+// arrives alone after a unit that answers it.
 // The campaign (`make campaign`) measures the rest by playing.
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -30,7 +32,7 @@ struct LevelView {
     int lanes = 0, positions = 0, gold = 0;
     double threat = 0;
     std::map<std::string, int> kinds;
-    int explosive = 0;  // bombers and bloaters
+    int explosivePerWave = 0;  // the most bombers and bloaters in one wave
 };
 
 class LevelCurve : public DataTableTest {
@@ -49,13 +51,16 @@ protected:
             v.lanes = record->NumberOfLanes;
             v.positions = record->NumberOfPositionsCanBuildUnitInLane;
             v.gold = record->InitialGold;
-            for (const auto& wave : record->ListWaves)
+            for (const auto& wave : record->ListWaves) {
+                int explosive = 0;
                 for (const auto& sequence : wave.ListSequences)
                     for (const auto& spawn : sequence.ListEnemyAtSequence) {
                         v.threat += kThreat.count(spawn.EnemyID) ? kThreat.at(spawn.EnemyID) : 0;
                         ++v.kinds[spawn.EnemyID];
-                        if (spawn.EnemyID == "06" || spawn.EnemyID == "07") ++v.explosive;
+                        if (spawn.EnemyID == "06" || spawn.EnemyID == "07") ++explosive;
                     }
+                v.explosivePerWave = std::max(v.explosivePerWave, explosive);
+            }
             levels.push_back(v);
         }
     }
@@ -78,13 +83,16 @@ TEST_F(LevelCurve, TheThreatClimbsPeaksAndBreathes) {
         // From one ordinary level to the next the threat may wobble with the draw, never fall.
         EXPECT_GE(At(l).threat, At(l - 1).threat * 0.97) << "level " << l;
     }
-    for (int l = 5; l <= 40; ++l)
-        if (IsPeak(l)) EXPECT_GT(At(l).threat, At(l - 1).threat) << "peak " << l;
+    for (int l = 5; l <= 40; ++l) {
+        if (IsPeak(l)) {
+            EXPECT_GT(At(l).threat, At(l - 1).threat) << "peak " << l;
+        }
+    }
     for (int l = 6; l < 40; l += 5) {
         EXPECT_LE(At(l).threat, At(l - 1).threat * 0.8) << "breather " << l;
         EXPECT_LT(At(l).threat, At(l + 1).threat) << "breather " << l;
         EXPECT_GE(At(l).gold, At(l - 1).gold + 30) << "breather " << l;
-        EXPECT_LE(At(l).explosive, At(l - 1).explosive) << "breather " << l;
+        EXPECT_LE(At(l).explosivePerWave, 1) << "breather " << l;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
+#include "battle/match/MatchResult.h"
 #include "battle/screen/EndingController.h"
 #include "battle/screen/UIControllerGameplay.h"
 #include "battle/skills/SkillSelect.h"
@@ -42,14 +43,6 @@ T* NeedSlot(const vex::Handle<T>& slot, const char* what) {
     T* controller = slot.Get();
     if (!controller) throw std::runtime_error(std::string("the battle needs ") + what);
     return controller;
-}
-
-bool IsEveryoneSpawnedAndFieldClear() {
-    LevelController* level = Master::Level.Get();
-    LaneController* lane = Master::Lane.Get();
-    if (!level || !lane) return false;
-    return level->totalSequenceIndex >= level->totalSequences &&
-           !lane->isExistCharacterByTagInAllLane("Enemy");
 }
 
 }  // namespace
@@ -196,12 +189,7 @@ void GameplayController::CheckLevelComplete() {
     if (!Master::isGameStart || Master::isLevelComplete) return;
     LevelController* level = Master::Level.Get();
     if (!level || !level->currentLevelData) return;
-    bool victory = IsEveryoneSpawnedAndFieldClear();
-    if (!victory) {
-        bool tooManyLosses = unitsDead >= level->currentLevelData->NumberOfUnitsAllowedDead;
-        bool escaped = zombiesEscaped > 0;
-        if (!tooManyLosses && !escaped) return;
-    }
+    if (!MatchResult::Now().IsOver()) return;
     Master::isLevelComplete = true;
     Master::isGameStart = false;
     vex::Handle<GameplayController> self(this);
@@ -215,7 +203,7 @@ void GameplayController::CheckLevelComplete() {
 
 void GameplayController::ShowLevelResult() {
     LevelDataController* levels = Master::LevelData.Get();
-    if (IsEveryoneSpawnedAndFieldClear() && levels && levels->currentLevel >= levels->totalLevel) {
+    if (MatchResult::Now().fieldClear && levels && levels->currentLevel >= levels->totalLevel) {
         EndingController::StartEnding();
         return;
     }

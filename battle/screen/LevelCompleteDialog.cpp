@@ -4,6 +4,7 @@
 
 #include "battle/match/GameplayController.h"
 #include "battle/match/LevelController.h"
+#include "battle/match/MatchResult.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SaveGroup.h"
 #include "engine/scene/World.h"
@@ -100,14 +101,6 @@ void LevelCompleteDialog::AssignObjects() {
     gemReward = RequireChild(root, "GemReward");
 }
 
-int LevelCompleteDialog::StarsFor(int unitsDead, int numberOfUnitsAllowedDead) {
-    if (numberOfUnitsAllowedDead <= 0) return 1;
-    const float percent = float(unitsDead) / float(numberOfUnitsAllowedDead) * 100.0f;
-    if (percent < 20.0f) return 3;
-    if (percent < 45.0f) return 2;
-    return 1;
-}
-
 const char* LevelCompleteDialog::PictureFor(bool victory) {
     if (victory)
         return PickByGroup(CurrentLanguageGroup(), Pictures::VictoryCN, Pictures::VictoryTW,
@@ -127,14 +120,9 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>& args,
     row.SetLocalPosition({row.LocalPosition().x, kButtonsHiddenY, 0});
     allButtons->SetActive(false);
 
-    GameplayController* match = Master::Gameplay.Get();
-    LevelController* level = Master::Level.Get();
     LevelDataController* levels = Master::LevelData.Get();
-    const int unitsDead = match ? match->unitsDead : 0;
-    const int zombiesEscaped = match ? match->zombiesEscaped : 0;
-    const int allowedDead =
-        level && level->currentLevelData ? level->currentLevelData->NumberOfUnitsAllowedDead : 0;
-    if (unitsDead >= allowedDead || zombiesEscaped > 0) isVictory = false;
+    const MatchResult result = MatchResult::Now();
+    if (!result.IsVictory()) isVictory = false;
     const int currentLevel = levels ? levels->currentLevel : 1;
     isLevelPassedBefore = levels && levels->lastLevel >= currentLevel;
     if (AudioController* audio = Master::Audio.Get()) audio->StopBackgroundMusic();
@@ -162,7 +150,7 @@ void LevelCompleteDialog::OnOpen(const std::vector<std::string>& args,
     if (StatsController* stats = Master::Stats.Get())
         stats->SetTimesLevelComplete(Saturating::Add(stats->TimesLevelComplete(), 1));
     PlaySound("snd_victory_2", 0.8f);
-    numberOfStars = StarsFor(unitsDead, allowedDead);
+    numberOfStars = result.Stars();
     completeStatus->SetTexture(PictureFor(true));
     // The gem reward reads the last level as it was before this victory: pay before raising it.
     gemRewardValue = RewardController::GetGemReward(currentLevel, numberOfStars);

@@ -16,10 +16,10 @@
 // The battle's result ("Prefabs/UI/Dialogs/LevelCompleteDialog"), opened by the match driver
 // 2 s after the end test with no arguments and no close action.
 //
-// OnOpen stops the battle's time (scale 0), judges the result from the match driver's
-// unitsDead and zombiesEscaped, and for a victory counts the won level, computes the stars,
-// pays the gem and star rewards, raises the last level and stores the level's stars; all of it
-// before anything is shown, so a scene change in the middle of the display loses only the
+// OnOpen stops the battle's time (scale 0), takes victory or defeat and the stars from
+// MatchResult (the one judge of the end, battle/match/), and for a victory counts the won
+// level, pays the gem and star rewards, raises the last level and stores the level's stars; all of
+// it before anything is shown, so a scene change in the middle of the display loses only the
 // display. The display then runs in stages on unscaled time (stars one by one, rewards, the
 // new-unit / new-skill / rating chain, the buttons). The buttons (next level after a victory,
 // replay, menu, share) accept one tap in all: the first one that closes the dialog disarms
@@ -82,9 +82,6 @@ public:
     void OnShowComplete() override;
     void OnOpen(const std::vector<std::string>& args, std::function<void()> onClose) override;
 
-    // Stars from the share of allowed units that died: below 20 % three, below 45 % two, else
-    // one. (Defeats are judged before and get none.)
-    static int StarsFor(int unitsDead, int numberOfUnitsAllowedDead);
     // The victory or defeat picture of the language setting.
     static const char* PictureFor(bool victory);
 

@@ -33,6 +33,23 @@ TEST_F(Mine, APlacedMineHoldsItsPositionCountsOnceAndSitsOnIt) {
     EXPECT_FLOAT_EQ(mine->damage, 30);
 }
 
+TEST_F(Mine, OverTwoPositionsAtOnceItTakesTheFirstAndCountsOneMine) {
+    BuildSkills();
+    // A second position lying over the second plate, as two overlapping plates would.
+    GameObject* overlap = world().CreateObject("Overlap", Positions()[1]->Parent());
+    overlap->tag = "UnitPosition";
+    overlap->transform.SetPosition(Positions()[1]->transform.Position());
+    auto* box = overlap->AddComponent<BoxCollider2D>();
+    box->SetSize({108, 150});
+    box->SetOffset({0, -45});
+    Skill_01* mine = PlaceMine(1);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(Counter("03"), 1);
+    EXPECT_EQ(SkillsOf<Skill_01>().size(), 1u);
+    // Both lie at one place: the mine glides there, holding whichever came first.
+    EXPECT_NEAR(mine->transform().Position().x, overlap->transform.Position().x, 1e-4);
+}
+
 TEST_F(Mine, TwoZombiesEnteringInOneStepAreStruckOnceByOneBlast) {
     PrefStore::Current().SetInt("UpgradeSkill_01", 2);  // 43.2 damage
     BuildSkills();

@@ -281,6 +281,7 @@ std::string CacheKey(std::string_view text, const TextStyle& style) {
                                     static_cast<std::uint32_t>(style.maxWidth),
                                     static_cast<std::uint32_t>(style.outlineWidth),
                                     rgba(style.outlineColor),
+                                    static_cast<std::uint32_t>(style.embolden),
                                     static_cast<std::uint32_t>(style.shadowX),
                                     static_cast<std::uint32_t>(style.shadowY),
                                     rgba(style.shadowColor),
@@ -368,6 +369,10 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
     std::shared_ptr<TTF_Font> stroke =
         metrics.outline > 0 ? fonts.Open(style.font, style.pixelSize, metrics.outline) : nullptr;
     if (!fill) return nullptr;
+    // The thickened glyphs are an outline run of their own, inside the outline's margin.
+    const int heavy = std::clamp(style.embolden, 0, std::max(0, metrics.outline - 1));
+    std::shared_ptr<TTF_Font> thick =
+        heavy > 0 ? fonts.Open(style.font, style.pixelSize, heavy) : nullptr;
 
     // The text with its outline, before the shadow is put under it.
     int o = metrics.outline;
@@ -385,6 +390,7 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
         int y = static_cast<int>(i) * advance;
         // An outlined run is 2*o larger and its glyphs sit o further right and down.
         if (stroke) DrawLine(block, stroke.get(), line, x, y, style.outlineColor);
+        if (thick) DrawLine(block, thick.get(), line, x + o - heavy, y + o - heavy, style.color);
         DrawLine(block, fill.get(), line, x + o, y + o, style.color);
     }
 

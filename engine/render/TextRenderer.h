@@ -30,6 +30,10 @@ struct TextStyle {
     int maxWidth = 0;
     int outlineWidth = 0;  // a stroke around every glyph; 0 for none
     SDL_Color outlineColor{0, 0, 0, 255};
+    // Thickens every glyph by this much in the text's own colour (a heavier face for fonts
+    // without a bold one); less than outlineWidth, so only outlined text takes it and some
+    // outline always shows.
+    int embolden = 0;
     // A copy of the text (outline included) drawn behind it, shifted by this much; (0, 0) for
     // none. Positive y is down.
     int shadowX = 0;

@@ -25,7 +25,8 @@ void UILabel::Fields(FieldTable<UILabel>& t) {
         .Field("fontSize", &UILabel::fontSize)
         .Field("maxWidth", &UILabel::maxWidth)
         .Field("outline", &UILabel::outline)
-        .Field("outlineColor", &UILabel::outlineColor);
+        .Field("outlineColor", &UILabel::outlineColor)
+        .Field("bold", &UILabel::bold);
     UIFields::Enum(
         t, "alignment", &UILabel::alignment,
         {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}});
@@ -64,6 +65,7 @@ TextStyle UILabel::StyleAt(float pixelsPerUnit) const {
         style.maxWidth = static_cast<int>(std::floor(maxWidth * pixelsPerUnit));
     style.outlineWidth = static_cast<int>(std::lround(static_cast<float>(outline) * pixelsPerUnit));
     style.outlineColor = ToSdl(outlineColor);
+    style.embolden = bold > 0 ? std::max(1, static_cast<int>(std::lround(bold * pixelsPerUnit))) : 0;
     return style;
 }
 
@@ -89,7 +91,8 @@ bool SameColor(SDL_Color a, SDL_Color b) {
 bool UILabel::SameStyle(const TextStyle& a, const TextStyle& b) {
     return a.font == b.font && a.pixelSize == b.pixelSize && SameColor(a.color, b.color) &&
            a.align == b.align && a.maxWidth == b.maxWidth && a.outlineWidth == b.outlineWidth &&
-           SameColor(a.outlineColor, b.outlineColor) && a.shadowX == b.shadowX &&
+           SameColor(a.outlineColor, b.outlineColor) && a.embolden == b.embolden &&
+           a.shadowX == b.shadowX &&
            a.shadowY == b.shadowY && SameColor(a.shadowColor, b.shadowColor) &&
            a.lineSpacing == b.lineSpacing;
 }

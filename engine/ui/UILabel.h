@@ -17,8 +17,8 @@ namespace vex {
 //
 // Template fields: text, font (a font resource name, "Fonts/Title"; empty: the game's default
 // font), fontSize, color, alignment ("Left" | "Center" | "Right"), overflow ("None" | "Wrap" |
-// "Shrink"), maxWidth, outline (stroke width in design px, 0 for none), outlineColor, and the
-// widget's.
+// "Shrink"), maxWidth, outline (stroke width in design px, 0 for none), outlineColor, bold, and
+// the widget's.
 class UILabel : public UIWidget {
 public:
     enum class Overflow { None, Wrap, Shrink };
@@ -30,6 +30,8 @@ public:
     float maxWidth = 0;
     int outline = 0;
     Color outlineColor{0, 0, 0, 1};
+    // Design px by which an outlined text's glyphs are thickened (TextStyle::embolden); 0: none.
+    float bold = 0;
 
     static void Fields(FieldTable<UILabel>& t);
     VEX_COMPONENT(UILabel)

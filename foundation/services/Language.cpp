@@ -1,5 +1,8 @@
 #include "foundation/services/Language.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
@@ -9,6 +12,13 @@ namespace {
 void ApplyFont(vex::UILabel& label, LanguageGroup group, int sizeCN, int sizeEN,
                const std::string& fontCN, const std::string& fontTW, const std::string& fontEN) {
     label.SetFontSize(group == LanguageGroup::EN ? sizeEN : sizeCN);
+    // CJK strokes stand close: the Latin outline would fill the gaps between them, and the CJK
+    // face has no bold. A thinner outline keeps every stroke apart; large text also gets its
+    // glyphs thickened by a pixel, to match the Latin bold's weight.
+    if (group != LanguageGroup::EN && label.outline >= 2) {
+        label.outline = std::max(2, static_cast<int>(std::lround(label.outline * kCjkOutlineShare)));
+        if (label.fontSize >= kCjkBoldFromSize) label.bold = 1;
+    }
     label.SetFont(PickByGroup(group, fontCN, fontTW, fontEN));
 }
 }  // namespace

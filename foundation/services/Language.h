@@ -13,6 +13,10 @@
 inline constexpr const char* kFontCN = "Fonts/CN";
 inline constexpr const char* kFontTW = "Fonts/TW";
 inline constexpr const char* kFontEN = "Fonts/Millennia1";
+// The share of a label's outline that the CJK groups keep (at least 2 px of it), and the font
+// size from which their glyphs are thickened by 1 px.
+inline constexpr float kCjkOutlineShare = 0.67f;
+inline constexpr int kCjkBoldFromSize = 40;
 // The three as installed fonts, for when no resource file has them: the language decides
 // coverage; the family picks the face within a CJK collection, where one file holds the SC,
 // TC, JP and KR faces with their regional glyph forms.

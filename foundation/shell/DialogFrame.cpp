@@ -12,7 +12,8 @@ void DialogFrame::Fields(vex::FieldTable<DialogFrame>& t) {
     t.Field("frame", &DialogFrame::frame)
         .Field("size", &DialogFrame::size)
         .Field("title", &DialogFrame::title)
-        .Field("closeButton", &DialogFrame::closeButton);
+        .Field("closeButton", &DialogFrame::closeButton)
+        .Field("ribbon", &DialogFrame::ribbon);
 }
 
 void DialogFrame::Awake() {
@@ -28,8 +29,10 @@ void DialogFrame::Awake() {
     if (vex::GameObject* board = Master::GetChildByName(made, "Board"))
         if (auto* texture = board->GetComponent<vex::UITexture>()) texture->size = size;
     const float top = size.y * 0.5f;
-    if (vex::GameObject* ribbon = Master::GetChildByName(made, "Ribbon"))
-        ribbon->transform.SetLocalPosition({0, top - 6, 0});
+    if (vex::GameObject* band = Master::GetChildByName(made, "Ribbon")) {
+        band->transform.SetLocalPosition({0, top - 6, 0});
+        band->SetActive(ribbon);
+    }
     if (vex::GameObject* label = Master::GetChildByName(made, "Title"))
         if (auto* l = label->GetComponent<vex::UILabel>()) l->SetText(title);
     vex::GameObject* close = Master::GetChildByName(made, "Button_Close");

@@ -15,13 +15,15 @@
 // DialogController on this object.
 //
 // Template fields: frame (template path under "Prefabs/"), size (design pixels of the board),
-// title, closeButton (false hides it: dialogs that must be answered).
+// title, closeButton (false hides it: dialogs that must be answered), ribbon (false hides the
+// title ribbon: a dialog with a banner of its own).
 class DialogFrame : public vex::Component {
 public:
     std::string frame = "UI/Dialogs/DialogFrame";
     vex::Vec2 size{560, 400};
     std::string title;
     bool closeButton = true;
+    bool ribbon = true;
 
     static void Fields(vex::FieldTable<DialogFrame>& t);
     VEX_COMPONENT(DialogFrame)

@@ -5,6 +5,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPlayer.h"
 #include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
 
@@ -73,6 +74,7 @@ bool TutorialController::CheckAndFinishTutorial(int id) {
     vex::PrefStore& store = vex::PrefStore::Current();
     store.SetInt(DoneKey(id), 1);
     store.Save();
+    if (id == TutorialID::FirstBattle && currentStepGO.Get()) LetLastHintLinger(currentStepIndex);
     if (vex::GameObject* root = tutorialRoot.Get()) root->GetWorld().Destroy(root);
     isDoingTutorial = false;
     tutorialRoot = nullptr;
@@ -81,6 +83,35 @@ bool TutorialController::CheckAndFinishTutorial(int id) {
     currentStepIndex = 0;
     currentTutorialIndex = -1;
     return true;
+}
+
+void TutorialController::LetLastHintLinger(int step) {
+    if (!pf_tutorialRoot) return;
+    // A copy of the overlay holding only that step's hint: the overlay itself goes at once.
+    vex::GameObject* farewell = vex::Instantiate(gameObject()->GetWorld(), pf_tutorialRoot);
+    farewell->name = kFarewellName;
+    vex::GameObject* tutorials = Master::GetChildByName(farewell, "Tutorials");
+    vex::GameObject* first = Master::GetChildByName(farewell, "Tutorial_0");
+    if (!tutorials || !first) {
+        farewell->GetWorld().Destroy(farewell);
+        return;
+    }
+    for (const auto& tutorial : tutorials->Children()) tutorial->SetActive(tutorial.get() == first);
+    int index = 0;
+    for (const auto& shown : first->Children()) {
+        shown->SetActive(index++ == step);
+        for (const auto& part : shown->Children()) part->SetActive(part->name == "Hint");
+    }
+    auto* fade = tutorials->AddComponent<vex::TweenPlayer>();
+    fade->property = "Alpha";
+    fade->to = {0, 0, 0};
+    fade->duration = kFarewellFade;
+    fade->delay = kFarewellSeconds - kFarewellFade;
+    fade->realTime = true;
+    vex::Handle<vex::GameObject> handle(farewell);
+    StartWait(kFarewellSeconds, true, [handle] {
+        if (vex::GameObject* o = handle.Get()) o->GetWorld().Destroy(o);
+    });
 }
 
 void TutorialController::GoToNextStep(int step) {

@@ -39,6 +39,12 @@ public:
     };
     static constexpr const char* kDoneKeyPrefix = "isTutorialDone_";
     static constexpr const char* kOverlayPath = "Tutorials/Tutorial Root";
+    // The first battle's last hint stays readable after the drop that ends the tutorial: a
+    // copy of the overlay named kFarewellName shows that hint alone for kFarewellSeconds of
+    // real time, fading over the last kFarewellFade of them; the overlay goes at once.
+    static constexpr const char* kFarewellName = "Tutorial Farewell";
+    static constexpr float kFarewellSeconds = 2.0f;
+    static constexpr float kFarewellFade = 0.6f;
 
     std::shared_ptr<const vex::Template> pf_tutorialRoot;
     vex::Handle<vex::GameObject> tutorialRoot;
@@ -98,6 +104,8 @@ public:
 
 private:
     void AnimateArrowToBuildPosition();
+    // Shows the farewell of the first battle's STEP.
+    void LetLastHintLinger(int step);
     bool StepExists(int step) const;
     void ShowStep(int step);
 };

@@ -94,6 +94,31 @@ TEST_F(Tutorials, OneRunsAtATimeStepsMoveWithinItAndTheFinishStoresItsFlag) {
     EXPECT_NE(tutorial->tutorialRoot, nullptr) << "a new overlay";
 }
 
+// The drop that ends the first battle's tutorial leaves its last hint up a moment to be read,
+// alone (no hand), while the overlay itself is gone at once; later tutorials just end.
+TEST_F(Tutorials, TheFirstBattlesLastHintLingersAfterItsFinish) {
+    ASSERT_TRUE(tutorial->CheckAndStartTutorial(ID::FirstBattle));
+    tutorial->GoToNextStep(3);
+    Handle<GameObject> overlay(tutorial->tutorialRoot.Get());
+    ASSERT_TRUE(tutorial->CheckAndFinishTutorial(ID::FirstBattle));
+    Frames(1);
+    EXPECT_EQ(overlay, nullptr);
+    const std::string farewell = TutorialController::kFarewellName;
+    EXPECT_TRUE(world().Find(farewell + "/Tutorials/Tutorial_0/Step_3"));
+    EXPECT_FALSE(world().Find(farewell + "/Tutorials/Tutorial_0/Step_3/Arrows")) << "no hand";
+    EXPECT_FALSE(world().Find(farewell + "/Tutorials/Tutorial_0/Step_2"));
+    EXPECT_FALSE(world().Find(farewell + "/Tutorials/Tutorial_1"));
+    Seconds(TutorialController::kFarewellSeconds - 0.2);
+    EXPECT_NE(world().Find(farewell), nullptr);
+    Seconds(0.4);
+    EXPECT_EQ(world().Find(farewell), nullptr);
+
+    ASSERT_TRUE(tutorial->CheckAndStartTutorial(ID::Reload));
+    ASSERT_TRUE(tutorial->CheckAndFinishTutorial(ID::Reload));
+    Frames(1);
+    EXPECT_EQ(world().Find(farewell), nullptr);
+}
+
 TEST_F(Tutorials, DoneFlagsSurviveARestart) {
     const std::string file = root_ + "/prefs.db";
     ASSERT_TRUE(engine.prefs.Open(file));

@@ -235,6 +235,39 @@ TEST_F(TextRendererTest, ChineseRendersRealGlyphsNotTheMissingGlyphBox) {
     }
 }
 
+// Emboldened text covers more of its surface in its own colour, within the same surface; it
+// stays inside the outline, which keeps at least a pixel, and plain text takes none of it.
+TEST_F(TextRendererTest, EmboldenThickensOutlinedGlyphsInsideTheirOutline) {
+    auto textPixels = [](const SDL_Surface& s) {
+        int n = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x) {
+                std::uint32_t p = PixelAt(s, x, y);
+                n += Alpha(p) > 200 && ((p >> 16) & 0xff) > 200;  // white text, black outline
+            }
+        return n;
+    };
+    TextStyle style = Style(kCN, 48);
+    style.color = {255, 255, 255, 255};
+    style.outlineWidth = 2;
+    std::shared_ptr<SDL_Surface> plain = text.Render("开始", style);
+    style.embolden = 1;
+    std::shared_ptr<SDL_Surface> bold = text.Render("开始", style);
+    ASSERT_TRUE(plain && bold);
+    EXPECT_EQ(bold->w, plain->w);
+    EXPECT_EQ(bold->h, plain->h);
+    EXPECT_GT(textPixels(*bold), textPixels(*plain) * 11 / 10);
+    EXPECT_EQ(CountVisible(*bold), CountVisible(*plain)) << "the outline's reach is the same";
+    // As thick as the outline would hide it: clamped to leave a pixel of outline.
+    style.embolden = 2;
+    EXPECT_TRUE(SameImage(*text.Render("开始", style), *bold));
+    // Without an outline there is nothing to thicken into.
+    TextStyle flat = Style(kCN, 48);
+    std::shared_ptr<SDL_Surface> unstyled = text.Render("开始", flat);
+    flat.embolden = 1;
+    EXPECT_TRUE(SameImage(*text.Render("开始", flat), *unstyled));
+}
+
 TEST_F(TextRendererTest, RegionalFacesDrawSharedCharactersDifferently) {
     // 骨 has distinct mainland and Taiwan forms; the faces must not collapse into one.
     std::shared_ptr<SDL_Surface> cn = text.Render("骨", Style(kCN));

@@ -10,6 +10,7 @@
 #include "foundation/ads/AdControl.h"
 #include "foundation/ads/AdPlaceholder.h"
 #include "foundation/ads/LocalAdService.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 
 namespace vex::test {
@@ -218,6 +219,41 @@ TEST_F(Ads, ThePlaceholderShowsACountdownAndItsCloseButtonEndsItEarly) {
     Seconds(0.2);
     EXPECT_EQ(world().Find("AdPlaceholder"), nullptr);
     EXPECT_EQ(wallet->Gem(), 0);
+}
+
+// The card is a house advert of the game's shop in the player's language from its first frame,
+// and its close button takes a tap on that frame.
+TEST_F(Ads, ThePlaceholderSpeaksThePlayersLanguageAndClosesFromItsFirstFrame) {
+    RegisterEngineComponents();
+    struct Case {
+        DeviceLanguage language;
+        const char* title;
+        const char* countdown;
+        const char* font;
+    } cases[] = {{DeviceLanguage::English, "Gems for the front line!", "Closes in 3 s", "Fonts/Millennia1"},
+                 {DeviceLanguage::ChineseSimplified, "前线急需宝石！", "3 秒后关闭", "Fonts/CN"},
+                 {DeviceLanguage::ChineseTraditional, "前線急需寶石！", "3 秒後關閉", "Fonts/TW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ads->AssignLanguage = c.language;
+        Seconds(0.6);  // the next video is loaded
+        ads->rewardType = "Gem";
+        ads->showRewardedAd();
+        Frames(1);  // the frame the service shows it on
+        GameObject* view = world().Find("AdPlaceholder");
+        ASSERT_NE(view, nullptr);
+        auto text = [&](const char* path) {
+            return world().Find(std::string("AdPlaceholder/Card/") + path)->GetComponent<UILabel>();
+        };
+        EXPECT_EQ(text("Ribbon/Title")->Text(), c.title);
+        EXPECT_EQ(text("Countdown")->Text(), c.countdown);
+        EXPECT_EQ(text("Countdown")->font, c.font);
+        EXPECT_EQ(text("Kind")->font, c.font);
+        world().Find("AdPlaceholder/Card/Button_Close")->GetComponent<UIButton>()->OnClick();
+        Frames(1);
+        EXPECT_EQ(world().Find("AdPlaceholder"), nullptr);
+        EXPECT_EQ(wallet->Gem(), 0);
+    }
 }
 
 }  // namespace

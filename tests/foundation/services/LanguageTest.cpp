@@ -51,6 +51,36 @@ TEST_F(Localised, EachGroupGetsItsTextSizeAndFont) {
     }
 }
 
+// A button label's outline is thinned for the CJK groups so their close strokes stay apart, and
+// large CJK text is thickened to the Latin bold's weight; English keeps the template's look.
+TEST_F(Localised, CjkLabelsGetAThinnerOutlineAndLargeOnesAHeavierFace) {
+    struct Case {
+        DeviceLanguage language;
+        int outline;
+        int sizeCN;
+        int outlineAfter;
+        float bold;
+    } cases[] = {
+        {DeviceLanguage::ChineseSimplified, 3, 48, 2, 1},
+        {DeviceLanguage::ChineseTraditional, 5, 48, 3, 1},
+        {DeviceLanguage::ChineseSimplified, 3, 30, 2, 0},
+        {DeviceLanguage::ChineseSimplified, 1, 48, 1, 0},
+        {DeviceLanguage::English, 3, 48, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outline << " at " << c.sizeCN);
+        AdControl::control.Reset();
+        MakeControl(c.language);
+        UILabel* label = MakeLabel();
+        label->outline = c.outline;
+        label->gameObject()->GetComponent<Language>()->FontSizeCN = c.sizeCN;
+        Frames(1);
+        EXPECT_EQ(label->outline, c.outlineAfter);
+        EXPECT_FLOAT_EQ(label->bold, c.bold);
+        world().Clear();
+    }
+}
+
 TEST_F(Localised, TheWordTable) {
     AdControl* cn = MakeControl(DeviceLanguage::ChineseSimplified);
     EXPECT_EQ(cn->getWording(1), "血量");

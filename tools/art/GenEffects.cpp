@@ -48,18 +48,24 @@ void Plate(bool highlight) {
 }
 
 // A lane's trodden dirt path, laid over the background's grass strip: soft-edged, with ruts and
-// pebbles, so the lane reads at a glance.
+// pebbles, so the lane reads at a glance. Designed on a 1280x96 strip and drawn at the size the
+// battle shows it, 1347x101 output pixels at the design resolution (the lane template draws it
+// at one pixel per pixel), so the renderer copies it without scaling.
 void LaneStrip() {
-    const int w = 1280, h = 96;
+    const int w = 1347, h = 101;
+    const float designW = 1280, designH = 96;
+    const float kx = designW / static_cast<float>(w), ky = designH / static_cast<float>(h);
     Canvas c(w, h);
     Mask all(0, 0, w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) all.Ref(x, y) = 1.0f;
     const Color dirt = Color::Hex(0xb38d5c), dark = Color::Hex(0x8f6d44);
-    c.FillShader(all, [&](float x, float y) {
+    c.FillShader(all, [&](float px, float py) {
+        // The design's own coordinates.
+        const float x = px * kx, y = py * ky;
         // Edges wander a little along the lane and fade out over 14 px.
         float edge = 10.0f + 4.0f * std::sin(x * 0.013f) + 3.0f * std::sin(x * 0.041f + 1.3f);
-        float d = std::min(y - edge, static_cast<float>(h) - edge - y);
+        float d = std::min(y - edge, designH - edge - y);
         float a = std::clamp(d / 14.0f, 0.0f, 1.0f) * 0.72f;
         float rut = std::exp(-std::pow((y - 36.0f) / 4.0f, 2.0f)) + std::exp(-std::pow((y - 62.0f) / 4.0f, 2.0f));
         return dirt.Mix(dark, std::clamp(rut * 0.6f, 0.0f, 1.0f)).WithAlpha(a);
@@ -69,7 +75,7 @@ void LaneStrip() {
     for (int i = 0; i < 140; ++i) {
         float x = rng.Range(4.0f, 1276.0f), y = rng.Range(24.0f, 72.0f);
         Path pebble;
-        pebble.AddEllipse({x, y}, rng.Range(1.5f, 3.5f), rng.Range(1.0f, 2.2f));
+        pebble.AddEllipse({x / kx, y / ky}, rng.Range(1.5f, 3.5f) / kx, rng.Range(1.0f, 2.2f) / ky);
         ink.Flat(pebble, i % 3 ? Color::Hex(0x7a5c3a) : Color::Hex(0xd8c098), 0.7f);
     }
     out.Save(c, "Field/lane_strip");

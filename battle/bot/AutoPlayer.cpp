@@ -297,28 +297,29 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
         if (vex::GameObject* plate = position.Get(); plate && holder == nullptr)
             freePlates[LaneOf(plate)].push_back(plate);
 
-    // The lane to serve: before the first zombie, each lane nobody holds; then a lane with
-    // zombies and nobody in it, the nearest zombie first; then the most pressure.
+    // The lane to serve: a lane nobody holds comes first (the one with the nearest zombie
+    // first), as a zombie may come down any of them; then the lane under the most pressure.
     int target = 0;
     bool urgent = false;
     float best = -std::numeric_limits<float>::infinity();
     for (const auto& [lane, v] : view) {
         if (freePlates[lane].empty()) continue;
         float score;
-        if (!anyZombie) {
-            if (v.units > 0) continue;
-            score = 0;
-        } else if (v.units == 0 && v.zombies > 0) {
-            score = 1000 - v.nearestZombieX;
+        bool wantsWall = !v.wall && (v.kinds.count("04") || v.kinds.count("06"));
+        if (v.units == 0) {
+            score = 1000 + (v.zombies > 0 ? 500 - v.nearestZombieX : 0);
+        } else if (wantsWall) {
+            // A brute or a bomber and no wall in front: the wall goes in whatever else holds.
+            score = 800 - v.nearestZombieX;
         } else {
+            if (!anyZombie) continue;
             score = v.threat - kDefenceWorth * v.defence;
             if (score <= 0) continue;
         }
         if (score > best) {
             best = score;
             target = lane;
-            urgent = !anyZombie || (v.units == 0 && v.zombies > 0 && v.nearestZombieX < 0.9f) ||
-                     (v.zombies > 0 && v.nearestZombieX < kMiddleX);
+            urgent = v.units == 0 || (v.zombies > 0 && v.nearestZombieX < kMiddleX);
         }
     }
     if (target == 0) return false;
@@ -327,26 +328,27 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
     // The bar as a player sees it: which kinds are open, which can be taken now.
     bool tutorial = FirstBattleTutorialRuns();
     std::map<std::string, UnitSelect*> open;
-    UnitSelect* cheapest = nullptr;    // the cheapest open shooter, takeable or not
-    UnitSelect* dearestNow = nullptr;  // the dearest shooter takeable now
+    UnitSelect* cheapest = nullptr;     // the cheapest open shooter, takeable or not
+    UnitSelect* cheapestNow = nullptr;  // the cheapest shooter takeable now
+    UnitSelect* dearestNow = nullptr;   // the dearest shooter takeable now
+    auto takeable = [&](UnitSelect* b) { return b && (tutorial || b->IsCanSelect()); };
     for (UnitSelect* button : world.FindObjectsOfType<UnitSelect>()) {
         if (button->isLock || !button->unitData) continue;
         const std::string& id = button->unitData->UnitID;
         open[id] = button;
-        if (id == kWall) continue;
-        if (!cheapest || button->unitData->Price < cheapest->unitData->Price) cheapest = button;
-        bool takeable = tutorial || button->IsCanSelect();
-        // Short-reach kinds only where zombies are near enough to reach.
-        if (takeable && !IsShortReach(id) &&
-            (!dearestNow || button->unitData->Price > dearestNow->unitData->Price))
-            dearestNow = button;
+        // Short-reach kinds only as an answer, where the zombies come close.
+        if (id == kWall || IsShortReach(id)) continue;
+        int price = button->unitData->Price;
+        if (!cheapest || price < cheapest->unitData->Price) cheapest = button;
+        if (!takeable(button)) continue;
+        if (!cheapestNow || price < cheapestNow->unitData->Price) cheapestNow = button;
+        if (!dearestNow || price > dearestNow->unitData->Price) dearestNow = button;
     }
-    auto takeable = [&](UnitSelect* b) { return b && (tutorial || b->IsCanSelect()); };
 
     UnitSelect* choice = nullptr;
     std::string wanted;
     for (const std::string& id : Answers(lane))
-        if (open.count(id)) {
+        if (open.count(id) && !(lane.units == 0 && id == kWall)) {
             wanted = id;
             break;
         }
@@ -360,14 +362,19 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
         }
     }
     if (!choice) {
-        // Covering a lane nobody holds: the cheapest shooter, so every lane gets one soon;
-        // otherwise the best shooter the gold buys now.
-        if (lane.units == 0 || !anyZombie) choice = takeable(cheapest) ? cheapest : nullptr;
-        else choice = dearestNow;
-        if (!choice && urgent && takeable(open[kWall]) && anyZombie) choice = open[kWall];
+        // A lane nobody holds: the cheapest shooter, waiting out its button unless a zombie
+        // is on its way there, so every lane gets one soon; otherwise the best shooter the
+        // gold buys now, or a wall when nothing else.
+        if (lane.units == 0)
+            choice = takeable(cheapest) ? cheapest
+                     : lane.zombies > 0 && lane.nearestZombieX < 0.9f ? cheapestNow
+                                                                      : nullptr;
+        else
+            choice = dearestNow;
+        if (!choice && urgent && lane.units > 0 && takeable(open[kWall])) choice = open[kWall];
         if (!choice) {
-            // Nothing takeable yet: wait for the cheapest rather than spend elsewhere.
-            saving = lane.units == 0 && anyZombie;
+            // Nothing takeable yet: wait for it rather than spend elsewhere.
+            saving = lane.units == 0 || urgent;
             return false;
         }
     }

@@ -23,13 +23,15 @@ class UnitSelect;
 //   1. close a dialog that stops the running battle (the pause, the enemy card);
 //   2. tap a coin;
 //   3. tap a unit whose magazine is empty (and that is not reloading already);
-//   4. answer the lane under the most pressure: each lane's threat is its zombies' health
-//      weighed by kind and by how far they have come, its defence the units in it; a lane whose
-//      threat outweighs its defence gets the unit that answers what is in it (a wall for a
-//      brute or a bomber, reach for a rock thrower, a bloater or a jammer, splash for a crowd),
-//      the gold saved for that unit while the lane can wait and the cheapest shooter bought
-//      when it cannot (a zombie past the middle of a lane nobody holds). Before the first
-//      zombie, every lane gets one cheap shooter;
+//   4. hold every lane, then answer the lane under the most pressure: a lane nobody holds
+//      gets the cheapest shooter first (the one with the nearest zombie first; while that
+//      shooter's button rests, another shooter only when a zombie is on its way there), and a
+//      lane with a brute or a bomber and no wall gets a wall; then
+//      each lane's threat is its zombies' health weighed by kind and by how far they have come,
+//      its defence the units in it, and a lane whose threat outweighs its defence gets the
+//      unit that answers what is in it (a wall for a brute or a bomber, reach for a rock
+//      thrower, a bloater or a jammer, splash for a crowd), the gold saved for that unit while
+//      no zombie there is past the middle, else the dearest shooter the gold buys now;
 //   5. hold a unit that can upgrade for 1.3 s when nothing is wanted on the field, or its lane
 //      is full, and the gold pays for it (1.5 x its price).
 // It never changes gold, flags or actors itself.

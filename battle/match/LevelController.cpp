@@ -1,12 +1,16 @@
 #include "battle/match/LevelController.h"
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "battle/zombies/EnemyController.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UITools.h"
+#include "foundation/data/UnitDataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/hub/HubSlot.h"
 #include "foundation/hub/Master.h"
@@ -41,6 +45,25 @@ void LevelController::SetLevelInfo() {
                        currentLevelData->NumberOfPositionsCanBuildUnitInLane);
     if (GameplayController* driver = Master::Gameplay.Get())
         driver->gold = currentLevelData->InitialGold;
+    DecodeLevelArt();
+}
+
+void LevelController::DecodeLevelArt() {
+    std::set<std::string> folders;
+    for (const Waves& wave : currentLevelData->ListWaves)
+        for (const Sequences& sequence : wave.ListSequences)
+            for (const EnemyAtSequence& spawn : sequence.ListEnemyAtSequence)
+                folders.insert("Textures/Characters/Enemies/Enemy_" + spawn.EnemyID);
+    UnitDataController* units = Master::UnitData.Get();
+    LevelDataController* levels = Master::LevelData.Get();
+    if (units && levels)
+        for (const auto& record : units->listUnitData)
+            if (levels->lastLevel + 1 >= record->UnlockAtLevel)
+                folders.insert("Textures/Characters/Units/Unit_" + record->UnitID);
+    levelArt.clear();
+    for (const std::string& folder : folders)
+        for (auto& texture : vex::TextureCache::DecodeFolderTree(folder))
+            levelArt.push_back(std::move(texture));
 }
 
 void LevelController::StartInitEnenmy() {

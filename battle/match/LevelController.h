@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "foundation/data/LevelData.h"
+
+namespace vex {
+class Texture;
+}
 
 // The wave spawning: turns the current level's record into a battle. At its start it reads the
 // record, counts the sequences, builds the lanes and sets the starting gold; from
@@ -12,6 +17,10 @@
 // sequence's Time after the previous one, and starts a wave only when the field is clear
 // (tested every 0.5 s of scaled time). Spawning ignores the match flags; time scale 0 freezes
 // it.
+//
+// At its start it also decodes the frames of every zombie kind the level spawns and of every
+// unit kind the player can field, and holds them for the battle, so no picture is decoded in
+// the middle of it.
 //
 // Registers in Master::Level at its start (not at wake). Its Start runs before the match
 // driver's (execution order), which reads currentLevelData. All its timers die with it.
@@ -52,6 +61,9 @@ public:
     bool IsSpawningStarted() const { return isSpawningStarted; }
 
 private:
+    void DecodeLevelArt();
+
+    std::vector<std::shared_ptr<vex::Texture>> levelArt;
     bool isWaitingWaveCleared = false;
     bool isSpawningStarted = false;
 };

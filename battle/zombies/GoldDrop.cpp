@@ -1,11 +1,16 @@
 #include "battle/zombies/GoldDrop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/match/GameplayController.h"
 #include "battle/screen/UIControllerGameplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UITools.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
@@ -64,11 +69,53 @@ void GoldDrop::Update() {
     if (rb && gameObject()->transform.Position().y < startHeight) {
         gameObject()->GetWorld().Destroy(rb);
         body = nullptr;
+        if (!isFlying) KeepInTouchField();
         // A little squash as it lands.
         if (!isFlying)
             vex::Tween::ScaleTo(gameObject(), {1.25f, 0.8f, 1}, 0.07f)
                 .SetLoops(2, vex::LoopType::PingPong);
     }
+}
+
+void GoldDrop::KeepInTouchField() {
+    vex::GameObject* root = ScreenRoot();
+    vex::GameObject* self = gameObject();
+    if (!root || self->Parent() != root) return;
+    // In the screen root's space: design pixels from the centre, y up.
+    const vex::Vec3 rootScale = root->transform.LossyScale();
+    if (rootScale.x == 0 || rootScale.y == 0) return;
+    vex::Vec3 at = self->transform.LocalPosition();
+    float half = 0;
+    if (auto* box = self->GetComponent<vex::BoxCollider2D>())
+        half = 0.5f * std::max(box->size.x * self->transform.LocalScale().x,
+                               box->size.y * self->transform.LocalScale().y);
+    const float width = vex::Screen::DesignWidth * 0.5f, height = vex::Screen::DesignHeight * 0.5f;
+    auto clampToField = [&] {
+        at.x = std::clamp(at.x, -width + half, width - half);
+        at.y = std::clamp(at.y, -height + half, std::max(-height + half, height - kFieldTop - half));
+    };
+    clampToField();
+    for (vex::UIButton* button : root->GetComponentsInChildren<vex::UIButton>(true)) {
+        auto* box = button->gameObject()->GetComponent<vex::BoxCollider2D>();
+        if (!box) continue;
+        const vex::Vec3 scale = button->transform().LossyScale();
+        const vex::Vec3 centre = root->transform.InverseTransformPoint(
+            button->transform().TransformPoint({box->offset.x, box->offset.y, 0}));
+        const float hx = 0.5f * box->size.x * std::abs(scale.x / rootScale.x) + half;
+        const float hy = 0.5f * box->size.y * std::abs(scale.y / rootScale.y) + half;
+        if (std::abs(at.x - centre.x) >= hx || std::abs(at.y - centre.y) >= hy) continue;
+        // Out by the shorter way that stays on the field: below, to the left or to the right.
+        const float below = at.y - (centre.y - hy), left = at.x - (centre.x - hx),
+                    right = (centre.x + hx) - at.x;
+        if (below <= left && below <= right && centre.y - hy >= -height + half)
+            at.y = centre.y - hy;
+        else if (left <= right && centre.x - hx >= -width + half)
+            at.x = centre.x - hx;
+        else
+            at.x = centre.x + hx;
+        clampToField();
+    }
+    self->transform.SetLocalPosition(at);
 }
 
 void GoldDrop::OnTouchIn() {

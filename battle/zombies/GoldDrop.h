@@ -12,7 +12,7 @@
 // "UI", keeping its world position, and jumps once with a random force; it comes to rest when it
 // has fallen back below its start height (its rigid body is removed). A tap flies it to the
 // battle screen's gold label in 0.7 s of scaled time and then pays GoldPerCoin into the match's
-// gold, once. Coins never expire; those left end with the battle scene.
+// gold, once. A coin comes to rest where a tap reaches it (KeepInTouchField). Coins never expire; those left end with the battle scene.
 class GoldDrop : public vex::Component {
 public:
     // Sideways launch forces, one picked at random; the upward one is 60..69.
@@ -41,6 +41,14 @@ public:
     void Collect();
 
     bool IsFlying() const { return isFlying; }
+    // Moves a resting coin into the part of the screen that takes touches: inside the screen,
+    // below the unit and skill bars, and clear of every button of the battle screen (the
+    // new-enemy button also while it is hidden, since it shows up over the field later), so a
+    // tap on the coin reaches the coin and no button above it. Nothing outside a battle screen.
+    void KeepInTouchField();
+
+    // Design pixels from the top of the screen down to the field: the HUD row and the bars.
+    static constexpr float kFieldTop = 190;
 
 private:
     bool isFlying = false;

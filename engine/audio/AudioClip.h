@@ -35,6 +35,7 @@ private:
 
     struct Info {
         std::string path;
+        std::string file;  // where the resolver found it: music streams from here
         double seconds = 0;
         // Which Init of which system loaded it, and its slot in that system's cache.
         std::uint64_t session = 0;

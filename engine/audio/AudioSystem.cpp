@@ -16,8 +16,6 @@ namespace {
 // Init, or from another system, never reaches a chunk it does not own.
 std::uint64_t lastSession = 0;
 
-constexpr int kMusicChannel = 0;
-
 float ClampVolume(float volume) {
     if (!(volume > 0)) return 0;  // NaN too
     return volume < 1 ? volume : 1;
@@ -74,12 +72,17 @@ bool AudioSystem::OpenDevice() {
         return false;
     }
     const int channels = Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // the music's channel
+    // Channel 0 is kept out of the one-shots' way, as it always was; the music streams apart.
+    Mix_ReserveChannels(1);
     channelTickets.assign(std::size_t(std::max(channels, 1)), 0);
     return true;
 }
 
 void AudioSystem::CloseDevice() {
+    StopMusicStream();
+    if (musicStream) Mix_FreeMusic(musicStream);
+    musicStream = nullptr;
+    musicStreamFile.clear();
     Mix_HaltChannel(-1);
     for (Mix_Chunk* chunk : chunks) {
         if (chunk) Mix_FreeChunk(chunk);
@@ -105,7 +108,7 @@ void AudioSystem::Shutdown() {
 void AudioSystem::Update(double unscaledSeconds) {
     if (!running) return;
     nowSeconds = unscaledSeconds;
-    if (music.playing && !IsSounding(music)) StopVoice(music);
+    if (music.playing && !IsMusicPlaying()) HaltMusic();
     for (auto& [id, source] : sources) {
         if (source.voice.playing && !IsSounding(source.voice)) StopVoice(source.voice);
     }
@@ -126,7 +129,8 @@ AudioClip AudioSystem::Load(std::string_view resourcePath) {
     std::string error;
     std::optional<double> seconds = AudioClip::ReadSeconds(*file, error);
     Mix_Chunk* chunk = nullptr;
-    if (mode == AudioMode::Device) {
+    // Long clips (music) are not decoded here: music streams from the file.
+    if (mode == AudioMode::Device && !(seconds && *seconds > kDecodeSeconds)) {
         chunk = Mix_LoadWAV(file->c_str());
         if (!chunk) {
             Log::Warning("audio: cannot load clip " + path + " from " + *file + ": " +
@@ -143,6 +147,7 @@ AudioClip AudioSystem::Load(std::string_view resourcePath) {
 
     auto info = std::make_shared<AudioClip::Info>();
     info->path = path;
+    info->file = *file;
     info->seconds = *seconds;
     info->session = session;
     info->slot = chunks.size();
@@ -151,12 +156,68 @@ AudioClip AudioSystem::Load(std::string_view resourcePath) {
     return entry;
 }
 
-bool AudioSystem::Playable(const AudioClip& clip, Mix_Chunk*& chunk) const {
-    if (!running || !clip || clip.info->session != session || clip.info->slot >= chunks.size()) {
+bool AudioSystem::OfThisSession(const AudioClip& clip) const {
+    return running && clip && clip.info->session == session && clip.info->slot < chunks.size();
+}
+
+bool AudioSystem::Playable(const AudioClip& clip, Mix_Chunk*& chunk) {
+    if (!OfThisSession(clip)) return false;
+    if (mode == AudioMode::Silent) return true;
+    Mix_Chunk*& decoded = chunks[clip.info->slot];
+    if (!decoded) {
+        decoded = Mix_LoadWAV(clip.info->file.c_str());
+        if (!decoded) {
+            Log::Warning("audio: cannot load clip " + clip.Path() + " from " + clip.info->file +
+                         ": " + Mix_GetError());
+            return false;
+        }
+    }
+    chunk = decoded;
+    return true;
+}
+
+size_t AudioSystem::DecodedBytes() const {
+    size_t bytes = 0;
+    for (const Mix_Chunk* chunk : chunks)
+        if (chunk) bytes += chunk->alen;
+    return bytes;
+}
+
+bool AudioSystem::StartMusicStream(const AudioClip& clip, bool loop) {
+    StopMusicStream();
+    if (!musicStream || musicStreamFile != clip.info->file) {
+        if (musicStream) Mix_FreeMusic(musicStream);
+        musicStream = Mix_LoadMUS(clip.info->file.c_str());
+        musicStreamFile = musicStream ? clip.info->file : std::string();
+        if (!musicStream) {
+            Log::Warning("audio: cannot stream music " + clip.Path() + " from " +
+                         clip.info->file + ": " + Mix_GetError());
+            return false;
+        }
+    }
+    // The volume goes on before the music does, so muted music never blips.
+    musicStreamPlaying = true;
+    ApplyMusicVolume();
+    if (Mix_PlayMusic(musicStream, loop ? -1 : 0) != 0) {
+        Log::Warning("audio: cannot play music " + clip.Path() + ": " + Mix_GetError());
+        musicStreamPlaying = false;
         return false;
     }
-    chunk = chunks[clip.info->slot];
-    return mode == AudioMode::Silent || chunk != nullptr;
+    return true;
+}
+
+void AudioSystem::StopMusicStream() {
+    if (musicStreamPlaying) Mix_HaltMusic();
+    musicStreamPlaying = false;
+}
+
+bool AudioSystem::MusicStreamSounding() const {
+    return musicStreamPlaying && Mix_PlayingMusic() != 0;
+}
+
+void AudioSystem::ApplyMusicVolume() {
+    if (mode != AudioMode::Device || !musicStreamPlaying) return;
+    Mix_VolumeMusic(musicMuted ? 0 : int(std::lround(music.volume * float(MIX_MAX_VOLUME))));
 }
 
 int AudioSystem::FreeChannel() const {
@@ -242,19 +303,30 @@ void AudioSystem::Record(AudioEventKind kind, const std::string& clip, float vol
 // --- music ---
 
 void AudioSystem::PlayMusic(const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = nullptr;
-    if (!Playable(clip, chunk)) return;
-    StartVoice(music, clip, chunk, volume, loop, musicMuted, kMusicChannel);
+    if (!OfThisSession(clip)) return;
+    HaltMusic();
+    music.clip = clip;
+    music.volume = ClampVolume(volume);
+    music.loop = loop;
+    music.startSeconds = nowSeconds;
+    music.playing = mode == AudioMode::Silent || StartMusicStream(clip, loop);
     Record(AudioEventKind::PlayMusic, clip.Path(), music.volume, loop, musicMuted, 0);
 }
 
 void AudioSystem::StopMusic() {
     if (!running) return;
     Record(AudioEventKind::StopMusic, music.clip.Path(), 0, music.loop, musicMuted, 0);
-    StopVoice(music);
+    HaltMusic();
+}
+
+void AudioSystem::HaltMusic() {
+    if (mode == AudioMode::Device) StopMusicStream();
+    music.playing = false;
 }
 
 bool AudioSystem::IsMusicPlaying() const {
+    if (!running || !music.playing) return false;
+    if (mode == AudioMode::Device) return MusicStreamSounding();
     return IsSounding(music);
 }
 
@@ -264,7 +336,7 @@ const std::string& AudioSystem::MusicClip() const {
 
 void AudioSystem::SetMusicVolume(float volume) {
     music.volume = ClampVolume(volume);
-    ApplyVolume(music, musicMuted);
+    ApplyMusicVolume();
 }
 
 float AudioSystem::MusicVolume() const {
@@ -273,7 +345,7 @@ float AudioSystem::MusicVolume() const {
 
 void AudioSystem::SetMusicMute(bool muted) {
     musicMuted = muted;
-    ApplyVolume(music, musicMuted);
+    ApplyMusicVolume();
 }
 
 bool AudioSystem::IsMusicMuted() const {

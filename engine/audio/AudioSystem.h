@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace vex {
 
@@ -52,6 +53,11 @@ using AudioResolver = std::function<std::optional<std::string>(std::string_view 
 // (no Init, a none clip, an unknown source) record nothing. The game never asks, so a long run
 // keeps no record.
 //
+// Memory: in Device mode music streams from its file (SDL_mixer's music stream, a few buffers
+// decoded ahead), never decoded whole; a sound is decoded once, when it is loaded, and kept
+// until Shutdown. A clip longer than kDecodeSeconds is not decoded at Load (it is music, or
+// waits to be played as a sound before it is decoded).
+//
 // Whether a clip is still sounding: in Device mode the mixer's channel says so; in Silent mode
 // a non-looping clip ends once Update has been given a time at or past its start plus its
 // length (the start is the time of the last Update before the play call).
@@ -61,6 +67,8 @@ class AudioSystem {
 public:
     // Mixer channels; one of them is kept for the music.
     static constexpr int kChannels = 32;
+    // Clips up to this long (seconds, by their header) are decoded when loaded.
+    static constexpr double kDecodeSeconds = 10;
     using SourceId = AudioSourceId;
 
     AudioSystem() = default;
@@ -119,6 +127,9 @@ public:
     void SetVolume(AudioSourceId id, float volume);
     float Volume(AudioSourceId id) const;
 
+    // Bytes of decoded samples held (Device mode; 0 in Silent mode).
+    size_t DecodedBytes() const;
+
     // Off at construction; Init and Shutdown keep the setting.
     void RecordEvents(bool on) { recording = on; }
     // Every recorded call since Init or the last ClearEvents; the list only grows in between.
@@ -141,8 +152,18 @@ private:
         bool muted = false;
     };
 
-    // True (and CHUNK set in Device mode) when CLIP was loaded by this session.
-    bool Playable(const AudioClip& clip, Mix_Chunk*& chunk) const;
+    // True when CLIP was loaded by this session and can be heard: CHUNK set in Device mode
+    // (decoded now, the first time a long clip is played as a sound).
+    bool Playable(const AudioClip& clip, Mix_Chunk*& chunk);
+    // Whether CLIP belongs to this session (music needs no chunk).
+    bool OfThisSession(const AudioClip& clip) const;
+    // Device mode: the music stream (its file opened once per clip) playing or stopped.
+    bool StartMusicStream(const AudioClip& clip, bool loop);
+    void StopMusicStream();
+    // Stops the music without recording a stop.
+    void HaltMusic();
+    bool MusicStreamSounding() const;
+    void ApplyMusicVolume();
     void StartVoice(Voice& voice, const AudioClip& clip, Mix_Chunk* chunk, float volume, bool loop,
                     bool muted, int channel);
     void StopVoice(Voice& voice);
@@ -167,8 +188,11 @@ private:
     std::map<std::string, AudioClip, std::less<>> cache;
     std::vector<Mix_Chunk*> chunks;  // by clip slot; nullptr in Silent mode
 
-    Voice music;
+    Voice music;  // in Device mode it carries no channel: the stream below sounds it
     bool musicMuted = false;
+    Mix_Music* musicStream = nullptr;
+    std::string musicStreamFile;
+    bool musicStreamPlaying = false;
     std::vector<Voice> oneShots;  // still sounding, oldest first
     bool soundMuted = false;
     std::unordered_map<AudioSourceId, Source> sources;

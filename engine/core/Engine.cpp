@@ -95,7 +95,10 @@ void Engine::Frame(double unscaledSeconds) {
     RunPhase(Phase::Animation);
     world.RunLateUpdates();
     world.ProcessDestroys();
-    world.ProcessSceneLoad();
+    if (world.IsSceneLoadPending()) {
+        world.ProcessSceneLoad();
+        for (auto& released : onSceneLoaded) World::Guard(nullptr, "scene loaded", released);
+    }
     RunPhase(Phase::Render);
     backend_->Present(*this);
 }

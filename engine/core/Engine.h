@@ -101,6 +101,10 @@ public:
     bool QuitRequested() const { return quit_; }
     void SendApplicationPause(bool paused);
 
+    // Run after a scene load, once the new scene's objects have woken (the texture cache lets go
+    // of the art no object uses any more); set by the modules that keep such caches.
+    std::vector<std::function<void()>> onSceneLoaded;
+
     // Saves a PNG of the current frame; set by the renderer. False when it could not.
     std::function<bool(const std::string& path)> screenshot;
     // The current frame's pixels as shown (the window's own, read back), at the design size;

@@ -191,6 +191,30 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
     return gpu;
 }
 
+SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
+    // Keyed apart from the kept part's copy: the top bit is never set in a texture's id.
+    const uint64_t key = texture.Id() | (uint64_t(1) << 63);
+    if (auto it = copies_.find(key); it != copies_.end()) return it->second.texture;
+    SDL_Surface* kept = texture.Surface();
+    if (!kept) return nullptr;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!whole) return nullptr;
+    SDL_FillRect(whole, nullptr, 0);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(kept, &mode);
+    SDL_SetSurfaceBlendMode(kept, SDL_BLENDMODE_NONE);
+    SDL_Rect at{texture.SurfaceOffset().x, texture.SurfaceOffset().y, kept->w, kept->h};
+    SDL_BlitSurface(kept, nullptr, whole, &at);
+    SDL_SetSurfaceBlendMode(kept, mode);
+    SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, whole);
+    SDL_FreeSurface(whole);
+    if (!gpu) return nullptr;
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    copies_[key] = {texture.weak_from_this(), gpu};
+    return gpu;
+}
+
 void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affine2& matrix,
                          Vec2 size, Vec2 pivot, const DrawStyle& style) {
     if (!camera_ || clippedAway_ || style.tint.a <= 0 || style.fillAmount <= 0) return;
@@ -266,6 +290,8 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
         from.w -= cutL + cutR;
         from.h -= cutT + cutB;
         SDL_Rect to{int(cx0), int(cy0), from.w, from.h};
+        from.x -= texture.SurfaceOffset().x;  // the kept pixels of a trimmed texture
+        from.y -= texture.SurfaceOffset().y;
         if (flip == 0)
             SDL_RenderCopy(renderer_, gpu, &from, &to);
         else
@@ -297,8 +323,12 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
                    float(v1 - v0) * sy};
             part = {part.x + u0, part.y + v0, u1 - u0, v1 - v0};
         }
+        part.x -= texture.SurfaceOffset().x;
+        part.y -= texture.SurfaceOffset().y;
         SDL_RenderCopyF(renderer_, gpu, &part, &dst);
     } else {
+        part.x -= texture.SurfaceOffset().x;
+        part.y -= texture.SurfaceOffset().y;
         SDL_RenderCopyExF(renderer_, gpu, &part, &dst, angle, &pivotInDst, SDL_RendererFlip(flip));
     }
     ++drawCount_;
@@ -309,6 +339,10 @@ void Canvas::DrawPolygon(SDL_Texture* gpu, const Texture& texture, const SDL_Rec
                          const std::vector<Vec2>& polygon) {
     SDL_Color tint = ToSdl(style.tint);
     float tw = float(texture.Width()), th = float(texture.Height());
+    // A trimmed texture goes through geometry as the whole picture: SDL's software renderer
+    // turns some geometry back into copies, which must see the margins where they were.
+    if (texture.Trimmed()) gpu = UploadWhole(texture);
+    if (!gpu) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(polygon.size());
     for (Vec2 p : polygon) {

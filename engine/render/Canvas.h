@@ -117,6 +117,8 @@ private:
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture* Upload(const Texture& texture);
+    // A trimmed texture as the whole picture, margins included (for geometry).
+    SDL_Texture* UploadWhole(const Texture& texture);
     // A convex polygon of the quad (unit-quad coordinates, u right, v up), cut to the clip.
     void DrawPolygon(SDL_Texture* gpu, const Texture& texture, const SDL_Rect& src,
                      const Affine2& toOutput, Vec2 size, Vec2 pivot, const DrawStyle& style,

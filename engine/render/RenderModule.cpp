@@ -4,12 +4,17 @@
 
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace vex {
 
@@ -41,6 +46,14 @@ RenderModule& RenderModule::Install(Engine& engine) {
         RenderModule* alive = owner->GetModule<RenderModule>();
         return alive && alive->Screenshot(path);
     };
+    // The art of the scene that went is let go of once the new one holds its own; the freed
+    // pages go back to the system, so the resident memory follows the scene too.
+    engine.onSceneLoaded.push_back([] {
+        if (TextureCache::ReleaseUnused() == 0) return;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
     engine.shownFrame = [owner]() -> std::shared_ptr<SDL_Surface> {
         RenderModule* alive = owner->GetModule<RenderModule>();
         return alive ? alive->ShownFrame() : nullptr;

@@ -30,6 +30,22 @@ Texture::Texture(std::shared_ptr<SDL_Surface> surface, std::string path)
     }
 }
 
+Texture::Texture(std::shared_ptr<SDL_Surface> surface, std::string path, int width, int height,
+                 SDL_Point offset)
+    : Texture(std::move(surface), std::move(path)) {
+    width_ = width;
+    height_ = height;
+    offset_ = offset;
+    // The kept part was cut to the opaque pixels.
+    opaqueBounds_ = SDL_Rect{offset.x, offset.y, surface_ ? surface_->w : 0,
+                             surface_ ? surface_->h : 0};
+}
+
+bool Texture::Trimmed() const {
+    return surface_ && (offset_.x != 0 || offset_.y != 0 || surface_->w != width_ ||
+                        surface_->h != height_);
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     return TextureCache::Get(path);
 }

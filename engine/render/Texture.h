@@ -20,6 +20,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes the surface as it is (its pixel format is kept; SDL converts on upload).
     Texture(std::shared_ptr<SDL_Surface> surface, std::string path);
+    // A picture of `width`×`height` pixels of which only `surface` is kept, placed at `offset`
+    // within it: the rest is fully transparent (the empty margins of a character frame).
+    Texture(std::shared_ptr<SDL_Surface> surface, std::string path, int width, int height,
+            SDL_Point offset);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -41,8 +45,11 @@ public:
     const std::string& Path() const { return path_; }
     // The file name without folder and extension ("Textures/Skills/0" → "0").
     std::string Name() const;
-    // The decoded pixels; read-only.
+    // The decoded pixels that are kept; read-only. The whole picture, or only its part at
+    // SurfaceOffset() when the texture was trimmed (TextureCache trims its margins).
     SDL_Surface* Surface() const { return surface_.get(); }
+    SDL_Point SurfaceOffset() const { return offset_; }
+    bool Trimmed() const;
     // The smallest rectangle (pixels, origin top-left) holding every pixel that is not fully
     // transparent; the whole texture when it has no alpha. Drawing only this part skips the
     // empty margins of character frames, which share one large canvas per action. Computed
@@ -56,6 +63,7 @@ private:
     std::string path_;
     int width_ = 0;
     int height_ = 0;
+    SDL_Point offset_{0, 0};
     mutable std::optional<SDL_Rect> opaqueBounds_;
     uint64_t id_ = 0;
 };

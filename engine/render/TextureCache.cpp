@@ -36,8 +36,21 @@ std::shared_ptr<Texture> Decode(const std::string& path) {
         Log::Warning("Texture " + path + ": " + *file + " cannot be converted: " + SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<Texture>(std::shared_ptr<SDL_Surface>(converted, SDL_FreeSurface),
-                                     path);
+    auto whole = std::make_shared<Texture>(
+        std::shared_ptr<SDL_Surface>(converted, SDL_FreeSurface), path);
+    // Only the opaque part is kept when the margins are worth it: a character's frame shares
+    // one large canvas per action, most of it empty.
+    SDL_Rect opaque = whole->OpaqueBounds();
+    const int64_t area = int64_t(whole->Width()) * whole->Height();
+    if (opaque.w <= 0 || opaque.h <= 0 || int64_t(opaque.w) * opaque.h * 4 > area * 3)
+        return whole;
+    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, opaque.w, opaque.h, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!kept) return whole;
+    SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(converted, &opaque, kept, nullptr);
+    return std::make_shared<Texture>(std::shared_ptr<SDL_Surface>(kept, SDL_FreeSurface), path,
+                                     whole->Width(), whole->Height(), SDL_Point{opaque.x, opaque.y});
 }
 
 }  // namespace
@@ -63,6 +76,35 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view requested) {
 
 void TextureCache::Clear() {
     Instance().entries_.clear();
+}
+
+size_t TextureCache::ReleaseUnused() {
+    auto& entries = Instance().entries_;
+    return std::erase_if(entries, [](const auto& entry) {
+        return entry.second && entry.second.use_count() == 1;
+    });
+}
+
+std::vector<std::shared_ptr<Texture>> TextureCache::DecodeFolderTree(const std::string& folder) {
+    std::vector<std::shared_ptr<Texture>> decoded;
+    std::vector<std::string> pending{folder};
+    while (!pending.empty()) {
+        const std::string path = std::move(pending.back());
+        pending.pop_back();
+        for (const std::string& name : Resources::ListFolder(path, {".png", ".svg"}))
+            if (auto texture = Get(path + "/" + name)) decoded.push_back(std::move(texture));
+        for (const std::string& sub : Resources::ListSubfolders(path))
+            pending.push_back(path + "/" + sub);
+    }
+    return decoded;
+}
+
+size_t TextureCache::Bytes() {
+    size_t bytes = 0;
+    for (const auto& [path, texture] : Instance().entries_)
+        if (texture && texture->Surface())
+            bytes += size_t(texture->Surface()->pitch) * size_t(texture->Surface()->h);
+    return bytes;
 }
 
 size_t TextureCache::Size() {

@@ -10,14 +10,25 @@ namespace vex {
 
 class Texture;
 
-// Decoded textures by resource path, for the life of the process (the game's art is small).
-// A path that found nothing is remembered as none, so it warns once. The cache empties itself
-// when the resource roots change (tests point the roots at their own folders).
+// Decoded textures by resource path. A texture stays while anything holds it (a sprite on a
+// live object, a level's preloaded art); at a scene change ReleaseUnused lets go of the rest,
+// so memory follows the scene. A path that found nothing is remembered as none, so it warns
+// once. The cache empties itself when the resource roots change (tests point the roots at
+// their own folders).
 class TextureCache {
 public:
     // See Texture::Load.
     static std::shared_ptr<Texture> Get(std::string_view path);
     static void Clear();
+    // Drops every texture that nothing but the cache holds (misses are kept); returns how many
+    // went. The engine calls it after a scene load, once the new scene's objects have woken.
+    static size_t ReleaseUnused();
+    // Decodes every texture in a resource folder and the folders under it (a character's
+    // frames), so none is decoded the first time it shows; the caller holds what it returns
+    // for as long as the art must stay (ReleaseUnused keeps what is held).
+    static std::vector<std::shared_ptr<Texture>> DecodeFolderTree(const std::string& folder);
+    // Bytes of decoded pixels the cache holds.
+    static size_t Bytes();
     // Entries (textures and remembered misses).
     static size_t Size();
 

@@ -117,4 +117,20 @@ std::vector<std::string> Resources::ListFolder(std::string_view path,
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> Resources::ListSubfolders(std::string_view path) {
+    std::set<std::string> names;
+    if (!IsSafePath(path)) {
+        Log::Warning("Refused unsafe resource path: " + std::string(path));
+        return {};
+    }
+    std::error_code ec;
+    for (const std::string& root : RootList()) {
+        fs::path folder = fs::path(root) / std::string(path);
+        if (!fs::is_directory(folder, ec)) continue;
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.is_directory(ec)) names.insert(entry.path().filename().string());
+    }
+    return {names.begin(), names.end()};
+}
+
 }  // namespace vex

@@ -33,6 +33,8 @@ public:
     // each once, in no particular order.
     static std::vector<std::string> ListFolder(std::string_view path,
                                                std::initializer_list<const char*> extensions);
+    // Names of the folders directly in a resource folder, across all roots, each once, sorted.
+    static std::vector<std::string> ListSubfolders(std::string_view path);
 };
 
 }  // namespace vex

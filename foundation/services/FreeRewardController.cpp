@@ -67,6 +67,11 @@ std::string StoredDailyDate() {
     return "";
 }
 
+// True when DAY lies further ahead than tomorrow: a clock once set forward stored it.
+bool FarAhead(const std::string& day, int64_t now) {
+    return day > DateOf(now + 24 * 60 * 60);
+}
+
 }  // namespace
 
 std::pair<int, int> FreeRewardController::GetReward(int kind) {
@@ -121,18 +126,40 @@ void FreeRewardController::SetDatTimeGetShareFacebookReward() {
     vex::PrefStore& store = vex::PrefStore::Current();
     // Dates only move forward: taken on a day the clock was set back to, the reward still
     // counts as taken on the later day stored before.
-    std::string day = std::max(DateOf(vex::WallClock::Now()), StoredDailyDate());
+    // A day far ahead (a clock once set forward) is replaced by today, so the next gift comes
+    // tomorrow and not at that date.
+    const int64_t now = vex::WallClock::Now();
+    const std::string stored = StoredDailyDate();
+    std::string day = FarAhead(stored, now) ? DateOf(now) : std::max(DateOf(now), stored);
     store.SetString(kDailyRewardDateKey, day);
     store.SetString(kDailyRewardKey, "");
+    if (store.HasKey(kDailyRewardAheadSeenKey)) store.DeleteKey(kDailyRewardAheadSeenKey);
     store.Save();
 }
 
 bool FreeRewardController::IsSharedFacebook() {
     std::string day = StoredDailyDate();
     if (day.empty()) return false;
-    // Taken today, or on a later day than the clock now shows (it was moved back): the form
-    // "YYYY-MM-DD" orders as the dates do.
-    return DateOf(vex::WallClock::Now()) <= day;
+    const int64_t now = vex::WallClock::Now();
+    const std::string today = DateOf(now);
+    vex::PrefStore& store = vex::PrefStore::Current();
+    std::string seen = store.GetString(kDailyRewardAheadSeenKey, "");
+    // Met further ahead than tomorrow on an earlier day: back until the stored day itself.
+    const bool backSince = !seen.empty() && seen < today && today < day;
+    // Taken today, or tomorrow by a clock set back a day: the form "YYYY-MM-DD" orders as the
+    // dates do.
+    if (!FarAhead(day, now)) return !backSince && today <= day;
+    if (backSince) return false;
+    // Further ahead (a clock once set forward, or set back far since the claim): counted as
+    // taken on the first day it is met alone, and back the day after.
+    if (seen != today) {
+        vex::Log::Warning(std::string("FreeRewardController: the daily reward was taken on ") +
+                          day + ", more than a day after today (" + today +
+                          "); it counts as taken today and comes back tomorrow");
+        store.SetString(kDailyRewardAheadSeenKey, today);
+        store.Save();
+    }
+    return true;
 }
 
 bool FreeRewardController::IsCanGetFreeReward() {

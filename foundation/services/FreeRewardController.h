@@ -38,6 +38,10 @@ public:
     static constexpr const char* kRandomRewardTimeKey = "DateTimeGetReward";
     static constexpr const char* kDailyRewardKey = "CurrentShareFacebookReward";
     static constexpr const char* kDailyRewardDateKey = "DateTimeGetShareFacebookReward";
+    // The day ("YYYY-MM-DD") on which a taken day further ahead than tomorrow was first met
+    // (a clock once set forward): the gift counts as taken on that day alone, so it comes back
+    // the next day instead of at the far date. Emptied by the next claim.
+    static constexpr const char* kDailyRewardAheadSeenKey = "DateTimeShareFacebookRewardAheadSeen";
 
     static void Fields(vex::FieldTable<FreeRewardController>&) {}
     VEX_COMPONENT(FreeRewardController)

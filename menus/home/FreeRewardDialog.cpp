@@ -99,7 +99,8 @@ void FreeRewardDialog::SetRandomReward() {
 }
 
 void FreeRewardDialog::SetShareReward() {
-    if (FreeRewardController::IsSharedFacebook()) return;
+    shareTakenShown = FreeRewardController::IsSharedFacebook();
+    if (shareTakenShown) return;
     shareRewardValues = FreeRewardController::GetReward(1);
     if (vex::UILabel* l = shareGemLabel.Get()) l->SetText(std::to_string(shareRewardValues.first));
     if (vex::UILabel* l = shareStarLabel.Get())
@@ -122,6 +123,9 @@ void FreeRewardDialog::UpdateButtons() {
         }
     }
     const bool taken = FreeRewardController::IsSharedFacebook();
+    // Open across midnight: the new day's gift is shown and paid with its own amounts.
+    if (shareTakenShown && !taken) SetShareReward();
+    shareTakenShown = taken;
     SetActive(shareValues.Get(), !taken);
     SetActive(ObjectOf(shareTitle), taken);
     SetButtonUsable(shareFacebookButton.Get(), !taken);

@@ -50,4 +50,7 @@ private:
     vex::Handle<vex::UILabel> shareTitle;
     std::pair<int, int> randomRewardValues{0, 0};
     std::pair<int, int> shareRewardValues{0, 0};
+    // The daily gift was taken at the last refresh: when a new day turns its button back on,
+    // the new day's amounts are read before it can be taken.
+    bool shareTakenShown = false;
 };

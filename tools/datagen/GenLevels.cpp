@@ -2,8 +2,11 @@
 // build positions, allowed losses, starting gold and waves of timed spawns.
 //
 // The curve, in short (README "Game data" has the reasoning):
-// - a threat budget that rises steadily with the level, a little above the line on every fifth
-//   level and below it on the level after (a breather);
+// - a threat budget that rises steadily with the level and, from the sixth on, faster than the
+//   line, as the upgrades bought between battles compound; a little above it on every fifth
+//   level and a quarter below it on the level after (a breather, which also keeps the kinds
+//   that blow up to one a wave);
+// - sequences that come faster and in wider groups as the levels go on;
 // - each zombie kind is introduced alone or in pairs at the end of the last wave for three
 //   levels before it joins the mix in numbers;
 // - the field grows from one lane to five and from three build positions to six;
@@ -22,6 +25,10 @@
 namespace {
 
 constexpr int kLevels = 40;
+// The budget's extra growth per level past the fifth.
+constexpr double kClimb = 0.035;
+// And a step over levels 6 to 10, where the first upgrades make the most difference.
+constexpr double kEarlyClimb = 0.1;
 
 struct Kind {
     const char* id;
@@ -96,14 +103,18 @@ int WaveCount(int l) {
 }
 double Budget(int l) {
     double x = l - 1;
+    // A breather takes a quarter off the line of the level before it.
+    if (IsBreather(l)) return 0.75 * Budget(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
     double b = 5 + 1.8 * x + 0.015 * x * x;
+    // From level 6 on the line climbs faster, as the upgrades bought between battles compound:
+    // 67 % more at level 10, 102 % at 20, 172 % at 40.
+    b *= 1 + kClimb * std::max(0, l - 5) + kEarlyClimb * std::clamp(l - 5, 0, 5);
     if (IsPeak(l)) b *= 1.15;
-    if (IsBreather(l)) b *= 0.8;
     return b;
 }
 // Seconds between the sequences of a wave: the pressure rises as the level goes up.
 double Gap(int l) {
-    return std::max(2.5, 7.5 - 0.1 * (l - 1));
+    return l <= 5 ? 7.5 - 0.1 * (l - 1) : std::max(1.5, 5.0 - 0.1 * (l - 5));
 }
 double HalfSteps(double s) {
     return std::round(s * 2) / 2;
@@ -134,6 +145,7 @@ Level Make(int l) {
         double left = budget * share[w] / total;
         std::vector<std::string> zombies;
         std::vector<int> perKind(std::size(kKinds), 0);
+        int explosives = 0;  // bombers and bloaters in this wave
         // Kinds in numbers: introduced three or more levels ago.
         std::vector<int> pool;
         double weightSum = 0;
@@ -155,10 +167,14 @@ Level Make(int l) {
                 pick -= wk;
             }
             const Kind& kind = kKinds[chosen];
-            bool capped = kind.maxPerWave && perKind[chosen] >= kind.maxPerWave;
+            // A breather keeps the kinds that blow up to one a wave.
+            bool explosive = std::string(kind.id) == "06" || std::string(kind.id) == "07";
+            bool capped = (kind.maxPerWave && perKind[chosen] >= kind.maxPerWave) ||
+                          (IsBreather(l) && explosive && explosives >= 1);
             if (capped || kind.threat > left + 0.5) chosen = 0;  // fill the rest with walkers
             zombies.push_back(kKinds[chosen].id);
             ++perKind[chosen];
+            if (chosen != 0 && explosive) ++explosives;
             left -= kKinds[chosen].threat;
         }
         // New kinds: one at their first level, two at the next two, at the end of the level.
@@ -186,7 +202,7 @@ Level Make(int l) {
             std::swap(zombies[i - 1], zombies[static_cast<size_t>(rng.Range(0, int(i) - 1))]);
 
         // Group into sequences: several lanes at once, more of them on later levels.
-        const int maxGroup = std::min(lv.lanes, 1 + l / 8);
+        const int maxGroup = std::min(lv.lanes, l <= 5 ? 1 + l / 8 : 1 + l / 5);
         std::vector<Sequence> seqs;
         size_t at = 0;
         while (at < zombies.size()) {

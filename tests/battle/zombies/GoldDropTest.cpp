@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "battle/zombies/GoldDrop.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
@@ -99,6 +101,57 @@ TEST_F(Coins, ATappedCoinFliesToTheGoldLabelAndPaysFifteenOnce) {
     EXPECT_EQ(match->gold, StatsController::GoldPerCoin);
     EXPECT_EQ(match->gold, 15);
     EXPECT_EQ(handle, nullptr);
+}
+
+// A coin comes to rest where a tap reaches it: clear of the screen's buttons (the new-enemy
+// button at the right of the top lane also while hidden, the pause button), below the unit and
+// skill bars and inside the screen; a coin resting in the open field stays where it fell.
+TEST_F(Coins, ACoinRestsWhereATapReachesItAndNotUnderAButton) {
+    GameObject* uiRoot = screen->uiRoot.Get();
+    auto button = [&](const char* name, Vec2 at, Vec2 size, bool active) {
+        GameObject* b = world().CreateObject(name, uiRoot);
+        b->transform.SetLocalPosition({at.x, at.y, 0});
+        b->AddComponent<UIButton>();
+        b->AddComponent<BoxCollider2D>()->size = size;
+        b->SetActive(active);
+        return b;
+    };
+    button("NewEnemy", {560, 124}, {104, 104}, false);
+    button("Button_Pause", {592, 318}, {80, 72}, true);
+    struct Case {
+        const char* what;
+        Vec2 drop;  // design pixels from the centre, y up
+        bool moves;
+    } cases[] = {{"under the new-enemy button", {556, 150}, true},
+                 {"under the bars", {-200, 300}, true},
+                 {"past the right edge", {700, -100}, true},
+                 {"in the open field", {0, -100}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoldDrop* coin = Drop({c.drop.x / 360, c.drop.y / 360, 0});
+        Handle<GameObject> handle(coin->gameObject());
+        Seconds(2);
+        ASSERT_NE(handle, nullptr);
+        ASSERT_EQ(coin->body, nullptr) << "at rest";
+        const Vec3 at = coin->gameObject()->transform.LocalPosition();
+        const float half = 0.5f * 0.1f * coin->gameObject()->transform.LocalScale().x;
+        EXPECT_LE(at.y, 360 - GoldDrop::kFieldTop - half + 0.01f);
+        EXPECT_LE(std::abs(at.x), 640 - half + 0.01f);
+        for (UIButton* b : uiRoot->GetComponentsInChildren<UIButton>(true)) {
+            const Vec3 p = b->transform().LocalPosition();
+            const Vec2 size = b->gameObject()->GetComponent<BoxCollider2D>()->size;
+            const bool apart = std::abs(at.x - p.x) >= size.x / 2 + half - 0.01f ||
+                               std::abs(at.y - p.y) >= size.y / 2 + half - 0.01f;
+            EXPECT_TRUE(apart) << b->gameObject()->name << " over the coin at " << at.x << ","
+                               << at.y;
+        }
+        // The launch carries a coin about 100 px aside; nothing else moves one in the open.
+        if (!c.moves) {
+            EXPECT_NEAR(at.x, c.drop.x, 110.0f);
+        }
+        world().Destroy(coin->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(Coins, ACoinIntoGoldAtTheTopOfTheIntStaysThere) {

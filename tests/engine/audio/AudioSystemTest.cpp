@@ -480,6 +480,37 @@ TEST_P(AudioDeviceTest, RunningOutOfChannelsDropsTheNewcomers) {
     EXPECT_TRUE(audio.IsMusicPlaying());
 }
 
+// Music streams from its file: a long theme is never decoded, neither at Load nor in play, and
+// loops on; a sound is decoded when loaded, and a long clip played as a sound is decoded then.
+TEST_P(AudioDeviceTest, MusicStreamsAndSoundsAreDecoded) {
+    files["Audios/Musics/long"] = dir.Write("long-theme.wav", Wave(8000, 8000 * 12, 2));
+    const AudioClip theme = audio.Load("Audios/Musics/long");
+    ASSERT_TRUE(theme);
+    EXPECT_DOUBLE_EQ(theme.Seconds(), 12.0);
+    EXPECT_EQ(audio.DecodedBytes(), 0u);
+    audio.PlayMusic(theme, 0.5f);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_EQ(audio.DecodedBytes(), 0u);
+    audio.SetMusicMute(true);
+    audio.SetMusicVolume(0.25f);
+    audio.Update(1.0);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+
+    audio.PlayOneShot(audio.Load(kShort), 1.0f);
+    const size_t sound = audio.DecodedBytes();
+    EXPECT_GT(sound, 0u);
+    audio.PlayOneShot(theme, 1.0f);  // a long clip played as a sound is decoded for it
+    EXPECT_GT(audio.DecodedBytes(), sound);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+
+    audio.StopMusic();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    audio.PlayMusic(theme, 1.0f, false);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    audio.Shutdown();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
 TEST(AudioDeviceFallback, MissingDriverRunsSilentWithOneLogLine) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "SDL audio is already up in this process";
     const char* previous = std::getenv("SDL_AUDIODRIVER");

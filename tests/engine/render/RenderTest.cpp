@@ -400,6 +400,35 @@ TEST_F(Render, PngAndSvgLoadAndAreCachedPerPath) {
     EXPECT_TRUE(SameColor(target.At(640 - 42, 360), kBlack));
 }
 
+// At a scene change the cache lets go of the art that no object of the new scene holds; what a
+// kept-alive object or the new scene shows stays, and a released picture loads again on demand.
+TEST_F(Render, ASceneChangeReleasesTheArtNothingUses) {
+    RenderModule::Install(engine);
+    world().sceneBuilder = [](World& w, const std::string& name) {
+        auto* r = w.CreateObject(name)->AddComponent<SpriteRenderer>();
+        r->SetSprite(name == "A" ? "Textures/red" : "Textures/green");
+    };
+    auto* kept = world().CreateObject("Kept")->AddComponent<SpriteRenderer>();
+    kept->SetSprite("Textures/blue");
+    world().DontDestroyOnLoad(kept->gameObject());
+    world().LoadScene("A");
+    Frames(1);
+    std::weak_ptr<Texture> red = Texture::Load("Textures/red");
+    std::weak_ptr<Texture> blue = Texture::Load("Textures/blue");
+    std::weak_ptr<Texture> white = Texture::Load("Textures/white");  // loaded, never shown
+    ASSERT_FALSE(red.expired());
+    const size_t bytes = TextureCache::Bytes();
+    EXPECT_EQ(bytes, 3u * 4 * 4 * 4);  // red, blue, white
+
+    world().LoadScene("B");
+    Frames(1);
+    EXPECT_TRUE(red.expired());
+    EXPECT_TRUE(white.expired());
+    EXPECT_FALSE(blue.expired());
+    EXPECT_EQ(TextureCache::Bytes(), 2u * 4 * 4 * 4);  // blue and green
+    EXPECT_NE(Texture::Load("Textures/red"), nullptr);
+}
+
 // Where the left (red) half of the halves texture ends up.
 TEST_F(Render, FlipsMirrorAndRotationTurns) {
     struct Case {
@@ -493,6 +522,77 @@ TEST_F(Render, EmptyMarginsAreSkippedWithoutMovingThePicture) {
         Renderer::Render(world(), *target.canvas);
         EXPECT_TRUE(SameColor(target.At(int(c.redAt.x), int(c.redAt.y)), kRed));
         EXPECT_EQ(target.CountNonBlack({600, 320, 80, 80}), 100);  // the corner and nothing else
+    }
+}
+
+// A picture with wide empty margins keeps only its opaque part in memory, and draws exactly as
+// the whole picture does on every path: plain, scaled, flipped, turned, filled.
+TEST_F(Render, ATrimmedPictureDrawsAsTheWholeOne) {
+    MakePng("Textures/figure", 40, 30, [](int x, int y) {
+        bool inside = x >= 12 && x < 22 && y >= 6 && y < 24;
+        return inside ? Color{float(x) / 40, float(y) / 30, 0.5f, x == 12 ? 0.5f : 1.0f}
+                      : Color{0, 0, 0, 0};
+    });
+    std::shared_ptr<Texture> trimmed = Texture::Load("Textures/figure");
+    ASSERT_TRUE(trimmed->Trimmed());
+    EXPECT_EQ(trimmed->Width(), 40);
+    EXPECT_EQ(trimmed->Surface()->w, 10);
+    EXPECT_EQ(trimmed->Surface()->h, 18);
+    SDL_Surface* copy = SDL_DuplicateSurface(trimmed->Surface());
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(whole, nullptr, 0);
+    SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_Rect at{12, 6, 10, 18};
+    SDL_BlitSurface(copy, nullptr, whole, &at);
+    SDL_FreeSurface(copy);
+    auto full = std::make_shared<Texture>(std::shared_ptr<SDL_Surface>(whole, SDL_FreeSurface), "");
+    ASSERT_FALSE(full->Trimmed());
+
+    struct Case {
+        const char* name;
+        float pixelsPerUnit;
+        bool flipX, flipY;
+        float rotation;
+        float fill;
+        FillMode mode;
+    } cases[] = {
+        {"one texel a pixel", 1, false, false, 0, 1, FillMode::Horizontal},
+        {"scaled", 0.37f, false, false, 0, 1, FillMode::Horizontal},
+        {"flipped", 0.5f, true, true, 0, 1, FillMode::Horizontal},
+        {"turned", 0.5f, false, false, 30, 1, FillMode::Horizontal},
+        {"filled", 0.5f, false, false, 0, 0.45f, FillMode::Horizontal},
+        {"filled, flipped", 0.5f, true, false, 0, 0.6f, FillMode::Vertical},
+        {"radial", 0.5f, false, true, 0, 0.3f, FillMode::Radial360},
+        {"far wider than the screen", 0.01f, false, false, 0, 1, FillMode::Horizontal},
+    };
+    AddCamera(0, 0xffffffffu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareTarget a, b;
+        for (auto [texture, target] : {std::pair{trimmed, &a}, std::pair{full, &b}}) {
+            Canvas& canvas = *target->canvas;
+            canvas.BeginFrame();
+            canvas.SetCamera(world().FindObjectOfType<Camera>());
+            Affine2 m;
+            float turn = c.rotation * 3.14159265f / 180;
+            m.a = std::cos(turn);
+            m.b = std::sin(turn);
+            m.c = -std::sin(turn);
+            m.d = std::cos(turn);
+            DrawStyle style;
+            style.flipX = c.flipX;
+            style.flipY = c.flipY;
+            style.fillAmount = c.fill;
+            style.fillMode = c.mode;
+            canvas.DrawTexture(*texture, nullptr, m,
+                               {40 / c.pixelsPerUnit, 30 / c.pixelsPerUnit}, {0.3f, 0.6f}, style);
+            canvas.EndFrame();
+        }
+        int differing = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                if (!SameColor(a.At(x, y), b.At(x, y))) ++differing;
+        EXPECT_EQ(differing, 0);
     }
 }
 

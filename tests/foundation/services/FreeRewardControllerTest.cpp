@@ -72,6 +72,49 @@ TEST_F(FreeReward, TheDailyRewardComesBackAtMidnight) {
     EXPECT_FALSE(F::IsSharedFacebook());
 }
 
+// A day stored further ahead than tomorrow (a clock once set to next year) is taken as today:
+// the gift counts as taken today and comes back tomorrow, so none is held back for more than a
+// day; taken then, it is stored for that day. A day stored for tomorrow (a clock set back by a
+// day) still holds, and the stored day itself stays taken (set back and forth, nothing minted).
+TEST_F(FreeReward, AStoredDayFarAheadIsTakenAsToday) {
+    struct Case {
+        const char* stored;
+        const char* today;
+        bool takenToday, takenTomorrow;
+    } cases[] = {
+        {"2025-03-09", "2024-03-09 12:00:00", true, false},
+        {"2024-03-11", "2024-03-09 23:59:59", true, false},
+        {"2024-03-10", "2024-03-09 12:00:00", true, true},
+        {"2024-03-09", "2024-03-09 00:00:00", true, false},
+        {"2024-03-08", "2024-03-09 12:00:00", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " on " + c.today);
+        engine.prefs.DeleteAll();
+        engine.prefs.SetString("DateTimeGetShareFacebookReward", c.stored);
+        WallClock::Set(At(c.today));
+        EXPECT_EQ(F::IsSharedFacebook(), c.takenToday);
+        EXPECT_EQ(F::IsSharedFacebook(), c.takenToday) << "asked again the same day";
+        WallClock::Set(At(c.today) + 24 * 60 * 60);
+        EXPECT_EQ(F::IsSharedFacebook(), c.takenTomorrow);
+        // Back on the stored day itself the gift taken then still counts.
+        WallClock::Set(At((std::string(c.stored) + " 12:00:00").c_str()));
+        EXPECT_TRUE(F::IsSharedFacebook());
+    }
+    // A claim the day after a far-ahead day stores that day: back the next day as usual.
+    engine.prefs.DeleteAll();
+    engine.prefs.SetString("DateTimeGetShareFacebookReward", "2030-01-01");
+    WallClock::Set(At("2024-03-09 12:00:00"));
+    EXPECT_TRUE(F::IsSharedFacebook());
+    WallClock::Set(At("2024-03-10 12:00:00"));
+    ASSERT_FALSE(F::IsSharedFacebook());
+    F::SetDatTimeGetShareFacebookReward();
+    EXPECT_EQ(engine.prefs.GetString("DateTimeGetShareFacebookReward"), "2024-03-10");
+    EXPECT_TRUE(F::IsSharedFacebook());
+    WallClock::Set(At("2024-03-11 00:00:00"));
+    EXPECT_FALSE(F::IsSharedFacebook());
+}
+
 TEST_F(FreeReward, PendingAmountsStayUntilTakenAndLieInTheirRanges) {
     struct Case {
         int lastLevel, kind, gemLo, gemHi, starLo, starHi;

@@ -121,6 +121,33 @@ TEST_F(FreeRewardDialogTest, TheDailyRewardComesBackAtMidnightAndNotOnAClockSetB
     }
 }
 
+// Open across midnight: the daily gift's button comes back with the new day's amounts, and
+// taking it pays what it shows.
+TEST_F(FreeRewardDialogTest, TheDialogOpenAcrossMidnightOffersTheNewDaysGiftWithItsAmounts) {
+    WallClock::Set(At("2024-03-09 23:59:00"));
+    engine.prefs.SetString(FreeRewardController::kDailyRewardDateKey, "2024-03-09");
+    engine.prefs.SetString(FreeRewardController::kDailyRewardKey, "");
+    FreeRewardDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(Usable(d, "Button_ShareFacebook"));
+    WallClock::Set(At("2024-03-10 00:00:01"));
+    Seconds(1.1);
+    ASSERT_TRUE(Usable(d, "Button_ShareFacebook"));
+    const auto daily = d->ShareRewardValues();
+    EXPECT_GT(daily.first, 0);
+    EXPECT_GT(daily.second, 0);
+    GameObject* shown = Part(d, "ShareFacebookReward");
+    EXPECT_EQ(Master::GetChildByName(shown, "GemValueLabel")->GetComponent<UILabel>()->Text(),
+              std::to_string(daily.first));
+    const int gems = Master::Stats->Gem(), stars = Master::Stats->Star();
+    Part(d, "Button_ShareFacebook")->GetComponent<UIButton>()->OnClick();
+    Seconds(0.6);
+    EXPECT_EQ(Master::Stats->Gem(), gems + daily.first);
+    EXPECT_EQ(Master::Stats->Star(), stars + daily.second);
+    EXPECT_EQ(GotRewardText("StarValueLabel"), std::to_string(daily.second));
+    EXPECT_EQ(engine.prefs.GetString(FreeRewardController::kDailyRewardDateKey), "2024-03-10");
+}
+
 // The claim closes first and pays after: exactly the amounts shown, once however often the
 // button is tapped during the close; quest "07" counts it and the next one is ten minutes away,
 // also after the clock has been set back.

@@ -1,4 +1,5 @@
 #include "foundation/services/AudioController.h"
+#include "foundation/shell/ScreenCaptureWide.h"
 #include "menus/MenuSceneFixture.h"
 
 namespace vex::test {
@@ -60,6 +61,19 @@ TEST_F(TitleScreen, PlayGoesToTheMainMenuBehindTheDoors) {
     EXPECT_EQ(world().SceneName(), "FirstMenu");
     Seconds(0.3);
     EXPECT_EQ(world().SceneName(), "Menu");
+}
+
+// The store-screenshot keys work on the title and the menu as in the boot and battle scenes:
+// each of them carries one live capture component.
+TEST_F(TitleScreen, TheTitleAndTheMenuCarryTheScreenshotKeys) {
+    for (const char* scene : {"FirstMenu", "Menu"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        int live = 0;
+        for (ScreenCaptureWide* c : world().FindObjectsOfType<ScreenCaptureWide>())
+            live += c->IsActiveAndEnabled() ? 1 : 0;
+        EXPECT_EQ(live, 1);
+    }
 }
 
 }  // namespace

@@ -268,6 +268,9 @@ void BM_BattleWorstMomentDraw(benchmark::State& state) {
         {
             vex::Canvas canvas(renderer);
             DrawFloor floor(renderer, engine.world);
+            // Both frames can be saved and compared: the floor must draw what the engine draws.
+            floor.Frame();
+            if (const char* path = std::getenv("VEX_BENCH_SAVE_FLOOR")) IMG_SavePNG(surface, path);
             vex::Renderer::Render(engine.world, canvas);
             if (const char* path = std::getenv("VEX_BENCH_SAVE_FRAME")) IMG_SavePNG(surface, path);
             std::vector<double> draws, floors;
@@ -298,6 +301,7 @@ void BM_BattleWorstMomentDraw(benchmark::State& state) {
 BENCHMARK(BM_BattleWorstMomentDraw)
     ->ArgName("zombies")
     ->Arg(17)
+    ->Arg(200)
     ->Arg(200)
     ->Iterations(30)
     ->UseManualTime()
@@ -449,10 +453,11 @@ BENCHMARK(BM_BattleWholeLevelByBot)
     ->ArgName("level")
     ->Arg(1)
     ->Arg(5)
+    ->Arg(40)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3);
+    ->Repetitions(5);
 
 // The load of the "Play" scene itself from the main menu (World::ProcessSceneLoad, without
 // the doors); the menu is loaded back between two, untimed. The floor is pugixml alone

@@ -12,8 +12,10 @@ class World;
 
 // The drawing floor of a scene: what SDL_Renderer alone costs to draw the same pictures at the
 // same places, with nothing of the engine in between. Built once from a world's cameras,
-// sprites (upright or turned), textured widgets and labels (their trimmed textures, the output
-// rectangles the canvas puts them at, in the same order); each Frame then only clears and copies.
+// sprites (upright or turned, flipped, hung from the renderer's own pivot when it has one),
+// textured widgets and labels (their trimmed textures, the output rectangles the canvas puts
+// them at, their tints, in the same order); each Frame then only clears and copies. Its frame
+// is the engine's frame: BattleBench saves both (VEX_BENCH_SAVE_FRAME, VEX_BENCH_SAVE_FLOOR).
 class DrawFloor {
 public:
     DrawFloor(SDL_Renderer* renderer, vex::World& world);
@@ -32,6 +34,8 @@ private:
         bool whole;         // upright and unscaled: whole pixels
         double angle;       // degrees, clockwise on screen
         SDL_FPoint centre;  // the quad's centre within dst, which the rotation turns about
+        SDL_Color tint;
+        SDL_RendererFlip flip;
     };
     SDL_Texture* Upload(const std::shared_ptr<vex::Texture>& texture);
 

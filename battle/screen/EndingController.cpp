@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UITexture.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
 
@@ -129,10 +131,25 @@ void EndingController::ShowSequence() {
     vex::UIPanel* panel = listSequences[size_t(sequenceIndex)].Get();
     if (!panel) return;
     vex::Log::Info(panel->gameObject()->name);
+    if (sequenceIndex + 1 == int(listSequences.size())) ShowButtonAsWayToTitle();
     vex::Handle<EndingController> self(this);
     FadeIn(panel, kPanelFadeInTime).SetOnComplete([self] {
         if (EndingController* ending = self.Get()) ending->EnableNext();
     });
+}
+
+void EndingController::ShowButtonAsWayToTitle() {
+    vex::GameObject* holder = nextSequenceButton.Get();
+    if (!holder) return;
+    vex::GameObject* titleLabel = Master::GetChildByName(holder, "TitleLabel");
+    if (!titleLabel) return;  // a template without it keeps one look throughout
+    leadsToTitle = true;
+    titleLabel->SetActive(true);
+    if (vex::GameObject* label = Master::GetChildByName(holder, "Label")) label->SetActive(false);
+    if (vex::GameObject* button = Master::GetChildByName(holder, "Button")) {
+        if (auto* picture = button->GetComponent<vex::UITexture>()) picture->SetTexture(kTitleButtonTexture);
+        if (auto* press = button->GetComponent<vex::UIButton>()) press->pressedTexture = kTitleButtonPressed;
+    }
 }
 
 void EndingController::EnableNext() {

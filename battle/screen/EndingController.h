@@ -30,6 +30,10 @@ public:
     static constexpr float kPanelFadeOutTime = 0.5f;
     static constexpr float kPanelGapTime = 0.6f;
     static constexpr float kPanelFadeInTime = 2.0f;
+    // On the last panel the next button reads as the way back to the title: its "Button"
+    // shows this picture and its "TitleLabel" in place of its "Label".
+    static constexpr const char* kTitleButtonTexture = "Textures/UI/Buttons/button_yellow";
+    static constexpr const char* kTitleButtonPressed = "Textures/UI/Buttons/button_yellow_pressed";
 
     // Hides its one panel's object; the finish action of a panel's fade-out.
     class HidePanelClosure {
@@ -53,6 +57,12 @@ public:
     // Set while a panel is fully shown: the next button may advance.
     bool canGoNext = false;
 
+private:
+    void ShowButtonAsWayToTitle();
+    bool leadsToTitle = false;
+
+public:
+
     static void Fields(vex::FieldTable<EndingController>&) {}
     VEX_COMPONENT(EndingController)
     const vex::MessageTable& Messages() const override;
@@ -67,6 +77,9 @@ public:
     // StartEndingFirst, then the ending music, restarted even when it already plays.
     void Start() override;
     void OnDestroy() override;
+
+    // Whether the next button reads as the way back to the title (the last panel is up).
+    bool ButtonLeadsToTitle() const { return leadsToTitle; }
 
     void AssignObjects();
     // Time scale 1, back to the first panel, and the fade to black.

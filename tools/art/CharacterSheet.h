@@ -6,6 +6,37 @@
 
 #include "Figure.h"
 
+// The one shape of a unit kind's character class, as GenUnits' WriteKind reads it: its
+// proportions, its figure (plain or upgraded look), the poses of its four clips, and what it
+// draws over a frame of an action (after the figure). The class's file defines the members.
+#define VEX_ART_UNIT_CHARACTER(Name)                                                              \
+    class Name {                                                                                  \
+    public:                                                                                       \
+        static HumanoidDef Proportions();                                                         \
+        static Figure Build(bool upgraded);                                                       \
+        static std::vector<Pose> Idle();                                                          \
+        static std::vector<Pose> Shoot();                                                         \
+        static std::vector<Pose> Reload();                                                        \
+        static std::vector<Pose> Dead();                                                          \
+        static void Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p, \
+                            int frame, const Affine& place);                                      \
+    }
+
+// The same for a zombie kind, as GenEnemies' WriteKind reads it: one look, and the clips Idle,
+// Walk, Attack and Dead.
+#define VEX_ART_ZOMBIE_CHARACTER(Name)                                                            \
+    class Name {                                                                                  \
+    public:                                                                                       \
+        static HumanoidDef Proportions();                                                         \
+        static Figure Build();                                                                    \
+        static std::vector<Pose> Idle();                                                          \
+        static std::vector<Pose> Walk();                                                          \
+        static std::vector<Pose> Attack();                                                        \
+        static std::vector<Pose> Dead();                                                          \
+        static void Overlay(const std::string& action, Canvas& c, const Figure& f, const Pose& p, \
+                            int frame, const Affine& place);                                      \
+    }
+
 namespace vex::art {
 
 // Canvas shared by every frame of a kind, so frames swap by name without moving: the feet sit at

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Palette.h"
 #include "Rng.h"
 #include "UiKit.h"
@@ -143,10 +144,8 @@ void Draw(const Stage& s, const std::string& out, bool& ok) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_backgrounds OUTPUT_DIR\n");
-        return 2;
-    }
+    ArtOutput out;
+    if (!out.Open(argc, argv, "gen_backgrounds")) return 2;
     const Stage stages[3] = {
         {"bg_stage_1", Color::Hex(0x7cc4ec), Color::Hex(0xd8f0f4), Color::Hex(0x9fb8a8),
          Color::Hex(0x7a9a70), Color::Hex(0x86b552), Color::Hex(0x78a84a), Color::Hex(0x4c6a2e),
@@ -159,6 +158,6 @@ int main(int argc, char** argv) {
          Color::Hex(0x4a4a50), 2},
     };
     bool ok = true;
-    for (const Stage& s : stages) Draw(s, argv[1], ok);
+    for (const Stage& s : stages) Draw(s, out.Folder(), ok);
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Effects.h"
 #include "Palette.h"
 #include "Rng.h"
@@ -14,12 +15,10 @@ using namespace vex::art;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
+ArtOutput out("Textures/Bullets/");
 
 void Save(const Canvas& c, const std::string& kind, bool upgraded, const std::string& frame) {
-    std::string dir = gOut + "/Textures/Bullets/Bullet_" + kind + (upgraded ? "_Upgrade" : "");
-    gOk = c.SavePng(dir + "/" + frame + ".png") && gOk;
+    out.Save(c, "Bullet_" + kind + (upgraded ? "_Upgrade" : "") + "/" + frame);
 }
 
 void Frames(const std::string& kind, bool upgraded, const std::string& folder, int count, int w,
@@ -228,11 +227,7 @@ void Arc(bool up) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_bullets OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_bullets")) return 2;
     for (bool up : {false, true}) {
         Rifle(up);
         Shotgun(up);
@@ -243,5 +238,5 @@ int main(int argc, char** argv) {
         Rocket(up);
         Arc(up);
     }
-    return gOk ? 0 : 1;
+    return out.ExitCode();
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Effects.h"
 #include "Icons.h"
 #include "Palette.h"
@@ -16,12 +17,7 @@ using namespace vex::art;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
-
-void Save(const Canvas& c, const std::string& name) {
-    gOk = c.SavePng(gOut + "/Textures/" + name + ".png") && gOk;
-}
+ArtOutput out("Textures/");
 
 void Plate(bool highlight) {
     Canvas c(112, 72);
@@ -48,22 +44,28 @@ void Plate(bool highlight) {
         c.Fill(Mask::Fill(Stroke(glow, 6), 112, 72), Color::Hex(0xfff27a), 0.9f);
         c.Fill(Mask::Fill(top, 112, 72), Color::Hex(0xfff6a0), 0.35f);
     }
-    Save(c, highlight ? "Field/build_plate_highlight" : "Field/build_plate");
+    out.Save(c, highlight ? "Field/build_plate_highlight" : "Field/build_plate");
 }
 
 // A lane's trodden dirt path, laid over the background's grass strip: soft-edged, with ruts and
-// pebbles, so the lane reads at a glance.
+// pebbles, so the lane reads at a glance. Designed on a 1280x96 strip and drawn at the size the
+// battle shows it, 1347x101 output pixels at the design resolution (the lane template draws it
+// at one pixel per pixel), so the renderer copies it without scaling.
 void LaneStrip() {
-    const int w = 1280, h = 96;
+    const int w = 1347, h = 101;
+    const float designW = 1280, designH = 96;
+    const float kx = designW / static_cast<float>(w), ky = designH / static_cast<float>(h);
     Canvas c(w, h);
     Mask all(0, 0, w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) all.Ref(x, y) = 1.0f;
     const Color dirt = Color::Hex(0xb38d5c), dark = Color::Hex(0x8f6d44);
-    c.FillShader(all, [&](float x, float y) {
+    c.FillShader(all, [&](float px, float py) {
+        // The design's own coordinates.
+        const float x = px * kx, y = py * ky;
         // Edges wander a little along the lane and fade out over 14 px.
         float edge = 10.0f + 4.0f * std::sin(x * 0.013f) + 3.0f * std::sin(x * 0.041f + 1.3f);
-        float d = std::min(y - edge, static_cast<float>(h) - edge - y);
+        float d = std::min(y - edge, designH - edge - y);
         float a = std::clamp(d / 14.0f, 0.0f, 1.0f) * 0.72f;
         float rut = std::exp(-std::pow((y - 36.0f) / 4.0f, 2.0f)) + std::exp(-std::pow((y - 62.0f) / 4.0f, 2.0f));
         return dirt.Mix(dark, std::clamp(rut * 0.6f, 0.0f, 1.0f)).WithAlpha(a);
@@ -73,10 +75,10 @@ void LaneStrip() {
     for (int i = 0; i < 140; ++i) {
         float x = rng.Range(4.0f, 1276.0f), y = rng.Range(24.0f, 72.0f);
         Path pebble;
-        pebble.AddEllipse({x, y}, rng.Range(1.5f, 3.5f), rng.Range(1.0f, 2.2f));
+        pebble.AddEllipse({x / kx, y / ky}, rng.Range(1.5f, 3.5f) / kx, rng.Range(1.0f, 2.2f) / ky);
         ink.Flat(pebble, i % 3 ? Color::Hex(0x7a5c3a) : Color::Hex(0xd8c098), 0.7f);
     }
-    Save(c, "Field/lane_strip");
+    out.Save(c, "Field/lane_strip");
 }
 
 // A ground lane the level does not play: the strip under a dark wash with a hatch of faint
@@ -113,7 +115,7 @@ void LaneClosed() {
             c.Fill(Mask::Fill(band, w, h).Intersect(Mask::Fill(bar, w, h)), Color::Hex(0xd8342a), 1.0f);
         }
     }
-    Save(c, "Field/lane_closed");
+    out.Save(c, "Field/lane_closed");
 }
 
 // The critical-hit mark: a red-and-yellow burst with a bold "!" that pops, settles, rises and
@@ -148,7 +150,7 @@ void Critical() {
             }
         Canvas c2(96, 64);
         c2.Draw(layer, Affine{}, alpha[i]);
-        Save(c2, "Effects/Critical/" + std::to_string(i));
+        out.Save(c2, "Effects/Critical/" + std::to_string(i));
     }
 }
 
@@ -179,7 +181,7 @@ void Freeze() {
         glint.AddStar(g, 7, 1.5f, 4);
         ink.Flat(glint, palette::kWhite, 0.95f);
     }
-    Save(c, "Effects/Freeze");
+    out.Save(c, "Effects/Freeze");
 }
 
 // Shown over the frost zombie when a freeze fails on it: a snowflake struck through in red.
@@ -202,7 +204,7 @@ void ImmuneMarker() {
         }
     }
     icons::Slash(ink, {24, 24}, 44);
-    Save(c, "Effects/ImmuneMarker");
+    out.Save(c, "Effects/ImmuneMarker");
 }
 
 // The dropped coin, spinning on its vertical axis over eight frames, and a still one.
@@ -227,30 +229,26 @@ void GoldDrop() {
             ink.Shape(edge, {palette::kGoldShade, palette::kGoldShade.Darker(0.2f), 2.5f, 0, 0});
         }
         c.Draw(face, m);
-        Save(c, i == 8 ? "Effects/gold_coin" : "Effects/GoldDrop/" + std::to_string(i));
+        out.Save(c, i == 8 ? "Effects/gold_coin" : "Effects/GoldDrop/" + std::to_string(i));
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_effects OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_effects")) return 2;
     const int frames = 12;
     for (int i = 0; i < frames; ++i) {
         Canvas c(128, 128);
         Ink ink(c);
         effects::Explosion(ink, {64, 68}, 50, static_cast<float>(i) / (frames - 1), 42);
-        Save(c, "Effects/Explosion/" + std::to_string(i));
+        out.Save(c, "Effects/Explosion/" + std::to_string(i));
     }
     {
         Canvas c(64, 40);
         Ink ink(c);
         effects::MuzzleFlash(ink, {6, 20}, 0, 40, 5);
-        Save(c, "Effects/muzzle_flash");
+        out.Save(c, "Effects/muzzle_flash");
     }
     {
         Canvas c(32, 32);
@@ -264,7 +262,7 @@ int main(int argc, char** argv) {
         Path core;
         core.AddCircle({16, 16}, 3.5f);
         ink.Flat(core, palette::kWhite);
-        Save(c, "Effects/star");
+        out.Save(c, "Effects/star");
     }
     Plate(false);
     Plate(true);
@@ -274,5 +272,5 @@ int main(int argc, char** argv) {
     Freeze();
     ImmuneMarker();
     GoldDrop();
-    return gOk ? 0 : 1;
+    return out.ExitCode();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Palette.h"
 #include "Rng.h"
 #include "characters/Bloater.h"
@@ -141,11 +142,9 @@ bool WriteWifi(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_enemies OUTPUT_DIR\n");
-        return 2;
-    }
-    std::string root = argv[1];
+    ArtOutput out;
+    if (!out.Open(argc, argv, "gen_enemies")) return 2;
+    std::string root = out.Folder();
     bool ok = WriteWalker(root);
     ok = WriteKind<Runner>(root, "02", {Color::Hex(0xd0662a), Color::Hex(0xf5dcae),
                                         Color::Hex(0xc48c5a), {10, -60}}) &&

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Icons.h"
 #include "Palette.h"
 #include "TextArt.h"
@@ -17,12 +18,7 @@ using namespace vex::art::palette;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
-
-void Save(const Canvas& c, const std::string& name) {
-    gOk = c.SavePng(gOut + "/Textures/UI/" + name + ".png") && gOk;
-}
+ArtOutput out("Textures/UI/");
 
 const Color kPanelDark = Color::Hex(0x3b3530);
 const Color kPanelFace = Color::Hex(0x5a4d42);
@@ -87,14 +83,14 @@ void Hud() {
         Ink ink(c);
         CounterPlate(ink, 200, 56);
         icons::Coin(ink, {28, 28}, 40);
-        Save(c, "Gameplay/gold_counter");
+        out.Save(c, "Gameplay/gold_counter");
     }
     {
         Canvas c(160, 56);
         Ink ink(c);
         CounterPlate(ink, 160, 56);
         Skull(ink, {28, 28}, 34);
-        Save(c, "Gameplay/dead_counter");
+        out.Save(c, "Gameplay/dead_counter");
     }
     {
         // Progress track: a recessed bar with wave ticks; the fill is clipped in x by the game.
@@ -108,7 +104,7 @@ void Hud() {
             float x = 3 + 354.0f * static_cast<float>(i) / 4.0f;
             ink.Line({{x, 8}, {x, 20}}, 2.0f, Color::Hex(0x7a6a5c), 0.8f);
         }
-        Save(bg, "Gameplay/zombie_progress_bg");
+        out.Save(bg, "Gameplay/zombie_progress_bg");
         Canvas fill(360, 28);
         Ink fi(fill);
         Path bar;
@@ -117,11 +113,11 @@ void Hud() {
         Path gloss;
         gloss.AddRoundRect(10, 8.5f, 340, 4, 2);
         fi.Flat(gloss, kWhite, 0.35f);
-        Save(fill, "Gameplay/zombie_progress_fill");
+        out.Save(fill, "Gameplay/zombie_progress_fill");
         Canvas icon(48, 48);
         Ink ii(icon);
         ZombieHead(ii, {24, 25}, 44);
-        Save(icon, "Gameplay/zombie_progress_icon");
+        out.Save(icon, "Gameplay/zombie_progress_icon");
     }
     {
         Canvas c(88, 88);
@@ -142,7 +138,7 @@ void Hud() {
         bang.AddRoundPolygon({{67.5f, 9}, {72.5f, 9}, {71.2f, 21}, {68.8f, 21}}, 1.5f);
         bang.AddCircle({70, 25.5f}, 2.4f);
         ink.Flat(bang, kOutline);
-        Save(c, "Gameplay/new_enemy");
+        out.Save(c, "Gameplay/new_enemy");
     }
     {
         Canvas c(72, 72);
@@ -151,7 +147,7 @@ void Hud() {
         disc.AddCircle({36, 37}, 31);
         ink.Shape(disc, {kButtonBlue, kButtonBlue.Darker(0.3f), 4.0f, 4, 2.5f, 0.4f});
         icons::Pause(ink, {36, 37}, 34);
-        Save(c, "Gameplay/pause_button");
+        out.Save(c, "Gameplay/pause_button");
     }
 }
 
@@ -180,7 +176,7 @@ void LevelTitle(int w, int h, const std::string& name) {
         star.AddStar({x, 50}, 9, 4, 5, -90);
         ink.Shape(T(star), {kGold, kGoldShade, 2.5f, 1.5f, 0});
     }
-    Save(c, name);
+    out.Save(c, name);
 }
 
 // The battle screen's pieces under the names the scene asks for.
@@ -195,7 +191,7 @@ void Battle() {
         inner.AddRoundRect(10, 11, 280, 34, 17);
         ink.Flat(inner, kPanelFace, 0.55f);
         ui::InnerBevel(ink, inner, 4);
-        Save(c, "Battle/hud_bar");
+        out.Save(c, "Battle/hud_bar");
     }
     {
         // A dented helmet split by a crack.
@@ -212,13 +208,13 @@ void Battle() {
         Path dent;
         dent.AddEllipse({33, 22}, 4, 2.5f, -30);
         ink.Flat(dent, kOliveDark);
-        Save(c, "Battle/units_dead_icon");
+        out.Save(c, "Battle/units_dead_icon");
     }
     {
         Canvas c(48, 48);
         Ink ink(c);
         ZombieHead(ink, {24, 25}, 44);
-        Save(c, "Battle/zombie_head_icon");
+        out.Save(c, "Battle/zombie_head_icon");
     }
     LevelTitle(640, 140, "Battle/level_title_ribbon");
     {
@@ -234,7 +230,7 @@ void Battle() {
         bang.AddRoundPolygon({{42, 24}, {54, 24}, {51, 56}, {45, 56}}, 3);
         bang.AddCircle({48, 67}, 6);
         ink.Shape(bang, {kWhite, Color::Hex(0xf0e0d0), 3.0f, 1.5f, 0});
-        Save(c, "Battle/new_enemy_badge");
+        out.Save(c, "Battle/new_enemy_badge");
     }
 }
 
@@ -253,7 +249,7 @@ void ShareButton() {
         dot.AddCircle(p, 6);
         ink.Shape(dot, {kWhite, Color::Hex(0xd8e8f8), 2.5f, 1.5f, 0});
     }
-    Save(c, "Dialog/LevelComplete/share_twitter");
+    out.Save(c, "Dialog/LevelComplete/share_twitter");
 }
 
 void UnitBar() {
@@ -268,13 +264,13 @@ void UnitBar() {
         ink.Flat(Stroke(well, 2.5f), kOutline, 0.8f);
         ui::Gradient(ink, well, Color::Hex(0xf0e2c0), Color::Hex(0xc8ad7e), 10, 90);
         ui::InnerBevel(ink, well, 5);
-        Save(c, "Gameplay/unit_slot");
+        out.Save(c, "Gameplay/unit_slot");
     }
     {
         Canvas c(104, 120);
         Ink ink(c);
         ink.Flat(slot, Color::Hex(0x1a1614), 0.6f);
-        Save(c, "Gameplay/unit_slot_countdown");
+        out.Save(c, "Gameplay/unit_slot_countdown");
     }
     {
         // Jammed: red wash, the signal mark struck through.
@@ -296,7 +292,7 @@ void UnitBar() {
         dot.AddCircle(o, 4.5f);
         ink.Shape(dot, {kWhite, kWhite, 2.5f, 0, 0});
         icons::Slash(ink, {52, 58}, 80);
-        Save(c, "Gameplay/unit_block");
+        out.Save(c, "Gameplay/unit_block");
     }
     // The unit bar's price tags, 92x28: the coin at the left end, the digits (up to four)
     // in the 60 px right of it. Dark while the player can pay, pale while the gold is short.
@@ -308,7 +304,7 @@ void UnitBar() {
         Color ground = shortOfGold ? kCream : kPanelDark;
         ink.Shape(pill, {ground, ground.Darker(0.2f), 3.0f, 0, 0});
         icons::Coin(ink, {15, 14}, 22);
-        Save(c, shortOfGold ? "Gameplay/price_tag_short" : "Gameplay/price_tag");
+        out.Save(c, shortOfGold ? "Gameplay/price_tag_short" : "Gameplay/price_tag");
     }
 }
 
@@ -330,7 +326,7 @@ void UnitOverlay() {
             gloss.AddRect(3, 3, 58, 1.5f);
             ink.Flat(gloss, kWhite, 0.35f);
         }
-        Save(c, "Gameplay/" + name);
+        out.Save(c, "Gameplay/" + name);
     };
     bar("bar_bg", {}, {}, true);
     bar("bar_health", Color::Hex(0x8fe05a), Color::Hex(0x3f9a2a), false);
@@ -359,7 +355,7 @@ void UnitOverlay() {
             head.AddPolygon({tip + dir * 5, tip + n * 4.5f, tip - n * 4.5f});
             ink.Flat(head, kOutline);
         }
-        Save(c, "Gameplay/reload_alert");
+        out.Save(c, "Gameplay/reload_alert");
     }
     {
         Canvas c(40, 40);
@@ -371,7 +367,7 @@ void UnitOverlay() {
         arrow.AddPolygon(
             {{20, 7}, {31, 19}, {24.5f, 19}, {24.5f, 31}, {15.5f, 31}, {15.5f, 19}, {9, 19}});
         ink.Shape(arrow, {kWhite, Color::Hex(0xd8e8d0), 2.5f, 1.5f, 0});
-        Save(c, "Gameplay/upgrade_alert");
+        out.Save(c, "Gameplay/upgrade_alert");
     }
 }
 
@@ -383,7 +379,7 @@ void Tutorial() {
         arrow.AddRoundPolygon({{22, 4}, {42, 4}, {42, 40}, {58, 40}, {32, 76}, {6, 40}, {22, 40}},
                               3);
         ink.Shape(arrow, {kButtonYellow, kButtonYellow.Darker(0.3f), 4.0f, 4, 2.5f, 0.5f});
-        Save(c, "Tutorial/arrow");
+        out.Save(c, "Tutorial/arrow");
     }
     {
         // Pointing hand; the fingertip is at the top left.
@@ -400,7 +396,7 @@ void Tutorial() {
         Path cuff;
         cuff.AddRoundPolygon({P(-11, 16), P(14, 12), P(16, 22), P(-9, 26)}, 3);
         ink.Shape(cuff, {kButtonBlue, kButtonBlue.Darker(0.3f), 3.0f, 2, 0});
-        Save(c, "Tutorial/hand");
+        out.Save(c, "Tutorial/hand");
     }
     {
         Canvas c(320, 96);
@@ -409,7 +405,7 @@ void Tutorial() {
         bubble.AddRoundRect(6, 6, 308, 70, 20);
         bubble.AddPolygon({{40, 70}, {70, 70}, {44, 92}});
         ink.Shape(bubble, {Color::Hex(0xfff8e6), Color::Hex(0xe8d8b0), 4.0f, 4, 0});
-        Save(c, "Tutorial/hint");
+        out.Save(c, "Tutorial/hint");
     }
 }
 
@@ -470,7 +466,7 @@ void Banner(const std::string& name, const std::string& word, TextArt::Script sc
             return top.Mix(bottom, std::clamp((y - 80.0f) / 50.0f, 0.0f, 1.0f));
         });
     }
-    Save(c, "Dialog/LevelComplete/" + name);
+    out.Save(c, "Dialog/LevelComplete/" + name);
 }
 
 void Result() {
@@ -484,36 +480,32 @@ void Result() {
         Canvas c(96, 96);
         Ink ink(c);
         icons::Star(ink, {48, 50}, 88, false);
-        Save(c, "Dialog/LevelComplete/star_slot");
+        out.Save(c, "Dialog/LevelComplete/star_slot");
     }
     {
         Canvas c(96, 96);
         Ink ink(c);
         icons::Star(ink, {48, 50}, 88, true);
-        Save(c, "Dialog/LevelComplete/star");
+        out.Save(c, "Dialog/LevelComplete/star");
     }
     {
         Canvas c(48, 48);
         Ink ink(c);
         icons::Star(ink, {24, 25}, 44, true);
-        Save(c, "Dialog/LevelComplete/reward_star");
+        out.Save(c, "Dialog/LevelComplete/reward_star");
     }
     {
         Canvas c(48, 48);
         Ink ink(c);
         icons::Gem(ink, {24, 24}, 44);
-        Save(c, "Dialog/LevelComplete/reward_gem");
+        out.Save(c, "Dialog/LevelComplete/reward_gem");
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_hud OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_hud")) return 2;
     Hud();
     LevelTitle(420, 110, "Gameplay/level_title");
     Battle();
@@ -522,5 +514,5 @@ int main(int argc, char** argv) {
     UnitOverlay();
     Tutorial();
     Result();
-    return gOk ? 0 : 1;
+    return out.ExitCode();
 }

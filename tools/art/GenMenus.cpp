@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ArtOutput.h"
 #include "Icons.h"
 #include "Palette.h"
 #include "Rng.h"
@@ -22,10 +23,7 @@ using namespace vex::art;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
-
-void Save(const Canvas& c, const std::string& name) { gOk = c.SavePng(gOut + "/Textures/" + name + ".png") && gOk; }
+ArtOutput out("Textures/");
 
 constexpr int kSlots = 40;
 constexpr float kMapLeft = -640, kMapCentreY = -40;
@@ -106,7 +104,7 @@ void MenuBackground() {
     ground.AddRect(-10, 640, 1300, 90);
     ink.Shape(ground, {Color::Hex(0x6b8f3e), {}, 3, 10});
     for (int i = 0; i < 14; ++i) Tree(ink, {rng.Range(0, 1280), rng.Range(690, 715)}, rng.Range(50, 80), Color::Hex(0x4f8a34));
-    Save(c, "Background/bg_menu");
+    out.Save(c, "Background/bg_menu");
 }
 
 void LevelMap() {
@@ -152,7 +150,7 @@ void LevelMap() {
         ink.Shape(stone, {Color::Hex(0x8d949b), {}, 3.5f, 7, 3, 0.3f});
         icons::Lock(ink, {s.x, s.y + 2}, 36);
     }
-    Save(c, "UI/Menu/map_ground");
+    out.Save(c, "UI/Menu/map_ground");
 }
 
 void LevelButtons() {
@@ -165,7 +163,7 @@ void LevelButtons() {
         Path face;
         face.AddCircle({56, 54}, 38);
         ink.Shape(face, {active ? Color::Hex(0x4faa3c) : Color::Hex(0x6c6f73), {}, 3, 6, 3, 0.35f});
-        Save(c, std::string("UI/Menu/Buttons/BG_LevelButton") + (active ? "" : "_Inactive"));
+        out.Save(c, std::string("UI/Menu/Buttons/BG_LevelButton") + (active ? "" : "_Inactive"));
     }
 }
 
@@ -181,7 +179,7 @@ void Bars() {
             nail.AddCircle({x, 70}, 5);
             ink.Shape(nail, {palette::kBrass, {}, 2, 1});
         }
-        Save(c, "UI/Menu/upper_bar");
+        out.Save(c, "UI/Menu/upper_bar");
     }
     {
         Canvas c(208, 60);
@@ -191,7 +189,7 @@ void Bars() {
         ink.Outline(pill, 3.5f);
         ink.Flat(pill, Color::Hex(0x2f3440));
         ui::InnerBevel(ink, pill, 5);
-        Save(c, "UI/Menu/counter");
+        out.Save(c, "UI/Menu/counter");
     }
 }
 
@@ -212,14 +210,15 @@ void RoundButtons() {
             Path face;
             face.AddCircle({52, pressed ? 54.0f : 48.0f}, 42);
             ink.Shape(face, {k.face, {}, 0, 6, 4, 0.45f});
-            Save(c, std::string("UI/Menu/Buttons/round_") + k.name + (pressed ? "_pressed" : ""));
+            out.Save(c,
+                     std::string("UI/Menu/Buttons/round_") + k.name + (pressed ? "_pressed" : ""));
         }
 
     auto icon = [](const char* name, auto draw) {
         Canvas c(80, 80);
         Ink ink(c);
         draw(ink);
-        Save(c, std::string("UI/Menu/Icons/") + name);
+        out.Save(c, std::string("UI/Menu/Icons/") + name);
     };
     const InkStyle white{palette::kWhite, Color::Hex(0xd8dde3), 3, 4};
     icon("back", [&](Ink& ink) {
@@ -301,15 +300,11 @@ void RoundButtons() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gen_menus OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_menus")) return 2;
     MenuBackground();
     LevelMap();
     LevelButtons();
     Bars();
     RoundButtons();
-    return gOk ? 0 : 1;
+    return out.ExitCode();
 }

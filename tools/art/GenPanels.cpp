@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Icons.h"
 #include "Palette.h"
 #include "UiKit.h"
@@ -15,12 +16,7 @@ using namespace vex::art;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
-
-void Save(const Canvas& c, const std::string& name) {
-    gOk = c.SavePng(gOut + "/Textures/" + name + ".png") && gOk;
-}
+ArtOutput out("Textures/");
 
 constexpr float kPi = 3.14159265f;
 
@@ -40,7 +36,7 @@ void Frames() {
         Canvas c(f.w, f.h);
         Ink ink(c);
         ui::Panel(ink, {2, 2, float(f.w - 4), float(f.h - 4)}, f.frame, f.body, f.radius, f.band);
-        Save(c, f.name);
+        out.Save(c, f.name);
     }
 }
 
@@ -48,7 +44,7 @@ void StatIcon(const char* stat, auto draw) {
     Canvas c(64, 64);
     Ink ink(c);
     draw(ink);
-    Save(c, std::string("UI/UnitStats/") + stat);
+    out.Save(c, std::string("UI/UnitStats/") + stat);
 }
 
 void StatIcons() {
@@ -133,7 +129,7 @@ void UnitLock() {
     helmet.AddEllipse({48, 30}, 22, 14);
     ink.Shape(helmet, {palette::kSteelDark, {}, 3, 3});
     icons::Lock(ink, {64, 64}, 40);
-    Save(c, "Characters/Units/unit_lock");
+    out.Save(c, "Characters/Units/unit_lock");
 }
 
 
@@ -141,13 +137,9 @@ void UnitLock() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gen_panels OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_panels")) return 2;
     Frames();
     StatIcons();
     UnitLock();
-    return gOk ? 0 : 1;
+    return out.ExitCode();
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Icons.h"
 #include "Palette.h"
 #include "UiKit.h"
@@ -18,19 +19,14 @@ using namespace vex::art;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
-
-void Save(const Canvas& c, const std::string& name) {
-    gOk = c.SavePng(gOut + "/Textures/" + name + ".png") && gOk;
-}
+ArtOutput out("Textures/");
 
 void Boards() {
     {
         Canvas c(500, 88);
         Ink ink(c);
         ui::Panel(ink, {3, 3, 494, 82}, Color::Hex(0xd7dde4), Color::Hex(0xffffff), 18, 6);
-        Save(c, "UI/Menu/quest_item_bg");
+        out.Save(c, "UI/Menu/quest_item_bg");
     }
     {
         Canvas c(80, 80);
@@ -38,13 +34,13 @@ void Boards() {
         Path plate;
         plate.AddCircle({40, 40}, 35);
         ink.Shape(plate, {palette::kCream, {}, 3.5f, 5, 3, 0.4f});
-        Save(c, "UI/Menu/icon_plate");
+        out.Save(c, "UI/Menu/icon_plate");
     }
     {
         Canvas c(220, 250);
         Ink ink(c);
         ui::Panel(ink, {4, 4, 212, 242}, palette::kWood, palette::kCream, 20, 10);
-        Save(c, "UI/Menu/shop_tile");
+        out.Save(c, "UI/Menu/shop_tile");
     }
 }
 
@@ -54,7 +50,7 @@ void QuestIcons() {
         Canvas c(80, 80);
         Ink ink(c);
         draw(ink);
-        Save(c, "Quests/quest_icon_" + id);
+        out.Save(c, "Quests/quest_icon_" + id);
     };
     icon("01", [](Ink& ink) {  // zombie kills: a green head with crossed eyes
         Path head;
@@ -163,7 +159,7 @@ void ProductPicture(const std::string& name, bool gems, int count, bool noAd, bo
         ink.Flat(veil, Color::Hex(0x5a5a5a), 0.35f);
         icons::Slash(ink, {80, 76}, 90);
     }
-    Save(c, "UI/Menu/ProductsIcon/" + name);
+    out.Save(c, "UI/Menu/ProductsIcon/" + name);
 }
 
 void Products() {
@@ -192,20 +188,16 @@ void LockedCard() {
     mark.AddCircle({62, 106}, 9);
     ink.Shape(mark, {Color::Hex(0x8d8799), {}, 3, 2});
     icons::Lock(ink, {96, 138}, 34);
-    Save(c, "Characters/Enemies/Card_Lock_10");
+    out.Save(c, "Characters/Enemies/Card_Lock_10");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gen_panels2 OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_panels2")) return 2;
     Boards();
     QuestIcons();
     Products();
     LockedCard();
-    return gOk ? 0 : 1;
+    return out.ExitCode();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Icons.h"
 #include "Palette.h"
 #include "UiKit.h"
@@ -14,15 +15,10 @@ using namespace vex::art;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
+ArtOutput out("Textures/UI/");
 
 constexpr int kDoorW = 660;
 constexpr int kDoorH = 760;
-
-void Save(const Canvas& c, const std::string& name) {
-    gOk = c.SavePng(gOut + "/Textures/UI/" + name + ".png") && gOk;
-}
 
 void Rivet(Ink& ink, Vec2 c, float r) {
     ink.Shape(Path().AddCircle(c, r), {palette::kSteel, palette::kSteelDark, 2.0f, r * 0.45f, 1.5f});
@@ -154,12 +150,12 @@ Canvas Ribbon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    gOut = argc > 1 ? argv[1] : "generated";
+    out.SetFolder(argc > 1 ? argv[1] : "generated");
     Canvas left = Door();
-    Save(left, "Transition/door_left");
-    Save(Mirror(left), "Transition/door_right");
-    Save(Logo(), "Transition/logo");
-    Save(Ribbon(), "Dialogs/title_ribbon");
-    if (!gOk) std::fprintf(stderr, "gen_shell: could not write every picture\n");
-    return gOk ? 0 : 1;
+    out.Save(left, "Transition/door_left");
+    out.Save(Mirror(left), "Transition/door_right");
+    out.Save(Logo(), "Transition/logo");
+    out.Save(Ribbon(), "Dialogs/title_ribbon");
+    if (!out.Ok()) std::fprintf(stderr, "gen_shell: could not write every picture\n");
+    return out.ExitCode();
 }

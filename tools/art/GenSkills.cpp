@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Effects.h"
 #include "Icons.h"
 #include "Palette.h"
@@ -20,12 +21,7 @@ using namespace vex::art::palette;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
-
-void Save(const Canvas& c, const std::string& name) {
-    gOk = c.SavePng(gOut + "/Textures/Skills/" + name + ".png") && gOk;
-}
+ArtOutput out("Textures/Skills/");
 
 using Drawing = std::function<void(Ink&, Vec2 centre, float size)>;
 
@@ -141,7 +137,7 @@ void IconAndCard(const Skill& s) {
         ui::Gradient(ink, inner, s.back, s.backDark, 13, 83);
         ui::InnerBevel(ink, inner, 5);
         s.draw(ink, {48, 50}, 56);
-        Save(c, dir + "_Icon");
+        out.Save(c, dir + "_Icon");
     }
     {
         Canvas c(128, 168);
@@ -165,7 +161,7 @@ void IconAndCard(const Skill& s) {
         }
         ui::InnerBevel(ink, window, 6);
         s.draw(ink, {64, 86}, 92);
-        Save(c, dir + "_Card");
+        out.Save(c, dir + "_Card");
     }
 }
 
@@ -181,7 +177,7 @@ void Locked() {
     ui::Gradient(ink, inner, Color::Hex(0x6a6c73), Color::Hex(0x43454c), 13, 83);
     ui::InnerBevel(ink, inner, 5);
     icons::Lock(ink, {48, 50}, 46);
-    Save(c, "skill_locked");
+    out.Save(c, "skill_locked");
 }
 
 void Blast(Canvas& c, float t, unsigned seed) {
@@ -201,7 +197,7 @@ void MineFrames() {
             if (i < 22) Mine(ink, {64, 96}, 68, true);
             Blast(c, t, 31);
         }
-        Save(c, "Skill_01/SkillAnimation/" + std::to_string(i));
+        out.Save(c, "Skill_01/SkillAnimation/" + std::to_string(i));
     }
 }
 
@@ -221,7 +217,7 @@ void FreezeArea() {
         Snowflake(ink, Vec2{128, 128} + Vec2{std::cos(a), std::sin(a)} * 82.0f, 28);
     }
     Snowflake(ink, {128, 128}, 64);
-    Save(c, "Skill_02/freeze_area");
+    out.Save(c, "Skill_02/freeze_area");
 }
 
 void AirStrikeFrames() {
@@ -229,7 +225,7 @@ void AirStrikeFrames() {
         Canvas c(256, 112);
         Ink ink(c);
         Plane(ink, {128, 54}, 200);
-        Save(c, "Skill_03/airplane");
+        out.Save(c, "Skill_03/airplane");
     }
     for (int i = 0; i <= 16; ++i) {
         Canvas c(128, 128);
@@ -239,7 +235,7 @@ void AirStrikeFrames() {
         } else {
             Blast(c, static_cast<float>(i - 5) / 11.0f, 33);
         }
-        Save(c, "Skill_03/SkillAnimation/" + std::to_string(i));
+        out.Save(c, "Skill_03/SkillAnimation/" + std::to_string(i));
     }
 }
 
@@ -254,7 +250,7 @@ void Slot() {
     well.AddCircle({52, 52}, 42);
     ui::Gradient(ink, well, Color::Hex(0x3a3f48), Color::Hex(0x22262d), 10, 94);
     ink.Flat(Stroke(well, 2.5f), kOutline, 0.9f);
-    Save(c, "skill_slot");
+    out.Save(c, "skill_slot");
 }
 
 // The cooldown cover: a dark disc the size of the icon, swept away as the rest runs down.
@@ -264,7 +260,7 @@ void Countdown() {
     Path disc;
     disc.AddCircle({48, 48}, 44);
     ink.Flat(disc, Color::Hex(0x10131a), 0.68f);
-    Save(c, "skill_countdown");
+    out.Save(c, "skill_countdown");
 }
 
 // The air strike's target zone, drawn at the size it shows at level 0 (400 x 120 design
@@ -302,17 +298,13 @@ void TargetZone() {
         ink.Line({Vec2{200, 60} + d * 22.0f, Vec2{200, 60} + d * 42.0f}, 6, kOutline);
         ink.Line({Vec2{200, 60} + d * 22.0f, Vec2{200, 60} + d * 42.0f}, 3, kWhite);
     }
-    Save(c, "Skill_03/target_zone");
+    out.Save(c, "Skill_03/target_zone");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_skills OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_skills")) return 2;
     IconAndCard({"01", Color::Hex(0x6b7a4a), Color::Hex(0xf0e2b0), Color::Hex(0xb8a070),
                  [](Ink& ink, Vec2 c, float s) {
                      Mine(ink, c + Vec2{0, s * 0.05f}, s);
@@ -328,5 +320,5 @@ int main(int argc, char** argv) {
     Slot();
     Countdown();
     TargetZone();
-    return gOk ? 0 : 1;
+    return out.ExitCode();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Icons.h"
 #include "Palette.h"
 #include "UiKit.h"
@@ -11,19 +12,14 @@ using namespace vex::art;
 
 namespace {
 
-std::string gOut;
-bool gOk = true;
-
-void Save(const Canvas& c, const std::string& name) {
-    gOk = c.SavePng(gOut + "/Textures/UI/" + name + ".png") && gOk;
-}
+ArtOutput out("Textures/UI/");
 
 template <typename F>
 void Icon(const std::string& name, int size, F draw) {
     Canvas c(size, size);
     Ink ink(c);
     draw(ink, Vec2{size * 0.5f, size * 0.5f}, static_cast<float>(size) * 0.94f);
-    Save(c, name);
+    out.Save(c, name);
 }
 
 void Panels() {
@@ -31,13 +27,13 @@ void Panels() {
         Canvas c(560, 400);
         Ink ink(c);
         ui::Panel(ink, {4, 4, 552, 392}, palette::kWood, palette::kCream, 30, 20);
-        Save(c, "Panels/dialog_frame");
+        out.Save(c, "Panels/dialog_frame");
     }
     {
         Canvas c(280, 180);
         Ink ink(c);
         ui::Panel(ink, {4, 4, 272, 172}, palette::kSteelBlue, Color::Hex(0xe6eef5), 20, 12);
-        Save(c, "Panels/panel_small");
+        out.Save(c, "Panels/panel_small");
     }
 }
 
@@ -56,7 +52,7 @@ void Buttons() {
             Canvas c(232, 88);
             Ink ink(c);
             ui::Button(ink, {6, 4, 220, 80}, k.face, look);
-            Save(c, std::string("Buttons/button_") + k.name + suffix);
+            out.Save(c, std::string("Buttons/button_") + k.name + suffix);
         }
     }
 }
@@ -70,7 +66,7 @@ void Bars() {
         ink.Outline(bg, 3.5f);
         ink.Flat(bg, palette::kSlate);
         ui::InnerBevel(ink, bg, 5);
-        Save(c, "Bars/progress_bg");
+        out.Save(c, "Bars/progress_bg");
     }
     {
         Canvas c(264, 36);
@@ -81,7 +77,7 @@ void Bars() {
         Path gloss;
         gloss.AddRoundRect(14, 10, 236, 6, 3);
         ink.Flat(gloss, palette::kWhite, 0.35f);
-        Save(c, "Bars/progress_fill");
+        out.Save(c, "Bars/progress_fill");
     }
     {
         Canvas c(52, 52);
@@ -92,7 +88,7 @@ void Bars() {
         Path dot;
         dot.AddCircle({26, 26}, 8);
         ink.Shape(dot, {palette::kGold, palette::kGoldShade, 2.5f, 3, 0});
-        Save(c, "Bars/slider_thumb");
+        out.Save(c, "Bars/slider_thumb");
     }
     for (bool on : {true, false}) {
         Canvas c(32, 40);
@@ -110,7 +106,7 @@ void Bars() {
             ink.Flat(pip, Color::Hex(0x4a4d55));
             ui::InnerBevel(ink, pip, 4);
         }
-        Save(c, on ? "upgrade_progress_icon_enable" : "upgrade_progress_icon_disable");
+        out.Save(c, on ? "upgrade_progress_icon_enable" : "upgrade_progress_icon_disable");
     }
 }
 
@@ -121,18 +117,14 @@ void StarRows() {
         const Vec2 at[3] = {{42, 46}, {108, 36}, {174, 46}};
         const float size[3] = {58, 72, 58};
         for (int i = 0; i < 3; ++i) icons::Star(ink, at[i], size[i], i < earned);
-        Save(c, "Menu/Stars/" + std::to_string(earned));
+        out.Save(c, "Menu/Stars/" + std::to_string(earned));
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_ui OUTPUT_DIR\n");
-        return 2;
-    }
-    gOut = argv[1];
+    if (!out.Open(argc, argv, "gen_ui")) return 2;
     Panels();
     Buttons();
     Bars();
@@ -150,6 +142,6 @@ int main(int argc, char** argv) {
     Icon("music_off", 64, [](Ink& i, Vec2 c, float s) { icons::Note(i, c, s, false); });
     Canvas white(8, 8);
     white.Fill(Path().AddRect(0, 0, 8, 8), palette::kWhite);
-    Save(white, "white");
-    return gOk ? 0 : 1;
+    out.Save(white, "white");
+    return out.ExitCode();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArtOutput.h"
 #include "Effects.h"
 #include "Icons.h"
 #include "Palette.h"
@@ -122,11 +123,9 @@ bool WriteLockedIcon(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_units OUTPUT_DIR\n");
-        return 2;
-    }
-    std::string root = argv[1];
+    ArtOutput out;
+    if (!out.Open(argc, argv, "gen_units")) return 2;
+    std::string root = out.Folder();
     bool ok = WriteSoldier(root);
     ok = WriteKind<ShieldGuard>(root, "02", {Color::Hex(0x4f6d8c), Color::Hex(0xc6dcef),
                                              Color::Hex(0x6f8fb0)}) &&

@@ -3,6 +3,8 @@
 
 #include "battle/screen/EndingController.h"
 #include "battle/match/MatchFixture.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UITexture.h"
 
 namespace vex::test {
 namespace {
@@ -19,7 +21,11 @@ protected:
         Write("Prefabs/UI/Ending", R"(<Object name="Ending" layer="UI"><EndingController/>
   <Object name="BlackPanel"><UIPanel/></Object>
   <Object name="BlockTouch"/>
-  <Object name="NextSequenceButton" active="false"/>
+  <Object name="NextSequenceButton" active="false">
+    <Object name="Button"><UIButton pressedTexture="Textures/UI/Buttons/button_green_pressed"/>
+      <UITexture texture="Textures/UI/Buttons/button_green"/>
+      <Object name="Label"/><Object name="TitleLabel" active="false"/></Object>
+  </Object>
   <Object name="Sequences">)" + sequences +
                                        "</Object></Object>");
     }
@@ -112,6 +118,30 @@ TEST_F(EndingTest, ThePanelsComeOneAtATimeAndTheLastPressLoadsTheTitleScreen) {
         RunToEnding(pressedAt + 2.65);
         EXPECT_TRUE(Ending().canGoNext);
     }
+}
+
+// The button says "next" until the last panel comes up; there it reads as the way back to the
+// title, in the yellow of the menu buttons.
+TEST_F(EndingTest, OnTheLastPanelTheButtonLeadsToTheTitle) {
+    StartEndingOverBattle();
+    RunToEnding(7.65);
+    GameObject* button = Master::GetChildByName(Ending().gameObject(), "Button");
+    auto texture = [&] { return button->GetComponent<UITexture>()->TexturePath(); };
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        EXPECT_FALSE(Ending().ButtonLeadsToTitle());
+        EXPECT_TRUE(Shown("Label"));
+        EXPECT_FALSE(Shown("TitleLabel"));
+        EXPECT_EQ(texture(), "Textures/UI/Buttons/button_green");
+        const double pressedAt = Now() - endingAt;
+        Ending().NextButton_OnClick();
+        RunToEnding(pressedAt + 2.65);
+    }
+    EXPECT_TRUE(Ending().ButtonLeadsToTitle());
+    EXPECT_FALSE(Shown("Label"));
+    EXPECT_TRUE(Shown("TitleLabel"));
+    EXPECT_EQ(texture(), EndingController::kTitleButtonTexture);
+    EXPECT_EQ(button->GetComponent<UIButton>()->pressedTexture, EndingController::kTitleButtonPressed);
 }
 
 TEST_F(EndingTest, AnEndingWithNoPanelsLoadsTheTitleScreenAfterTheBlackFade) {

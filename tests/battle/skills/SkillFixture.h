@@ -33,11 +33,7 @@ protected:
         audio = &AudioModule::Install(engine).system;
         audio->RecordEvents(true);
     }
-    ~SkillFieldTest() override {
-        Master::SkillData.Reset();
-        Master::QuestData.Reset();
-        Time::SetTimeScale(1);
-    }
+    ~SkillFieldTest() override { Time::SetTimeScale(1); }
 
     void BuildSkills(int gold = 1000) {
         world().CreateObject("Skill Table")->AddComponent<SkillDataController>();

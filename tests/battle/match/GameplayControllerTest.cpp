@@ -144,7 +144,7 @@ TEST_F(MatchTest, ASkillUnlocksOnTheLevelItNames) {
 TEST_F(MatchTest, ABattleWithoutTheSkillButtonTemplateFailsNamingIt) {
     StartBattle();
     // Only the test's own resources: the game's button template is out of reach.
-    Resources::SetRoots({root});
+    Resources::SetRoots({root_});
     Template::ClearCache();
     try {
         Driver().SetSkillSelect();

@@ -29,6 +29,12 @@ constexpr int kLevels = 40;
 constexpr double kClimb = 0.035;
 // And a step over levels 6 to 10, where the first upgrades make the most difference.
 constexpr double kEarlyClimb = 0.1;
+// Levels 7 to 9 on top of that (index: level - 7), and their sequences this many seconds
+// sooner: a player with no upgrade yet cleared them without losing a unit. Level 7 takes the
+// most, as the first level where the runners come in numbers; level 8 the least, as its first
+// brute already asks for a wall.
+constexpr double kFirstLevels[] = {1.55, 1.15, 1.25};
+constexpr double kFirstGapCut = 0.8;
 
 struct Kind {
     const char* id;
@@ -110,11 +116,13 @@ double Budget(int l) {
     // 67 % more at level 10, 102 % at 20, 172 % at 40.
     b *= 1 + kClimb * std::max(0, l - 5) + kEarlyClimb * std::clamp(l - 5, 0, 5);
     if (IsPeak(l)) b *= 1.15;
+    if (l >= 7 && l <= 9) b *= kFirstLevels[l - 7];
     return b;
 }
 // Seconds between the sequences of a wave: the pressure rises as the level goes up.
 double Gap(int l) {
-    return l <= 5 ? 7.5 - 0.1 * (l - 1) : std::max(1.5, 5.0 - 0.1 * (l - 5));
+    if (l <= 5) return 7.5 - 0.1 * (l - 1);
+    return std::max(1.5, 5.0 - 0.1 * (l - 5) - (l >= 7 && l <= 9 ? kFirstGapCut : 0));
 }
 double HalfSteps(double s) {
     return std::round(s * 2) / 2;

@@ -453,10 +453,11 @@ BENCHMARK(BM_BattleWholeLevelByBot)
     ->ArgName("level")
     ->Arg(1)
     ->Arg(5)
+    ->Arg(40)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3);
+    ->Repetitions(5);
 
 // The load of the "Play" scene itself from the main menu (World::ProcessSceneLoad, without
 // the doors); the menu is loaded back between two, untimed. The floor is pugixml alone

@@ -7,6 +7,7 @@
 #include "battle/bot/AutoPlayer.h"
 #include "battle/match/GameplayController.h"
 #include "battle/screen/LevelCompleteDialog.h"
+#include "engine/core/Concat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
@@ -500,8 +501,8 @@ std::string Campaign::UpgradeState() const {
     if (SkillDataController* skills = Master::SkillData.Get()) {
         std::string levels;
         for (const auto& skill : skills->listSkillsData)
-            levels += (levels.empty() ? "" : "/") +
-                      std::to_string(skills->GetUpgradeSkillByID(skill->SkillID));
+            levels += vex::Concat({levels.empty() ? "" : "/",
+                                   std::to_string(skills->GetUpgradeSkillByID(skill->SkillID))});
         out += "; skills " + levels;
     }
     return out;

@@ -1,5 +1,8 @@
 #include "battle/match/LevelController.h"
 
+#include <SDL_surface.h>
+
+#include <chrono>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -7,6 +10,7 @@
 #include "battle/zombies/EnemyController.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UITools.h"
@@ -61,9 +65,19 @@ void LevelController::DecodeLevelArt() {
             if (levels->lastLevel + 1 >= record->UnlockAtLevel)
                 folders.insert("Textures/Characters/Units/Unit_" + record->UnitID);
     levelArt.clear();
+    const auto started = std::chrono::steady_clock::now();
+    size_t bytes = 0;
     for (const std::string& folder : folders)
-        for (auto& texture : vex::TextureCache::DecodeFolderTree(folder))
+        for (auto& texture : vex::TextureCache::DecodeFolderTree(folder)) {
+            if (texture->Surface()) bytes += size_t(texture->Surface()->pitch) * size_t(texture->Surface()->h);
             levelArt.push_back(std::move(texture));
+        }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    vex::Log::Info("Level art: " + std::to_string(levelArt.size()) + " pictures of " +
+                   std::to_string(folders.size()) + " kinds, " +
+                   std::to_string(bytes / 1024) + " KiB, " + std::to_string(ms) + " ms");
 }
 
 void LevelController::StartInitEnenmy() {

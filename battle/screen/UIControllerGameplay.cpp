@@ -234,7 +234,7 @@ void UIControllerGameplay::ShowLevelTitle(std::function<void()> action) {
     if (auto* label = title->GetComponent<vex::UILabel>()) {
         AdControl* ads = AdControl::control.Get();
         std::string word = ads ? ads->getWording(6) : LevelLabelText(CurrentLevel());
-        if (ads) word += " " + std::to_string(CurrentLevel());
+        if (ads) word.append(" ").append(std::to_string(CurrentLevel()));
         label->SetText(word);
         label->SetFont(FontOfGroup());
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
@@ -25,9 +26,9 @@ namespace {
 
 // Script text in a message: quoted, and cut short, so a runaway line is not echoed whole.
 std::string Quote(const std::string& s) {
-    if (s.size() <= Driver::kMaxQuoted) return "\"" + s + "\"";
-    return "\"" + s.substr(0, Driver::kMaxQuoted) + "\"... (" + std::to_string(s.size()) +
-           " bytes)";
+    if (s.size() <= Driver::kMaxQuoted) return Concat({"\"", s, "\""});
+    return Concat({"\"", std::string_view(s).substr(0, Driver::kMaxQuoted), "\"... (",
+                   std::to_string(s.size()), " bytes)"});
 }
 
 std::string Shortened(const std::string& s) {

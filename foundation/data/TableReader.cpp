@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Concat.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/ComponentRegistry.h"
 
@@ -22,7 +23,7 @@ std::string_view TrimXmlSpace(std::string_view v) {
 }
 
 std::string Quoted(std::string_view v) {
-    return "\"" + std::string(v) + "\"";
+    return vex::Concat({"\"", v, "\""});
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ pugi::xml_node TableReader::Element::Claim(const char* member) {
     for (pugi::xml_node child : node_.children(member)) {
         if (found)
             reader_.Fail(child,
-                         "<" + std::string(member) + "> appears twice in <" + node_.name() + ">");
+                         vex::Concat({"<", member, "> appears twice in <", node_.name(), ">"}));
         found = child;
     }
     return found;
@@ -96,8 +97,8 @@ void TableReader::Element::CheckAllClaimed() const {
     for (pugi::xml_node child : node_.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::find(claimed_.begin(), claimed_.end(), child.name()) == claimed_.end())
-            reader_.Fail(
-                child, "<" + std::string(node_.name()) + "> has no member <" + child.name() + ">");
+            reader_.Fail(child,
+                         vex::Concat({"<", node_.name(), "> has no member <", child.name(), ">"}));
     }
 }
 
@@ -109,9 +110,9 @@ bool TableReader::Element::Scalar(const char* member, std::string& text, pugi::x
         if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
             text += part.value();
         else if (part.type() == pugi::node_element)
-            reader_.Fail(part, "<" + std::string(member) + "> of <" + node_.name() +
-                                   "> holds the element <" + part.name() +
-                                   ">; a value was expected");
+            reader_.Fail(part,
+                         vex::Concat({"<", member, "> of <", node_.name(), "> holds the element <",
+                                      part.name(), ">; a value was expected"}));
     }
     return true;
 }
@@ -135,8 +136,8 @@ void TableReader::Element::Read(const char* member, int& out) {
     if (!Scalar(member, text, where)) return;
     std::string value(TrimXmlSpace(text));
     if (!vex::FieldParse::ParseInt(value, out))
-        reader_.Fail(where, "<" + std::string(member) + "> of <" + node_.name() +
-                                ">: " + Quoted(value) + " is not a 32-bit whole number");
+        reader_.Fail(where, vex::Concat({"<", member, "> of <", node_.name(), ">: ", Quoted(value),
+                                         " is not a 32-bit whole number"}));
 }
 
 void TableReader::Element::Read(const char* member, float& out) {
@@ -146,8 +147,8 @@ void TableReader::Element::Read(const char* member, float& out) {
     std::string value(TrimXmlSpace(text));
     float parsed = 0;
     if (!vex::FieldParse::ParseFloat(value, parsed) || !std::isfinite(parsed))
-        reader_.Fail(where, "<" + std::string(member) + "> of <" + node_.name() +
-                                ">: " + Quoted(value) + " is not a number");
+        reader_.Fail(where, vex::Concat({"<", member, "> of <", node_.name(), ">: ", Quoted(value),
+                                         " is not a number"}));
     out = parsed;
 }
 
@@ -161,6 +162,6 @@ void TableReader::Element::Read(const char* member, bool& out) {
     else if (value == "false")
         out = false;
     else
-        reader_.Fail(where, "<" + std::string(member) + "> of <" + node_.name() +
-                                ">: " + Quoted(value) + " is neither true nor false");
+        reader_.Fail(where, vex::Concat({"<", member, "> of <", node_.name(), ">: ", Quoted(value),
+                                         " is neither true nor false"}));
 }

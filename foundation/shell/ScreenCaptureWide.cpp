@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -24,7 +25,7 @@ std::string ScreenCaptureWide::FileNameForKey(const std::string& key, const std:
     if (key == "i") return "/Icon1024.png";
     if (key == "j") return "/FratureImage.png";
     if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'h')
-        return "/" + std::to_string(key[0] - 'a' + 1) + "_" + kind + ".png";
+        return vex::Concat({"/", std::to_string(key[0] - 'a' + 1), "_", kind, ".png"});
     return "";
 }
 

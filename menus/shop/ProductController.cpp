@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Concat.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/IAPController.h"
 #include "foundation/shell/Widgets.h"
@@ -73,5 +74,5 @@ void ProductController::SetInfo(const ProductData& record) {
     if (vex::UILabel* l = valueLabel.Get()) l->SetText(std::to_string(record.Value));
     std::ostringstream price;
     price << record.Price;
-    if (vex::UILabel* l = priceLabel.Get()) l->SetText("$" + price.str());
+    if (vex::UILabel* l = priceLabel.Get()) l->SetText(vex::Concat({"$", price.str()}));
 }

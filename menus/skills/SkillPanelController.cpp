@@ -1,5 +1,6 @@
 #include "menus/skills/SkillPanelController.h"
 
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIButton.h"
@@ -28,7 +29,7 @@ int LastLevel() {
 }
 
 std::string SkillID(size_t row) {
-    return "0" + std::to_string(row + 1);
+    return vex::Concat({"0", std::to_string(row + 1)});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/core/Concat.h"
 #include "engine/core/Log.h"
 #include "engine/EngineFixture.h"
 
@@ -155,7 +156,7 @@ TEST_F(Lifecycle, ManyWaitingStartsKeepTheirOrder) {
     parent->SetActive(false);
     std::vector<GameObject*> objects;
     for (int i = 0; i < 300; ++i) {
-        objects.push_back(world().CreateObject("W" + std::to_string(i), parent));
+        objects.push_back(world().CreateObject(Concat({"W", std::to_string(i)}), parent));
         objects.back()->AddComponent<Probe>();
     }
     parent->SetActive(true);  // wakes them all, queued

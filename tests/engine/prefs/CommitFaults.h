@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Concat.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace vex::test {
@@ -85,12 +86,12 @@ inline StoredValues CommittedValues(const std::string& path, const std::vector<s
     EXPECT_TRUE(reader.Open(path));
     StoredValues values;
     for (const std::string& key : keys) {
-        if (!reader.HasKey(key))
-            values[key] = "-";
-        else if (std::optional<int> number = reader.FindInt(key))
-            values[key] = std::to_string(*number);
-        else
-            values[key] = "\"" + reader.GetString(key) + "\"";
+        std::string value(1, '-');
+        if (std::optional<int> number = reader.FindInt(key))
+            value = std::to_string(*number);
+        else if (reader.HasKey(key))
+            value = Concat({"\"", reader.GetString(key), "\""});
+        values.emplace(key, std::move(value));
     }
     return values;
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Concat.h"
 #include "menus/QuestPanelFixture.h"
 
 namespace vex::test {
@@ -8,7 +9,7 @@ TEST_F(QuestPanel, EveryQuestHasARowInTableOrderWithItsIconNameAndStep) {
     ASSERT_EQ(List()->Children().size(), 10u);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        const std::string id = (i < 9 ? "0" : "") + std::to_string(i + 1);
+        const std::string id = Concat({i < 9 ? "0" : "", std::to_string(i + 1)});
         EXPECT_EQ(Item(i)->GetComponent<QuestItemController>()->Quest()->QuestID, id);
         EXPECT_EQ(Master::GetChildByName(Item(i), "Icon")->GetComponent<UITexture>()->TexturePath(),
                   "Textures/Quests/quest_icon_" + id);

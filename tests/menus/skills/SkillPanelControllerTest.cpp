@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Concat.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -66,7 +67,7 @@ TEST_F(SkillPanel, RowsFollowTheUnlockLevels) {
         const int unlockAt[] = {5, 9, 14};
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const std::string id = "0" + std::to_string(i + 1);
+            const std::string id = Concat({"0", std::to_string(i + 1)});
             SkillRow& row = Row(i);
             const bool open = c.unlocked[i];
             EXPECT_EQ(row.root->name, "Skill_" + id);

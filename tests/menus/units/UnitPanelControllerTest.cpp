@@ -1,11 +1,12 @@
 #include <algorithm>
 
-#include "foundation/tutorial/TutorialController.h"
+#include "engine/core/Concat.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/data/UnitDataController.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/DecimalText.h"
 #include "menus/MenuSceneFixture.h"
@@ -78,7 +79,7 @@ TEST_F(UnitPanel, TheListShowsTheLockStatesOfTheLastCompletedLevel) {
         EXPECT_EQ(Panel().unitSelectedID, "01");
         EXPECT_EQ(Panel().unlockedUnitButtons.size(), size_t(c.unlocked));
         for (int unit = 1; unit <= 8; ++unit) {
-            const std::string id = "0" + std::to_string(unit);
+            const std::string id = Concat({"0", std::to_string(unit)});
             const bool open = unit <= c.unlocked;
             GameObject* button = ListButton("Unit_" + id + (open ? "_Unlocked" : "_Lock"));
             ASSERT_NE(button, nullptr) << id;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleFixture.h"
 #include "demo/DemoComponents.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/Log.h"
@@ -38,10 +39,8 @@ protected:
         Time::SetTimeScale(1);
         ResetHub();
     }
-    static void ResetHub() {
-        UIController::ResetDialogStack();
-        Master::ResetRun();
-    }
+    // A fresh run's hub, reset as every battle and menu test resets it.
+    static void ResetHub() { BattleTest::ResetHub(); }
 
     // Opens `name` as every caller does (from the top, blocker and dim panel on) and lets it
     // fly in; `closed` counts the runs of its close action.

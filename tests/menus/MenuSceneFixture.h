@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleFixture.h"
 #include "battle/RegisterBattleComponents.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/Log.h"
@@ -34,11 +35,8 @@ protected:
         Time::SetTimeScale(1);
         ResetRun();
     }
-    // A fresh run's hub: every slot, the run flags and the dialog stack.
-    static void ResetRun() {
-        UIController::ResetDialogStack();
-        Master::ResetRun();
-    }
+    // A fresh run's hub, reset as every battle and menu test resets it.
+    static void ResetRun() { BattleTest::ResetHub(); }
     void Load(const std::string& scene, int frames = 2) {
         world().LoadScene(scene);
         Frames(frames);

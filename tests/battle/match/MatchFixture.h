@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleFixture.h"
+#include "battle/RegisterBattleComponents.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
 #include "battle/match/LevelController.h"
-#include "battle/RegisterBattleComponents.h"
-#include "foundation/tutorial/TutorialController.h"
 #include "battle/screen/UIControllerGameplay.h"
 #include "engine/EngineFixture.h"
 #include "engine/audio/AudioModule.h"
@@ -23,6 +23,7 @@
 #include "foundation/hub/Master.h"
 #include "foundation/shell/DialogController.h"
 #include "foundation/shell/UIController.h"
+#include "foundation/tutorial/TutorialController.h"
 #include "foundation/wallet/StatsController.h"
 
 namespace vex::test {
@@ -75,32 +76,18 @@ struct LevelPlan {
 // templates come from a temp resource root laid over the game's: a level table of the test's
 // own, an empty unit table, bare zombies tagged "Enemy", and stand-in dialogs, ending and
 // tutorial overlay that only show they were made. Runs on a 0.01 s step.
-class MatchTest : public EngineTest {
+class MatchTest : public BattleTest {
 protected:
     static constexpr double kStep = 0.01;
     // The title lasts 1.77 s; on a fixed step each of its moves and waits ends on a frame, so
     // the match is surely running by this time after the first frame.
     static constexpr double kTitleGone = 1.9;
 
-    MatchTest() : EngineTest(kStep), savedRoots(Resources::Roots()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vexmoor-match-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        std::vector<std::string> roots{root};
-        roots.insert(roots.end(), savedRoots.begin(), savedRoots.end());
-        Resources::SetRoots(roots);
-        Template::ClearCache();
-        TweenModule::Install(engine);
+    MatchTest() : BattleTest(kStep) {
         audio = &AudioModule::Install(engine).system;
         audio->RecordEvents(true);
-        RegisterEngineComponents();
-        RegisterFoundationComponents();
-        RegisterBattleComponents();
         ComponentRegistry::Register<StandInDialog>();
         StandInDialog::Log().clear();
-        UIController::ResetDialogStack();
-        Master::isGameStart = false;
-        Master::isLevelComplete = false;
 
         Write("Data/Characters/UnitData", "<UnitDataCollection><Units/></UnitDataCollection>");
         Write("Prefabs/Characters/Enemies/Enemy_01", R"(<Object name="Zombie" tag="Enemy"/>)");
@@ -124,20 +111,8 @@ protected:
         WriteLevels({LevelPlan{}});
     }
 
-    ~MatchTest() override {
-        Time::SetTimeScale(1);
-        UIController::ResetDialogStack();
-        world().Clear();
-        Master::isGameStart = false;
-        Master::isLevelComplete = false;
-        Resources::SetRoots(savedRoots);
-        Template::ClearCache();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-
     void Write(const std::string& path, const std::string& text) const {
-        auto file = std::filesystem::path(root) / (path + ".xml");
+        auto file = std::filesystem::path(root_) / (path + ".xml");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
@@ -216,9 +191,7 @@ protected:
 
     World& world() const { return const_cast<Engine&>(engine).world; }
 
-    std::vector<std::string> savedRoots;
     std::vector<std::string> loads;
-    std::string root;
     AudioSystem* audio = nullptr;
     double startedAt = 0;
 

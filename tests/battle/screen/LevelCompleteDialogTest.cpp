@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleFixture.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LevelController.h"
 #include "battle/screen/LevelCompleteDialog.h"
-#include "battle/zombies/BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/CommitFaults.h"
 #include "engine/prefs/PrefStore.h"

@@ -28,11 +28,7 @@ class SkillFieldTest : public UnitFieldTest {
 protected:
     // `rate`: frames per second of the fixed step.
     explicit SkillFieldTest(int rate = 60) : UnitFieldTest(1.0 / rate) {}
-    ~SkillFieldTest() override {
-        Master::SkillData.Reset();
-        Master::QuestData.Reset();
-        Time::SetTimeScale(1);
-    }
+    ~SkillFieldTest() override { Time::SetTimeScale(1); }
 
     void BuildSkills(int gold = 1000) {
         world().CreateObject("Skill Table")->AddComponent<SkillDataController>();

@@ -183,7 +183,7 @@ TEST_F(SkillBar, NothingIsSetWhileTheBattleIsPausedOrOver) {
         EXPECT_EQ(Counter("03"), 0);
         Time::SetTimeScale(1);
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 

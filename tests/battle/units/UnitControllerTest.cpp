@@ -42,7 +42,7 @@ TEST_F(UnitActor, CountdownFromAttackRatingPacesTheShots) {
         EXPECT_EQ(unit->status.CurrentShoot, 2);
 
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(UnitActor, ReachesZombiesAheadWithinRange) {
         unit->CheckIsCanShoot();
         EXPECT_EQ(unit->status.IsCanShoot, c.inReach);
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(UnitActor, FrozenAsItsShotOrReloadEndsItResumesAfterTheThaw) {
             EXPECT_TRUE(unit->reloadAlert->ActiveSelf());
         }
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 
@@ -348,7 +348,7 @@ TEST_F(UnitActor, EveryKindOpensItsShotWithItsOwnNumbers) {
         }
         EXPECT_EQ(unit->status.CurrentShoot, 1);
         world().Clear();
-        ResetSlots();
+        ResetHub();
         Template::ClearCache();
     }
 }
@@ -394,7 +394,7 @@ TEST_F(UnitActor, StreamKindsFireASecondBurstOnceUpgraded) {
         EXPECT_EQ(Bullets().size(), 2u);
         EXPECT_EQ(unit->status.CurrentShoot, 1);  // two projectiles, one shot toward the upgrade
         world().Clear();
-        ResetSlots();
+        ResetHub();
         Template::ClearCache();
     }
 }
@@ -475,7 +475,7 @@ TEST_F(UnitActor, CriticalValueSetsTheChanceOutOf101) {
         EXPECT_GE(crits, c.minCrits);
         EXPECT_LE(crits, c.maxCrits);
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 

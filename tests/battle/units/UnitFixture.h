@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/bullets/BulletController.h"
-#include "battle/zombies/EnemyController.h"
+#include "battle/BattleFixture.h"
+#include "battle/RegisterBattleComponents.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
-#include "battle/RegisterBattleComponents.h"
 #include "battle/units/UnitController.h"
+#include "battle/units/bullets/BulletController.h"
+#include "battle/zombies/EnemyController.h"
 #include "engine/EngineFixture.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/physics/Collider2D.h"
@@ -79,56 +80,15 @@ struct UnitRow {
 //
 // The test's own resource root comes first, so the clips and projectile templates a test writes
 // replace the game's; the game's unit templates and lane templates are used as they are.
-class UnitFieldTest : public EngineTest {
+class UnitFieldTest : public BattleTest {
 protected:
     static constexpr float LaneY = 454;
 
     // `step`: seconds per frame; Seconds and Until count frames of 1/60 s.
-    explicit UnitFieldTest(double step = 1.0 / 60)
-        : EngineTest(step), previousRoots_(Resources::Roots()) {
-        PhysicsModule::Install(engine);
-        AnimationModule::Install(engine);
-        TweenModule::Install(engine);
-        RegisterEngineComponents();
-        RegisterFoundationComponents();
-        RegisterBattleComponents();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vexmoor-units-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        std::vector<std::string> roots{root_};
-        roots.insert(roots.end(), previousRoots_.begin(), previousRoots_.end());
-        Resources::SetRoots(roots);
-        Template::ClearCache();
-        AnimationClip::ClearCache();
-        ResetSlots();
-        Input::Reset();
-    }
+    explicit UnitFieldTest(double step = 1.0 / 60) : BattleTest(step) { Input::Reset(); }
     ~UnitFieldTest() override {
-        engine.world.Clear();
-        ResetSlots();
+        world().Clear();
         Input::Reset();
-        Template::ClearCache();
-        AnimationClip::ClearCache();
-        Resources::SetRoots(previousRoots_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    static void ResetSlots() {
-        Master::instance.Reset();
-        Master::UnitData.Reset();
-        Master::Touch.Reset();
-        Master::Effect.Reset();
-        Master::Gameplay.Reset();
-        Master::Lane.Reset();
-        Master::Tutorial.Reset();
-        Master::Level.Reset();
-        Master::UIGameplay.Reset();
-        Master::Audio.Reset();
-        Master::isGameStart = false;
-        Master::isLevelComplete = false;
-        TouchController::CameraSources::gameplay = nullptr;
-        TouchController::CameraSources::uiGameplay = nullptr;
-        TouchController::CameraSources::uiMenu = nullptr;
     }
 
     // Writes `text` as the resource `path` (".xml" added).
@@ -258,8 +218,6 @@ protected:
         return out;
     }
 
-    std::vector<std::string> previousRoots_;
-    std::string root_;
     TouchController* touch = nullptr;
     LaneController* lanes = nullptr;
     GameplayController* gameplay = nullptr;

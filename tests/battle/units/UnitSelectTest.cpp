@@ -108,7 +108,7 @@ TEST_F(UnitBar, PressDoesNothingWhenUnaffordableLockedOrBeforeTheMatch) {
         EXPECT_TRUE(Units().empty());
         Up(ScreenOf(button->gameObject()));
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(UnitBar, ThePriceTagShowsWhetherTheGoldCoversItAndFitsFourDigits) {
         EXPECT_GE(left, -46 + 26);
         EXPECT_LE(label->size.x * label->PrintedScale(), 56.0f + 0.5f);
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 

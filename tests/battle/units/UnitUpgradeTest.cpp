@@ -57,7 +57,7 @@ TEST_F(UnitUpgrade, PriceIsShownTestedAndPaidAsATable) {
         }
         Up(ScreenOf(unit->gameObject()));
         world().Clear();
-        ResetSlots();
+        ResetHub();
     }
 }
 

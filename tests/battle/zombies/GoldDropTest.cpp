@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "battle/BattleFixture.h"
 #include "battle/match/GameplayController.h"
 #include "battle/screen/UIControllerGameplay.h"
-#include "battle/zombies/BattleFixture.h"
 #include "battle/zombies/GoldDrop.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider2D.h"

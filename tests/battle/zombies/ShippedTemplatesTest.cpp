@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleFixture.h"
+#include "battle/screen/LevelCompleteDialog.h"
 #include "battle/zombies/EnemyController.h"
 #include "battle/zombies/GoldDrop.h"
-#include "battle/screen/LevelCompleteDialog.h"
-#include "battle/zombies/BattleFixture.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UITools.h"

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "foundation/tutorial/TutorialController.h"
-#include "battle/zombies/BattleFixture.h"
+#include "battle/BattleFixture.h"
 #include "engine/prefs/PrefStore.h"
+#include "foundation/tutorial/TutorialController.h"
 
 namespace vex::test {
 namespace {

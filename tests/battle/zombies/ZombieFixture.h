@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/zombies/EnemyController.h"
+#include "battle/BattleFixture.h"
 #include "battle/match/GameplayController.h"
-#include "battle/zombies/GoldDrop.h"
 #include "battle/match/LaneController.h"
-#include "battle/zombies/BattleFixture.h"
+#include "battle/zombies/EnemyController.h"
+#include "battle/zombies/GoldDrop.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UITools.h"

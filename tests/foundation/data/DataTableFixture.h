@@ -31,12 +31,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
-    static void ResetSlots() {
-        Master::instance.Reset();
-        Master::EnemyData.Reset();
-        Master::LevelData.Reset();
-        Master::QuestData.Reset();
-    }
+    static void ResetSlots() { Master::ResetRun(); }
     // Writes `text` as the resource `path` (no extension).
     void Write(const std::string& path, const std::string& text) const {
         auto file = std::filesystem::path(root_) / (path + ".xml");

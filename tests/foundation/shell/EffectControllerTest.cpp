@@ -37,11 +37,7 @@ protected:
         Sources::gameplay = Sources::uiGameplay = Sources::uiMenu = nullptr;
         UIController::DialogStack::dialogCamera = nullptr;
     }
-    static void ResetSlots() {
-        Master::instance.Reset();
-        Master::Effect.Reset();
-        Master::Background.Reset();
-    }
+    static void ResetSlots() { Master::ResetRun(); }
     Camera* MakeCamera(const std::string& name, Vec3 rest, std::function<Camera*()>* source) {
         GameObject* o = world().CreateObject(name);
         o->transform.SetLocalPosition(rest);

@@ -19,18 +19,23 @@
 #include "engine/tween/TweenModule.h"
 #include "foundation/hub/FoundationComponents.h"
 #include "foundation/hub/Master.h"
+#include "foundation/shell/TouchController.h"
+#include "foundation/shell/UIController.h"
 
 namespace vex::test {
 
-// A headless battle on a 1/60 s step: physics, tweens and animation installed, every component
-// registered, the hub's slots and flags emptied, and a resource root of the test's own in a
+// The one fixture of the battle's tests: a headless battle on a 1/60 s step (or another):
+// physics, tweens and animation installed, every component registered, the hub reset as a new
+// run has it (ResetHub, before and after), and a resource root of the test's own in a
 // fresh temp folder that comes before the game's resources (so a test's small templates and
 // tables win, and the game's shared templates are still found).
 class BattleTest : public EngineTest {
 protected:
     static constexpr double kStep = 1.0 / 60.0;
 
-    BattleTest() : EngineTest(kStep), previousRoots_(Resources::Roots()) {
+    // `step`: seconds per frame.
+    explicit BattleTest(double step = kStep)
+        : EngineTest(step), previousRoots_(Resources::Roots()) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vexmoor-battle-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
@@ -61,28 +66,19 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
 
+public:
+    // A fresh run's hub, as the launcher leaves it between two games: every slot and run flag
+    // (Master::ResetRun), the dialog stack and the touch dispatcher's camera sources. Tests that
+    // build a second field in the middle call it between the two.
     static void ResetHub() {
-        Master::instance.Reset();
-        Master::Audio.Reset();
-        Master::Touch.Reset();
-        Master::Effect.Reset();
-        Master::UnitData.Reset();
-        Master::EnemyData.Reset();
-        Master::SkillData.Reset();
-        Master::QuestData.Reset();
-        Master::Stats.Reset();
-        Master::Gameplay.Reset();
-        Master::UI.Reset();
-        Master::UIGameplay.Reset();
-        Master::UIMenu.Reset();
-        Master::Lane.Reset();
-        Master::LevelData.Reset();
-        Master::Level.Reset();
-        Master::Tutorial.Reset();
-        Master::isGameStart = false;
-        Master::isLevelComplete = false;
+        Master::ResetRun();
+        UIController::ResetDialogStack();
+        TouchController::CameraSources::gameplay = nullptr;
+        TouchController::CameraSources::uiGameplay = nullptr;
+        TouchController::CameraSources::uiMenu = nullptr;
     }
 
+protected:
     // Writes `text` as the resource file `path` (with its extension).
     void Write(const std::string& path, const std::string& text) const {
         auto file = std::filesystem::path(root_) / path;

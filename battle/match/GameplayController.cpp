@@ -139,7 +139,7 @@ void GameplayController::SetUnitSelect() {
 
 void GameplayController::SetSkillSelect() {
     auto tmpl = Master::GetGameObjectInPrefabs("Skills/SkillSelect");
-    if (!tmpl) return;
+    if (!tmpl) throw std::runtime_error("no template Prefabs/Skills/SkillSelect");
     vex::GameObject* grid = NeedChild(gameplayRoot.Get(), "SkillSelectGrid");
     SkillDataController* skills = NeedSlot(Master::SkillData, "the skill table");
     LevelDataController* levels = NeedSlot(Master::LevelData, "the level table");

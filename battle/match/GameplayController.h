@@ -81,8 +81,8 @@ public:
     void StartMatchAfterTitle();
     // Builds the unit bar in "UnitSelectGrid", one button per unit record.
     void SetUnitSelect();
-    // Builds the skill bar in "SkillSelectGrid" from "Prefabs/Skills/SkillSelect"; a game
-    // without that template has no skill bar.
+    // Builds the skill bar in "SkillSelectGrid" from "Prefabs/Skills/SkillSelect"; a missing
+    // template is an error, as for the unit bar.
     void SetSkillSelect();
     // One gold while the match runs; a repeating call every goldIncomeInterval seconds.
     void AddPassiveGold();

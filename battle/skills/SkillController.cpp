@@ -44,8 +44,11 @@ void SkillController::DestroySkillObject() {
     root->GetWorld().Destroy(root);
 }
 
-void SkillController::BlastFeedback() {
+void SkillController::BlastSound() {
     if (AudioController* audio = Master::Audio.Get()) audio->PlaySound("snd_explosion", -1);
+}
+
+void SkillController::BlastShake() {
     if (EffectController* effect = Master::Effect.Get())
         effect->ShakeCamera(EffectController::ShakeEverything, kShakeDuration, kShakeAmount,
                             kShakeDecrease);

@@ -71,8 +71,9 @@ public:
     static constexpr float kShakeDuration = 0.3f;
     static constexpr float kShakeAmount = 3;
     static constexpr float kShakeDecrease = 1;
-    // Plays a blast's sound and shakes every camera, as the mine and the rockets do.
-    static void BlastFeedback();
+    // A blast's sound and its shake of every camera, as the mine and the rockets make them.
+    static void BlastSound();
+    static void BlastShake();
 
 private:
     bool isStarted = false;

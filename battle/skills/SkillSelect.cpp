@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITools.h"
 #include "foundation/hub/Master.h"
+#include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
 
@@ -94,7 +95,8 @@ void SkillSelect::OnTouchIn() {
     GameplayController* gameplay = Master::Gameplay.Get();
     if (!gameplay) return;
     isDragging = true;
-    Master::PlaySoundButtonClick();
+    // The bar's own click, at the default volume (the widget buttons' click is quieter).
+    if (AudioController* audio = Master::Audio.Get()) audio->PlaySound("snd_click", -1);
     if (skillData->SkillID == MineID)
         if (LaneController* lane = Master::Lane.Get()) lane->ShowUnitPositionsAvailable();
     vex::GameObject* skill = vex::UITools::AddChild(gameplay->skillsRoot.Get(), skillTemplate);

@@ -58,13 +58,14 @@ void Skill_01::CollisionController(vex::GameObject* other) {
     // must not find the mine still armed.
     if (!other || other->tag != "Enemy" || !isPlaced || isExploded) return;
     isExploded = true;
-    BlastFeedback();
+    BlastSound();
     if (vex::BoxCollider2D* box = boxCollider.Get()) gameObject()->GetWorld().Destroy(box);
     boxCollider = nullptr;
     if (EnemyController* enemy = other->GetComponent<EnemyController>()) {
         const SkillDataController* table = Master::SkillData.Get();
         enemy->GetHit(table ? table->skill_01_data.Damage : damage, false);
     }
+    BlastShake();
     if (vex::SpriteRenderer* sprite = spriteRenderer.Get())
         sprite->sortingOrder = kBlastSortingOrder;
     vex::Handle<Skill_01> self(this);

@@ -40,7 +40,8 @@ void Skill_03_Rocket::OnUpdate() {
 void Skill_03_Rocket::Burst() {
     isFlying = false;
     if (auto* box = gameObject()->GetComponent<vex::BoxCollider2D>()) box->SetEnabled(true);
-    BlastFeedback();
+    BlastSound();
+    BlastShake();
     if (vex::SpriteRenderer* sprite = spriteRenderer.Get())
         sprite->sortingOrder = kBlastSortingOrder;
     vex::Handle<Skill_03_Rocket> self(this);

@@ -8,6 +8,7 @@
 #include "battle/units/UnitSelect.h"
 #include "engine/device/WallClock.h"
 #include "engine/prefs/CommitFaults.h"
+#include "engine/ui/UIBasicSprite.h"
 #include "foundation/data/SkillDataController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/shell/Transition.h"
@@ -112,13 +113,46 @@ TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon)
 }
 
 TEST_F(MatchTest, ASkillUnlocksOnTheLevelItNames) {
-    engine.prefs.SetInt("LastLevel", 4);
+    // The shipped table: the mine at level 5, the freeze at 9, the air strike at 14; a skill is
+    // open once the level after the last one won reaches its level.
+    const struct {
+        int lastLevel;
+        bool open[3];
+    } cases[] = {{0, {false, false, false}}, {3, {false, false, false}}, {4, {true, false, false}},
+                 {7, {true, false, false}},  {8, {true, true, false}},   {12, {true, true, false}},
+                 {13, {true, true, true}},   {20, {true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("last level " + std::to_string(c.lastLevel));
+        // The level table lives for the whole run: it reads the store once.
+        engine.prefs.SetInt("LastLevel", c.lastLevel);
+        StartBattle([&] { Master::LevelData->lastLevel = c.lastLevel; });
+        std::vector<SkillSelect*> skills =
+            world().Find("Gameplay Root/SkillSelectGrid")->GetComponentsInChildren<SkillSelect>();
+        ASSERT_EQ(skills.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(skills[i]->isLock, !c.open[i]) << skills[i]->skillData->SkillID;
+            const std::string icon = Master::GetChildByName(skills[i]->gameObject(), "Icon")
+                                         ->GetComponent<UIBasicSprite>()
+                                         ->TexturePath();
+            const std::string id = skills[i]->skillData->SkillID;
+            EXPECT_EQ(icon, c.open[i] ? "Textures/Skills/Skill_" + id + "/Skill_" + id + "_Icon"
+                                      : std::string(SkillSelect::LockIcon));
+        }
+    }
+}
+
+TEST_F(MatchTest, ABattleWithoutTheSkillButtonTemplateFailsNamingIt) {
     StartBattle();
-    std::vector<SkillSelect*> skills =
-        world().Find("Gameplay Root/SkillSelectGrid")->GetComponentsInChildren<SkillSelect>();
-    ASSERT_GE(skills.size(), 2u);
-    EXPECT_FALSE(skills[0]->isLock) << "the mine, at level 5";
-    EXPECT_TRUE(skills[1]->isLock) << "the freeze, at level 9";
+    // Only the test's own resources: the game's button template is out of reach.
+    Resources::SetRoots({root_});
+    Template::ClearCache();
+    try {
+        Driver().SetSkillSelect();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Prefabs/Skills/SkillSelect"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(MatchTest, PassiveGoldComesEveryPointTwoSecondsOfTheRunningMatchOnly) {

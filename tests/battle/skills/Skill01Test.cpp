@@ -93,10 +93,16 @@ TEST_F(MineBlast, TheMineAndItsHoldAreGone084SecondsAfterTheContact) {
     Frames(40);
     Skill_01* mine = SkillsOf<Skill_01>().at(0);
     Handle<GameObject> root(mine->gameObject()->Parent());
+    TakeSounds();
     SkillTarget* zombie = Target(Positions()[2]->transform.LocalPosition().x + 190);
     Frames(1);
     ASSERT_EQ(zombie->hits.size(), 1u);
     EXPECT_FLOAT_EQ(zombie->hits[0].damage, 30);
+    // The blast is heard once and shakes every camera for 0.3 s.
+    EXPECT_EQ(TakeSounds(), (std::vector<Sound>{{"snd_explosion", 1}}));
+    EXPECT_EQ(Master::Effect->ShakeTarget(), EffectController::ShakeEverything);
+    EXPECT_GT(Master::Effect->ShakeDuration(), 0.3f - 0.02f);
+    EXPECT_LE(Master::Effect->ShakeDuration(), 0.3f);
     // 13 blast frames of 0.06 s, the end one frame time after the last.
     Frames(82);
     EXPECT_NE(root.Get(), nullptr);

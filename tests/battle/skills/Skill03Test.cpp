@@ -40,6 +40,24 @@ TEST_F(AirStrike, TheMarkerIsScaledByRangeAndTheStrikeCountsOncePerRelease) {
     EXPECT_EQ(Counter("05"), 1) << "however many rockets fell";
 }
 
+TEST_F(AirStrike, ThePlaneIsHeardAsItEntersAndEachRocketAsItBursts) {
+    BuildSkills();
+    SkillSelect* button = Button(2);
+    Down(ScreenOf(button->gameObject()));
+    Move(FieldPoint(640, 424));
+    Move(FieldPoint(640, 424));
+    TakeSounds();
+    Up(FieldPoint(640, 424));
+    Frames(1);
+    EXPECT_EQ(TakeSounds(), (std::vector<Sound>{{"snd_skill03_airplane", 0.8f}}));
+    ASSERT_TRUE(Until([&] { return !SkillsOf<Skill_03_Rocket>().empty(); }, 1));
+    Skill_03_Rocket* rocket = SkillsOf<Skill_03_Rocket>()[0];
+    ASSERT_TRUE(Until([&] { return !rocket->isFlying; }, 3));
+    EXPECT_EQ(TakeSounds().at(0), (Sound{"snd_explosion", 1}));
+    EXPECT_EQ(Master::Effect->ShakeTarget(), EffectController::ShakeEverything);
+    EXPECT_GT(Master::Effect->ShakeDuration(), 0.3f - 0.02f);
+}
+
 TEST_F(AirStrike, ATwoUnitZoneGetsFiveOrSixRocketsTheFirstOnTheFrameOfEntry) {
     BuildSkills();
     Mark(640, 424, 2);

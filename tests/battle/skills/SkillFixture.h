@@ -6,10 +6,12 @@
 #include "battle/skills/SkillController.h"
 #include "battle/skills/SkillSelect.h"
 #include "battle/units/UnitFixture.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Time.h"
 #include "foundation/data/QuestDataController.h"
 #include "foundation/data/SkillDataController.h"
+#include "foundation/services/AudioController.h"
 
 namespace vex::test {
 
@@ -23,16 +25,20 @@ public:
 // The unit field with what the skills need besides: the shipped skill table (levels from the
 // store, so a test may set "UpgradeSkill_<id>" before Build), the quest counters, the skills
 // root and the four edge markers of the game's scene (the left and right ones with their
-// trigger boxes), and the match running.
+// trigger boxes), the sound service with every one-shot recorded, and the match running.
 class SkillFieldTest : public UnitFieldTest {
 protected:
     // `rate`: frames per second of the fixed step.
-    explicit SkillFieldTest(int rate = 60) : UnitFieldTest(1.0 / rate) {}
+    explicit SkillFieldTest(int rate = 60) : UnitFieldTest(1.0 / rate) {
+        audio = &AudioModule::Install(engine).system;
+        audio->RecordEvents(true);
+    }
     ~SkillFieldTest() override { Time::SetTimeScale(1); }
 
     void BuildSkills(int gold = 1000) {
         world().CreateObject("Skill Table")->AddComponent<SkillDataController>();
         world().CreateObject("Quest Table")->AddComponent<QuestDataController>();
+        world().CreateObject("Audio")->AddComponent<AudioController>();
         Build({UnitRow{}}, gold);
         GameObject* root = gameplay->gameplayRoot.Get();
         gameplay->skillsRoot = world().CreateObject("Skills", root);
@@ -104,6 +110,26 @@ protected:
     std::vector<T*> SkillsOf() const {
         return gameplay->skillsRoot->GetComponentsInChildren<T>();
     }
+
+    struct Sound {
+        std::string name;
+        float volume;
+        bool operator==(const Sound&) const = default;
+    };
+    // The one-shot sounds played since the last call, by name, in order.
+    std::vector<Sound> TakeSounds() {
+        std::vector<Sound> out;
+        const auto& events = audio->Events();
+        for (; soundsSeen < events.size(); ++soundsSeen)
+            if (events[soundsSeen].kind == AudioEventKind::PlayOneShot) {
+                const std::string& clip = events[soundsSeen].clip;
+                out.push_back({clip.substr(clip.rfind('/') + 1), events[soundsSeen].volume});
+            }
+        return out;
+    }
+
+    AudioSystem* audio = nullptr;
+    size_t soundsSeen = 0;
 
     static int Counter(const char* quest) {
         return PrefStore::Current().GetInt(std::string("CurrentProgressValueQuest_") + quest, 0);

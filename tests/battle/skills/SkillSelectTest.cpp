@@ -51,6 +51,22 @@ TEST_F(SkillBar, APressMakesASkillOnlyWhenTheButtonIsAvailable) {
     }
 }
 
+TEST_F(SkillBar, APressClicksAtTheDefaultVolume) {
+    BuildSkills();
+    for (size_t index : {0u, 1u, 2u}) {
+        SCOPED_TRACE(index);
+        SkillSelect* button = Button(index);
+        TakeSounds();
+        Down(ScreenOf(button->gameObject()));
+        ASSERT_TRUE(button->IsDragging());
+        EXPECT_EQ(TakeSounds(), (std::vector<Sound>{{"snd_click", 1}}));
+        Up(ScreenOf(button->gameObject()));  // over the bar: the mine is refused
+        Frames(1);
+        world().Destroy(button->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(SkillBar, ALockedButtonShowsTheLockAndRegistersNoCallbacks) {
     BuildSkills();
     const size_t touching = touch->TouchEventCount(TouchController::TouchType::Touching);

@@ -1,7 +1,5 @@
 #include "battle/match/LevelController.h"
 
-#include <SDL_surface.h>
-
 #include <chrono>
 #include <set>
 #include <stdexcept>
@@ -69,7 +67,7 @@ void LevelController::DecodeLevelArt() {
     size_t bytes = 0;
     for (const std::string& folder : folders)
         for (auto& texture : vex::TextureCache::DecodeFolderTree(folder)) {
-            if (texture->Surface()) bytes += size_t(texture->Surface()->pitch) * size_t(texture->Surface()->h);
+            bytes += texture->PixelBytes();
             levelArt.push_back(std::move(texture));
         }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -188,6 +188,7 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     copies_[texture.Id()] = {texture.weak_from_this(), gpu};
+    if (releasePixels_ && texture.PixelBytes() >= kReleaseBytes) texture.ReleasePixels();
     return gpu;
 }
 

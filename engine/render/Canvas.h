@@ -52,6 +52,11 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     SDL_Renderer* Native() const { return renderer_; }
+    // Once this canvas holds its own copy of a large picture loaded from a file, the decoded
+    // pixels are let go of (Texture::ReleasePixels): the window's canvas does, so a picture is
+    // not held twice. Off by default.
+    void ReleasePixelsAfterUpload(bool release) { releasePixels_ = release; }
+    static constexpr size_t kReleaseBytes = 256 * 1024;
 
     // --- The pass (the Renderer calls these) ---
     // Reads the output size, fits the design screen into it and clears everything to black.
@@ -137,6 +142,7 @@ private:
     std::unordered_map<uint64_t, GpuCopy> copies_;
     std::unordered_map<SDL_Surface*, std::shared_ptr<Texture>> surfacesNow_, surfacesLast_;
     int drawCount_ = 0;
+    bool releasePixels_ = false;
 };
 
 }  // namespace vex

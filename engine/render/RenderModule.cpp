@@ -64,7 +64,10 @@ RenderModule& RenderModule::Install(Engine& engine) {
 RenderModule::RenderModule(Engine& engine) : engine_(engine) {
     if (!engine.IsHeadless())
         if (auto* sdl = dynamic_cast<SdlBackend*>(&engine.GetBackend())) window_ = sdl->Renderer();
-    if (window_) canvas_ = std::make_unique<Canvas>(window_);
+    if (window_) {
+        canvas_ = std::make_unique<Canvas>(window_);
+        canvas_->ReleasePixelsAfterUpload(true);
+    }
     Screen::SetSize(engine.GetBackend().Width(), engine.GetBackend().Height());
 }
 

@@ -25,8 +25,8 @@ std::unordered_map<SDL_Surface*, std::weak_ptr<Texture>>& MadeTextures() {
 Texture::Texture(std::shared_ptr<SDL_Surface> surface, std::string path)
     : surface_(std::move(surface)), path_(std::move(path)), id_(nextTextureId++) {
     if (surface_) {
-        width_ = surface_->w;
-        height_ = surface_->h;
+        width_ = keptW_ = surface_->w;
+        height_ = keptH_ = surface_->h;
     }
 }
 
@@ -42,8 +42,24 @@ Texture::Texture(std::shared_ptr<SDL_Surface> surface, std::string path, int wid
 }
 
 bool Texture::Trimmed() const {
-    return surface_ && (offset_.x != 0 || offset_.y != 0 || surface_->w != width_ ||
-                        surface_->h != height_);
+    return keptW_ > 0 && (offset_.x != 0 || offset_.y != 0 || keptW_ != width_ || keptH_ != height_);
+}
+
+SDL_Surface* Texture::Surface() const {
+    if (!surface_ && keptW_ > 0 && !path_.empty()) {
+        std::shared_ptr<Texture> again = TextureCache::DecodeAgain(path_);
+        // The file may have changed under a running game; only the same picture will do.
+        if (again && again->keptW_ == keptW_ && again->keptH_ == keptH_ &&
+            again->offset_.x == offset_.x && again->offset_.y == offset_.y)
+            surface_ = again->surface_;
+    }
+    return surface_.get();
+}
+
+void Texture::ReleasePixels() const {
+    if (path_.empty() || !surface_) return;
+    OpaqueBounds();  // needs the pixels: known from now on
+    surface_.reset();
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {

@@ -46,8 +46,16 @@ public:
     // The file name without folder and extension ("Textures/Skills/0" → "0").
     std::string Name() const;
     // The decoded pixels that are kept; read-only. The whole picture, or only its part at
-    // SurfaceOffset() when the texture was trimmed (TextureCache trims its margins).
-    SDL_Surface* Surface() const { return surface_.get(); }
+    // SurfaceOffset() when the texture was trimmed (TextureCache trims its margins). Pixels
+    // that were released (ReleasePixels) are decoded again from the file here.
+    SDL_Surface* Surface() const;
+    // Lets go of the pixels of a texture loaded from a file, once a renderer holds its own copy
+    // (the window's canvas does this for large pictures); Surface() decodes them again when
+    // another renderer needs them. Textures made from surfaces keep theirs.
+    void ReleasePixels() const;
+    bool HoldsPixels() const { return surface_ != nullptr; }
+    // Bytes of the kept pixels (whether held now or not).
+    size_t PixelBytes() const { return size_t(keptW_) * size_t(keptH_) * 4; }
     SDL_Point SurfaceOffset() const { return offset_; }
     bool Trimmed() const;
     // The smallest rectangle (pixels, origin top-left) holding every pixel that is not fully
@@ -59,7 +67,8 @@ public:
     uint64_t Id() const { return id_; }
 
 private:
-    std::shared_ptr<SDL_Surface> surface_;
+    mutable std::shared_ptr<SDL_Surface> surface_;
+    int keptW_ = 0, keptH_ = 0;  // the kept pixels' size
     std::string path_;
     int width_ = 0;
     int height_ = 0;

@@ -99,11 +99,14 @@ std::vector<std::shared_ptr<Texture>> TextureCache::DecodeFolderTree(const std::
     return decoded;
 }
 
+std::shared_ptr<Texture> TextureCache::DecodeAgain(const std::string& path) {
+    return Decode(path);
+}
+
 size_t TextureCache::Bytes() {
     size_t bytes = 0;
     for (const auto& [path, texture] : Instance().entries_)
-        if (texture && texture->Surface())
-            bytes += size_t(texture->Surface()->pitch) * size_t(texture->Surface()->h);
+        if (texture) bytes += texture->PixelBytes();
     return bytes;
 }
 

@@ -27,6 +27,9 @@ public:
     // frames), so none is decoded the first time it shows; the caller holds what it returns
     // for as long as the art must stay (ReleaseUnused keeps what is held).
     static std::vector<std::shared_ptr<Texture>> DecodeFolderTree(const std::string& folder);
+    // The picture at PATH decoded anew, outside the cache (a texture whose pixels were
+    // released); none when it cannot be.
+    static std::shared_ptr<Texture> DecodeAgain(const std::string& path);
     // Bytes of decoded pixels the cache holds.
     static size_t Bytes();
     // Entries (textures and remembered misses).

@@ -31,10 +31,13 @@ const SheetLayout kLayout = [] {
 // Every action folder holds frames 0..7 (the longest action, the walk, has eight).
 const size_t kFrames = 8;
 
+// A card's portrait: the figure point `focus` (figure units, y up from the feet negative) goes
+// to the card's centre line at `scale`, so the whole kind, feet and props included, stands
+// inside the card's window.
 struct Framing {
     Color frame, back, backDark;
-    Vec2 focus{6, -66};
-    float scale = 1.45f;
+    Vec2 focus{6, -52};
+    float scale = 1.05f;
 };
 
 bool WriteCards(const std::string& dir, const Figure& f, const Pose& pose, const Framing& fr) {
@@ -147,22 +150,23 @@ int main(int argc, char** argv) {
     std::string root = out.Folder();
     bool ok = WriteWalker(root);
     ok = WriteKind<Runner>(root, "02", {Color::Hex(0xd0662a), Color::Hex(0xf5dcae),
-                                        Color::Hex(0xc48c5a), {10, -60}}) &&
+                                        Color::Hex(0xc48c5a), {10, -52}}) &&
          ok;
     ok = WriteKind<FrostZombie>(root, "03", {Color::Hex(0x3d8fc0), Color::Hex(0xd9f4ff),
                                              Color::Hex(0x7cc0e0)}) &&
          ok;
     ok = WriteKind<Brute>(root, "04", {Color::Hex(0x5d646d), Color::Hex(0xc8d8a8),
-                                       Color::Hex(0x6f8a5a), {8, -70}, 1.2f}) &&
+                                       Color::Hex(0x6f8a5a), {8, -58}, 0.95f}) &&
          ok;
+    // The boulder held overhead makes the rock thrower the tallest kind.
     ok = WriteKind<RockThrower>(root, "05", {Color::Hex(0xe8782a), Color::Hex(0xf7e2a8),
-                                             Color::Hex(0xc8a060)}) &&
+                                             Color::Hex(0xc8a060), {6, -62}, 0.9f}) &&
          ok;
     ok = WriteKind<Bomber>(root, "06", {Color::Hex(0xc8302a), Color::Hex(0xf5c8a8),
                                         Color::Hex(0xb86a50)}) &&
          ok;
     ok = WriteKind<Bloater>(root, "07", {Color::Hex(0x7a5a8e), Color::Hex(0xe0f0a0),
-                                         Color::Hex(0x8aa850), {6, -50}}) &&
+                                         Color::Hex(0x8aa850), {6, -48}, 1.0f}) &&
          ok;
     ok = WriteKind<Jammer>(root, "09", {Color::Hex(0x8a2a24), Color::Hex(0xd6d8e8),
                                         Color::Hex(0x7a7f98)}) &&

@@ -596,6 +596,33 @@ TEST_F(Render, ATrimmedPictureDrawsAsTheWholeOne) {
     }
 }
 
+// The window's canvas lets go of a large picture's pixels once it holds its own copy; another
+// renderer (the screenshot's) still draws it, from pixels decoded again; small ones are kept.
+TEST_F(Render, ALargePictureIsNotHeldTwice) {
+    MakePng("Textures/large", 400, 300, [](int x, int) { return x < 200 ? kRed : kGreen; });
+    std::shared_ptr<Texture> large = Texture::Load("Textures/large");
+    std::shared_ptr<Texture> small = Texture::Load("Textures/halves");
+    AddCamera(0, 0xffffffffu);
+    SoftwareTarget window, screenshot;
+    window.canvas->ReleasePixelsAfterUpload(true);
+    for (SoftwareTarget* target : {&window, &screenshot}) {
+        Canvas& canvas = *target->canvas;
+        canvas.BeginFrame();
+        canvas.SetCamera(world().FindObjectOfType<Camera>());
+        canvas.DrawTexture(*large, nullptr, Affine2{}, {400, 300}, {0.5f, 0.5f});
+        canvas.DrawTexture(*small, nullptr, Affine2{}, {4, 4}, {0.5f, 0.5f});
+        canvas.EndFrame();
+        if (target == &window) {
+            EXPECT_FALSE(large->HoldsPixels());
+            EXPECT_TRUE(small->HoldsPixels());
+        }
+        EXPECT_TRUE(SameColor(target->At(500, 360), kRed));
+        EXPECT_TRUE(SameColor(target->At(780, 360), kGreen));
+    }
+    EXPECT_TRUE(large->HoldsPixels());  // decoded again for the second renderer
+    EXPECT_EQ(large->PixelBytes(), 400u * 300 * 4);
+}
+
 // A 100×100 white quad at the design centre, partly filled: pixel counts and where they lie.
 TEST_F(Render, FillAmount) {
     struct Case {

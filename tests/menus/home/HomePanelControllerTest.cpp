@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIPanel.h"
 #include "foundation/data/LevelDataController.h"
@@ -118,6 +121,30 @@ TEST_F(HomePanel, TheFreeRewardButtonShowsFromLevelThree) {
         EXPECT_EQ(button->ActiveSelf(), last >= 3);
         world().LoadScene("FirstMenu");
         Frames(2);
+    }
+}
+
+// Where the road crowds the plates, a level's star row stays clear of its neighbours' plates
+// (86 design px across) along the whole map.
+TEST_F(HomePanel, StarRowsKeepClearOfTheNeighbouringPlates) {
+    engine.prefs.SetInt("LastLevel", 39);
+    Load("Menu");
+    const float unit = ButtonOf(1)->transform.TransformPoint(Vec3(1, 0, 0)).x -
+                       ButtonOf(1)->transform.Position().x;  // world units a design px
+    const float radius = 43 * unit;
+    for (int level = 1; level <= 40; ++level) {
+        SCOPED_TRACE(level);
+        GameObject* stars = Master::GetChildByName(ButtonOf(level), "Star");
+        const Vec2 size = stars->GetComponent<UITexture>()->size * unit;
+        const Vec3 c = stars->transform.Position();
+        for (int other : {level - 1, level + 1}) {
+            if (other < 1 || other > 40) continue;
+            const Vec3 plate = ButtonOf(other)->transform.Position();
+            // The nearest point of the star row's box to the other plate's centre.
+            const float nx = std::clamp(plate.x, c.x - size.x / 2, c.x + size.x / 2);
+            const float ny = std::clamp(plate.y, c.y - size.y / 2, c.y + size.y / 2);
+            EXPECT_GT(std::hypot(plate.x - nx, plate.y - ny), radius) << "touches level " << other;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/UITexture.h"
 #include <cmath>
 
 #include "engine/ui/UILabel.h"
@@ -36,6 +37,25 @@ protected:
         return Master::EnemyData->listEnemyData;
     }
 };
+
+// The kind's name stands centred over its four stat bars.
+TEST_F(EnemyInfo, TheNameIsCentredOverTheBars) {
+    EnemyInfoDialog* d = Open({"05"});
+    ASSERT_NE(d, nullptr);
+    Seconds(1);
+    GameObject* name = Master::GetChildByName(d->gameObject(), "EnemyNameLabel");
+    ASSERT_NE(name, nullptr);
+    const float nameX = name->transform.Position().x;
+    for (const char* bar : {"ValueHealth", "ValueDamage", "ValueMoveSpeed", "ValueAttackSpeed"}) {
+        SCOPED_TRACE(bar);
+        GameObject* b = Master::GetChildByName(d->gameObject(), bar);
+        ASSERT_NE(b, nullptr);
+        auto* picture = b->GetComponent<UITexture>();
+        // The bars hang from their left end: the centre is half their width to the right.
+        const Vec3 centre = b->transform.TransformPoint(Vec3(picture->size.x / 2, 0, 0));
+        EXPECT_NEAR(centre.x, nameX, 1e-3f);
+    }
+}
 
 TEST_F(EnemyInfo, FromTheLibraryTimeRunsAndTheCloseRunsNoAction) {
     int closed = 0;

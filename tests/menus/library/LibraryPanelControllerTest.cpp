@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/data/EnemyDataController.h"
@@ -67,6 +68,34 @@ TEST_F(Library, ASightedKindCanBeTappedForItsInfo) {
     EXPECT_EQ(
         Master::GetChildByName(open.back().Get(), "Card")->GetComponent<UITexture>()->TexturePath(),
         "Textures/Characters/Enemies/Enemy_03/Card");
+}
+
+// Every kind's card shows it whole: on the locked card (the kind as a dark silhouette) nothing
+// of the figure reaches the rows where the card's window meets its frame, so no feet are cut
+// off at the bottom and no prop sticks out at the top. Card art is 128x168; the window spans
+// rows 11..157.
+TEST(EnemyCards, EachKindStandsWithinItsCardsWindow) {
+    for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "09"}) {
+        SCOPED_TRACE(id);
+        auto card = Texture::Load(std::string("Textures/Characters/Enemies/Enemy_") + id + "/Card_Lock");
+        ASSERT_TRUE(card && card->Surface());
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(card->Surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, 128);
+        ASSERT_EQ(s->h, 168);
+        auto silhouette = [&](int y) {
+            int dark = 0;
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 20; x < 108; ++x) {
+                const Uint32 p = row[x];
+                const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+                dark += r < 48 && g < 48 && b < 56;  // the silhouette's #22232a, not the window's grey
+            }
+            return dark;
+        };
+        for (int y : {14, 15, 155, 156}) EXPECT_EQ(silhouette(y), 0) << "row " << y;
+        SDL_FreeSurface(s);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -137,7 +140,9 @@ TEST(FontLibraryTest, TheGamesSetupNamesTheFontsAndTheDefault) {
 TEST(FontLibraryTest, FileInResourceRootWins) {
     FontLibrary system;
     const std::string english = system.Resolve(kEN)->path;
-    fs::path root = fs::path(testing::TempDir()) / "vex-font-resources";
+    // A folder of this process's own: several runs of the suite may share one temporary folder.
+    fs::path root = fs::path(testing::TempDir()) /
+                    ("vex-font-resources-" + std::to_string(::getpid()));
     for (const char* extension : {".ttf", ".otf", ".ttc"}) {
         SCOPED_TRACE(extension);
         fs::remove_all(root);

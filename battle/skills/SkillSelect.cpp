@@ -57,7 +57,10 @@ void SkillSelect::SetInfo() {
         }
     }
     if (vex::UIBasicSprite* overlay = countdown.Get()) overlay->gameObject()->SetActive(false);
+    AddEvent();
+}
 
+void SkillSelect::AddEvent() {
     if (isLock) return;
     if (TouchController* touch = Master::Touch.Get()) {
         touch->AddTouchEvent(TouchController::TouchType::Touching,

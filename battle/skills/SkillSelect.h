@@ -77,6 +77,8 @@ public:
     static bool IsBattleRunning();
 
 private:
+    // An unlocked button's drag and drop: the dispatcher's touching and touch-up callbacks.
+    void AddEvent();
     void StartCountdown();
     void EndCountdown();
     SkillController* DraggedController() const;

@@ -45,14 +45,16 @@ struct Kind {
 };
 
 // Intro levels leave room for the counters the player gets first: the freeze (level 9) comes
-// before the frost zombie, which shrugs it off; long-range units before the rock thrower.
+// before the frost zombie, which shrugs it off; long-range units before the rock thrower. The
+// rock throwers and the bombers come in numbers once they are in the mix, so riflemen alone no
+// longer hold every late level: the rocks want reach, the blasts a wall.
 const Kind kKinds[] = {
     {"01", 1.0f, 1, 10.0f, 0},  // walker
     {"02", 0.8f, 4, 4.0f, 0},   // runner
     {"04", 4.0f, 8, 1.5f, 0},   // brute
     {"03", 2.0f, 13, 3.0f, 0},  // frost zombie
-    {"05", 2.5f, 18, 2.0f, 0},  // rock thrower
-    {"06", 2.5f, 23, 2.0f, 0},  // bomber
+    {"05", 2.5f, 18, 5.0f, 0},  // rock thrower
+    {"06", 2.5f, 23, 5.0f, 0},  // bomber
     {"07", 3.0f, 28, 2.0f, 0},  // bloater
     {"09", 3.0f, 33, 1.0f, 1},  // jammer
 };

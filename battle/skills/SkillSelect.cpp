@@ -13,6 +13,7 @@
 #include "foundation/services/AudioController.h"
 #include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
+#include "foundation/shell/Widgets.h"
 
 namespace {
 
@@ -38,12 +39,8 @@ std::string SkillSelect::DumpInfo() const {
 
 void SkillSelect::SetInfo() {
     vex::GameObject* self = gameObject();
-    auto widget = [self](const char* name, vex::Handle<vex::UIBasicSprite>& out) {
-        vex::GameObject* child = Master::GetChildByName(self, name);
-        out = child ? child->GetComponent<vex::UIBasicSprite>() : nullptr;
-    };
-    widget("Icon", icon);
-    widget("Countdown", countdown);
+    icon = Widgets::Find<vex::UIBasicSprite>(self, "Icon");
+    countdown = Widgets::Find<vex::UIBasicSprite>(self, "Countdown");
 
     if (vex::UIBasicSprite* iconWidget = icon.Get()) {
         if (isLock) {

@@ -261,6 +261,21 @@ void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& ho
     if (hooks.onFirstSceneLoaded) hooks.onFirstSceneLoaded(engine);
 }
 
+// Holds SDL's video subsystem (and with it the display connection) initialised while it lives;
+// SDL counts the holds, so the window's own init and quit inside do not close the connection.
+class DisplayHold {
+public:
+    explicit DisplayHold(bool hold) : held(hold && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~DisplayHold() {
+        if (held) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+private:
+    bool held;
+};
+
 }  // namespace
 
 int Launch(const LaunchOptions& o, const GameHooks& hooks) {
@@ -315,9 +330,15 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
             engine->RequestQuit();
             int64_t clock = WallClock::Now();
             bool simulated = WallClock::IsSimulated();
-            engine.reset();
             int code = 0;
-            engine = MakeEngine(o, hooks, dataDir, code);
+            {
+                // The display connection stays open from the old window to the new one: a
+                // display server that starts over when its last client leaves (Xvfb does) may
+                // refuse the new window while it resets, above all on a busy machine.
+                DisplayHold display(!o.headless);
+                engine.reset();
+                engine = MakeEngine(o, hooks, dataDir, code);
+            }
             if (!engine) throw std::runtime_error("the engine could not start again");
             if (simulated) WallClock::Set(clock);
             StartFirstScene(*engine, o, hooks);

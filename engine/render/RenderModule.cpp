@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -51,6 +52,7 @@ RenderModule& RenderModule::Install(Engine& engine) {
     // see RenderFrame.
     engine.onSceneLoaded.push_back([module] {
         TextureCache::ReleaseUnused();
+        FontLibrary::MarkUnusedEverywhere();
         module->settleFrames_ = kSettleFrames;
     });
     engine.shownFrame = [owner]() -> std::shared_ptr<SDL_Surface> {
@@ -82,6 +84,7 @@ void RenderModule::RenderFrame() {
         TextureCache::ReleaseUnused();
         if (--settleFrames_ == 0) {
             if (canvas_) TextureCache::ReleaseAllPixels();
+            FontLibrary::CloseUnusedEverywhere();
             ReturnFreedMemory();
         }
     }

@@ -45,8 +45,9 @@ public:
     // Draws the frame to the window (nothing headless). For kSettleFrames frames after a scene
     // load it also releases the pictures nothing uses any more, and after the last of them the
     // window lets go of the pixels of every picture (TextureCache::ReleaseAllPixels: what it
-    // drew it holds, what it has not drawn is decoded again when it shows) and gives the freed
-    // memory back to the system, so the resident memory follows the scene.
+    // drew it holds, what it has not drawn is decoded again when it shows), closes the fonts
+    // no text has asked for since the load (FontLibrary::CloseUnusedEverywhere) and gives the
+    // freed memory back to the system, so the resident memory follows the scene.
     void RenderFrame();
     // Uploads pictures to the window now (Canvas::Prepare), so their first frame costs nothing
     // and the window holds their only copy; a scene's art that must be ready before it shows

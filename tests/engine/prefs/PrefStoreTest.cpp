@@ -327,6 +327,73 @@ TEST_F(PrefStoreTest, SavedWritesSurviveAKilledProcess) {
     EXPECT_TRUE(DamagedFiles().empty());
 }
 
+// A player action killed at every write of its commit and of the checkpoint after it, the
+// write torn in half: the next start finds the action whole or not at all, never a mix, and
+// never a store it would move aside as damaged.
+TEST_F(PrefStoreTest, AnActionKilledAtAnyWriteIsOnFileWholeOrNotAtAll) {
+    // Rows enough for the commit to span several pages.
+    constexpr int kRows = 40;
+    auto row = [](int i) { return "filler" + std::to_string(i); };
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        store.SetInt("Star", 1000);
+        store.SetInt("Gem", 20);
+        for (int i = 0; i < kRows; ++i) store.SetString(row(i), std::string(300, 'a'));
+        store.Close();
+    }
+    const fs::path before = dir / "before.db";
+    fs::copy_file(file, before);
+
+    int killedRuns = 0;
+    for (int write = 1; write < 500; ++write) {
+        SCOPED_TRACE("killed at write " + std::to_string(write));
+        fs::copy_file(before, file, fs::copy_options::overwrite_existing);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::FailingVfs vfs;
+            PrefStore store;
+            if (!store.Open(file.string())) _exit(1);
+            test::FailingVfs::tornWriteAt = write;
+            {
+                SaveGroup upgrade(store);
+                store.SetInt("Star", 400);
+                store.SetInt("Unit_01_Upgrade_Damage", 3);
+                store.Save();
+                store.SetInt("Gem", 35);
+                for (int i = 0; i < kRows; ++i) store.SetString(row(i), std::string(300, 'b'));
+                store.Save();
+            }
+            store.Close();  // the checkpoint into the main file
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) {
+            // The action and its checkpoint took fewer writes than this: all were tried.
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ++killedRuns;
+
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        EXPECT_TRUE(DamagedFiles().empty());
+        const bool done = store.HasKey("Unit_01_Upgrade_Damage");
+        EXPECT_EQ(store.GetInt("Star"), done ? 400 : 1000);
+        EXPECT_EQ(store.GetInt("Gem"), done ? 35 : 20);
+        EXPECT_EQ(store.GetInt("Unit_01_Upgrade_Damage"), done ? 3 : 0);
+        for (int i = 0; i < kRows; ++i)
+            ASSERT_EQ(store.GetString(row(i)), std::string(300, done ? 'b' : 'a')) << row(i);
+        store.Close();
+        for (const char* side : {"-wal", "-shm"}) fs::remove(file.string() + side);
+    }
+    // The commit alone writes a frame a page: many kills, none of them harmless by luck.
+    EXPECT_GT(killedRuns, 5);
+}
+
 // A store file with enough rows to span many pages, for the corruption cases.
 void WriteLargeStore(const fs::path& file) {
     PrefStore store;

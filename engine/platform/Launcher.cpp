@@ -12,6 +12,10 @@
 #include <fstream>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -21,6 +25,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/driver/Driver.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/MemoryReport.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/UIEventSystem.h"
@@ -138,6 +143,7 @@ void InstallEngineModules(Engine& engine) {
     RenderModule::Install(engine);
     TweenModule::Install(engine);
     AnimationModule::Install(engine);
+    MemoryReport::Install(engine);
     // Ties in physics queries go to what is drawn on top. A widget ranks by its panel's depth,
     // then its own, exactly while those stay within ±214748 and 0..9999; beyond, the rank
     // saturates rather than overflows.
@@ -157,13 +163,15 @@ namespace {
 // program itself can see.
 const std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 
-// Resident memory in MiB from /proc (Linux); negative where it cannot be read.
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return -1;
+// glibc serves a block of 128 KiB or more (a picture's pixels, a text surface, the software
+// renderer's scratch surfaces) from pages of its own and returns them when it is freed; but
+// after the first such free it raises that bound to the freed size, so later pictures land in
+// the heap and their pages stay resident after the scene that used them. A fixed bound keeps
+// them apart for the whole run. Other C libraries (the phones') decide for themselves.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void LogStartup() {
@@ -171,7 +179,7 @@ void LogStartup() {
                   std::chrono::steady_clock::now() - launched)
                   .count();
     std::string line = "Start-up: first frame " + std::to_string(ms) + " ms after launch";
-    if (double mib = ResidentMiB(); mib >= 0)
+    if (double mib = MemoryReport::ResidentMiB(); mib >= 0)
         line += ", " + std::to_string(int(std::lround(mib))) + " MiB resident";
     Log::Info(line);
 }
@@ -271,6 +279,7 @@ private:
 }  // namespace
 
 int Launch(const LaunchOptions& o, const GameHooks& hooks) {
+    KeepLargeBlocksApart();
     for (const auto& [key, value] : o.gameOptions) {
         std::string error;
         if (!hooks.acceptOption || !hooks.acceptOption(key, value, error)) {

@@ -177,6 +177,27 @@ void Canvas::EndFrame() {
     surfacesNow_.clear();
 }
 
+size_t Canvas::CopyBytes() const {
+    size_t bytes = 0;
+    for (const auto& [id, copy] : copies_) bytes += copy.bytes;
+    return bytes;
+}
+
+std::vector<std::string> Canvas::LargestCopies(size_t count) const {
+    std::vector<const GpuCopy*> all;
+    for (const auto& [id, copy] : copies_) all.push_back(&copy);
+    const size_t kept = std::min(count, all.size());
+    std::partial_sort(all.begin(), all.begin() + ptrdiff_t(kept), all.end(),
+                      [](const GpuCopy* a, const GpuCopy* b) { return a->bytes > b->bytes; });
+    std::vector<std::string> named;
+    for (size_t i = 0; i < kept; ++i) {
+        auto owner = all[i]->owner.lock();
+        named.push_back((owner && !owner->Path().empty() ? owner->Path() : "(made)") + " " +
+                        std::to_string(all[i]->bytes / 1024) + " KiB");
+    }
+    return named;
+}
+
 SDL_Texture* Canvas::Upload(const Texture& texture) {
     auto it = copies_.find(texture.Id());
     if (it != copies_.end()) return it->second.texture;
@@ -187,8 +208,9 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    copies_[texture.Id()] = {texture.weak_from_this(), gpu};
-    if (releasePixels_ && texture.PixelBytes() >= kReleaseBytes) texture.ReleasePixels();
+    copies_[texture.Id()] = {texture.weak_from_this(), gpu, texture.PixelBytes()};
+    // Pixels decoded again for this canvas after the window let go of them go again too.
+    if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
 }
 
@@ -212,7 +234,8 @@ SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     SDL_FreeSurface(whole);
     if (!gpu) return nullptr;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    copies_[key] = {texture.weak_from_this(), gpu};
+    copies_[key] = {texture.weak_from_this(), gpu, size_t(texture.Width()) * size_t(texture.Height()) * 4};
+    if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
 }
 

@@ -60,6 +60,7 @@ void Texture::ReleasePixels() const {
     if (path_.empty() || !surface_) return;
     OpaqueBounds();  // needs the pixels: known from now on
     surface_.reset();
+    released_ = true;
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {

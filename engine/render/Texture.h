@@ -50,10 +50,12 @@ public:
     // that were released (ReleasePixels) are decoded again from the file here.
     SDL_Surface* Surface() const;
     // Lets go of the pixels of a texture loaded from a file, once a renderer holds its own copy
-    // (the window's canvas does this for large pictures); Surface() decodes them again when
+    // (the window's canvas does this for every picture); Surface() decodes them again when
     // another renderer needs them. Textures made from surfaces keep theirs.
     void ReleasePixels() const;
     bool HoldsPixels() const { return surface_ != nullptr; }
+    // Whether ReleasePixels ever let go of them (they may be held again since).
+    bool PixelsWereReleased() const { return released_; }
     // Bytes of the kept pixels (whether held now or not).
     size_t PixelBytes() const { return size_t(keptW_) * size_t(keptH_) * 4; }
     SDL_Point SurfaceOffset() const { return offset_; }
@@ -74,6 +76,7 @@ private:
     int height_ = 0;
     SDL_Point offset_{0, 0};
     mutable std::optional<SDL_Rect> opaqueBounds_;
+    mutable bool released_ = false;
     uint64_t id_ = 0;
 };
 

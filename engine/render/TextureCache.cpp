@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -106,8 +108,25 @@ std::shared_ptr<Texture> TextureCache::DecodeAgain(const std::string& path) {
 size_t TextureCache::Bytes() {
     size_t bytes = 0;
     for (const auto& [path, texture] : Instance().entries_)
-        if (texture) bytes += texture->PixelBytes();
+        if (texture && texture->HoldsPixels()) bytes += texture->PixelBytes();
     return bytes;
+}
+
+size_t TextureCache::HeldCount() {
+    size_t held = 0;
+    for (const auto& [path, texture] : Instance().entries_) held += texture != nullptr;
+    return held;
+}
+
+std::vector<std::shared_ptr<Texture>> TextureCache::Largest(size_t count) {
+    std::vector<std::shared_ptr<Texture>> held;
+    for (const auto& [path, texture] : Instance().entries_)
+        if (texture && texture->HoldsPixels()) held.push_back(texture);
+    const size_t kept = std::min(count, held.size());
+    std::partial_sort(held.begin(), held.begin() + ptrdiff_t(kept), held.end(),
+                      [](const auto& a, const auto& b) { return a->PixelBytes() > b->PixelBytes(); });
+    held.resize(kept);
+    return held;
 }
 
 size_t TextureCache::Size() {

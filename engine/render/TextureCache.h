@@ -30,10 +30,14 @@ public:
     // The picture at PATH decoded anew, outside the cache (a texture whose pixels were
     // released); none when it cannot be.
     static std::shared_ptr<Texture> DecodeAgain(const std::string& path);
-    // Bytes of decoded pixels the cache holds.
+    // Bytes of decoded pixels the cache holds now (released pixels left out).
     static size_t Bytes();
     // Entries (textures and remembered misses).
     static size_t Size();
+    // Textures among them (misses left out).
+    static size_t HeldCount();
+    // The `count` textures holding the most decoded pixels now, largest first.
+    static std::vector<std::shared_ptr<Texture>> Largest(size_t count);
 
 private:
     static TextureCache& Instance();

@@ -327,6 +327,70 @@ TEST_F(PrefStoreTest, SavedWritesSurviveAKilledProcess) {
     EXPECT_TRUE(DamagedFiles().empty());
 }
 
+// Two copies of the game on one data folder: each would save its own idea of the wallet over
+// the other's. The first keeps the store; the second reads it as it is and saves nothing, and
+// says so, until the first is gone, a killed one included.
+TEST_F(PrefStoreTest, ASecondCopyReadsTheStoreAndSavesNothingWhileTheFirstHasIt) {
+    PrefStore first;
+    ASSERT_TRUE(first.Open(file.string()));
+    first.SetInt("Star", 500);
+    ASSERT_TRUE(first.Save());
+
+    {
+        PrefStore second;
+        ASSERT_TRUE(second.Open(file.string()));
+        EXPECT_TRUE(second.SaveFailing());
+        EXPECT_EQ(second.GetInt("Star"), 500);
+        second.SetInt("Star", 9999);
+        EXPECT_FALSE(second.Save());
+        EXPECT_EQ(second.GetInt("Star"), 9999);  // the session's value, in memory
+        EXPECT_TRUE(Log::Contains("another copy of the game has it open"));
+    }
+    first.SetInt("Star", 350);
+    EXPECT_TRUE(first.Save());
+    EXPECT_FALSE(first.SaveFailing());
+    first.Close();
+    {
+        PrefStore next;
+        ASSERT_TRUE(next.Open(file.string()));
+        EXPECT_FALSE(next.SaveFailing());
+        EXPECT_EQ(next.GetInt("Star"), 350);
+    }
+
+    // Another process holds it, then is killed: the lock goes with it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefStore holder;
+        if (!holder.Open(file.string())) _exit(1);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(2);
+        pause();
+        _exit(3);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    {
+        PrefStore meanwhile;
+        ASSERT_TRUE(meanwhile.Open(file.string()));
+        EXPECT_TRUE(meanwhile.SaveFailing());
+        EXPECT_EQ(meanwhile.GetInt("Star"), 350);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(ready[0]);
+    close(ready[1]);
+    PrefStore after;
+    ASSERT_TRUE(after.Open(file.string()));
+    EXPECT_FALSE(after.SaveFailing());
+    after.SetInt("Star", 300);
+    EXPECT_TRUE(after.Save());
+    EXPECT_TRUE(DamagedFiles().empty());
+}
+
 // A player action killed at every write of its commit and of the checkpoint after it, the
 // write torn in half: the next start finds the action whole or not at all, never a mix, and
 // never a store it would move aside as damaged.

@@ -47,7 +47,9 @@ def run(build, script, args, timeout):
         done = subprocess.run(command, cwd=data, env=env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, text=True, timeout=timeout)
         if done.returncode != 0:
-            sys.exit("the run failed (exit %d):\n%s" % (done.returncode, done.stderr[-3000:]))
+            # What was measured before the failure still counts.
+            print("the run failed (exit %d); its figures so far are kept:\n%s"
+                  % (done.returncode, done.stderr[-1500:]), file=sys.stderr)
         return done.stderr.splitlines()
     finally:
         shutil.rmtree(data, ignore_errors=True)

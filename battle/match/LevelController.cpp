@@ -65,15 +65,13 @@ void LevelController::DecodeLevelArt() {
                 folders.insert("Textures/Characters/Units/Unit_" + record->UnitID);
     levelArt.clear();
     const auto started = std::chrono::steady_clock::now();
-    size_t bytes = 0;
     // The frames only: a kind's folder also holds its cards and icons, which the bar and the
     // new-enemy card load when they show.
     for (const std::string& folder : folders)
         for (const std::string& action : vex::Resources::ListSubfolders(folder))
-            for (auto& texture : vex::TextureCache::DecodeFolderTree(folder + "/" + action)) {
-                bytes += texture->PixelBytes();
+            for (auto& texture : vex::TextureCache::DecodeFolderTree(folder + "/" + action))
                 levelArt.push_back(std::move(texture));
-            }
+    const size_t bytes = vex::TextureCache::DistinctPixelBytes(levelArt);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)
                         .count();

@@ -191,16 +191,20 @@ std::vector<std::string> Canvas::LargestCopies(size_t count) const {
                       [](const GpuCopy* a, const GpuCopy* b) { return a->bytes > b->bytes; });
     std::vector<std::string> named;
     for (size_t i = 0; i < kept; ++i) {
-        auto owner = all[i]->owner.lock();
-        named.push_back((owner && !owner->Path().empty() ? owner->Path() : "(made)") + " " +
+        named.push_back((all[i]->path.empty() ? "(made)" : all[i]->path) + " " +
                         std::to_string(all[i]->bytes / 1024) + " KiB");
     }
     return named;
 }
 
 SDL_Texture* Canvas::Upload(const Texture& texture) {
-    auto it = copies_.find(texture.Id());
-    if (it != copies_.end()) return it->second.texture;
+    auto it = copies_.find(texture.PixelsId());
+    if (it != copies_.end()) {
+        // A texture sharing the pixels of one drawn before: the copy is there already.
+        if ((releasePixels_ || texture.PixelsWereReleased()) && texture.HoldsPixels())
+            texture.ReleasePixels();
+        return it->second.texture;
+    }
     if (!texture.Surface()) return nullptr;
     SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture.Surface());
     if (!gpu) {
@@ -208,7 +212,7 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    copies_[texture.Id()] = {texture.weak_from_this(), gpu, texture.PixelBytes()};
+    copies_[texture.PixelsId()] = {texture.PixelsOwner(), gpu, texture.PixelBytes(), texture.Path()};
     // Pixels decoded again for this canvas after the window let go of them go again too.
     if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
@@ -216,7 +220,7 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
 
 SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     // Keyed apart from the kept part's copy: the top bit is never set in a texture's id.
-    const uint64_t key = texture.Id() | (uint64_t(1) << 63);
+    const uint64_t key = texture.PixelsId() | (uint64_t(1) << 63);
     if (auto it = copies_.find(key); it != copies_.end()) return it->second.texture;
     SDL_Surface* kept = texture.Surface();
     if (!kept) return nullptr;
@@ -234,7 +238,8 @@ SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     SDL_FreeSurface(whole);
     if (!gpu) return nullptr;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    copies_[key] = {texture.weak_from_this(), gpu, size_t(texture.Width()) * size_t(texture.Height()) * 4};
+    copies_[key] = {texture.PixelsOwner(), gpu,
+                    size_t(texture.Width()) * size_t(texture.Height()) * 4, texture.Path()};
     if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
 }

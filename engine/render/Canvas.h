@@ -43,8 +43,9 @@ struct DrawStyle {
 // matrix, then by the camera, then by the letterbox; rotation comes through, skew does not
 // (a skewed matrix draws as its nearest rotated rectangle).
 //
-// The canvas keeps one GPU copy per Texture it has drawn, for as long as the Texture lives;
-// the copies die with the canvas, which must not outlive its renderer.
+// The canvas keeps one GPU copy per picture it has drawn (textures sharing their pixels share
+// it, Texture::PixelsId), for as long as any texture of that picture lives; the copies die with
+// the canvas, which must not outlive its renderer.
 class Canvas {
 public:
     explicit Canvas(SDL_Renderer* renderer);
@@ -125,9 +126,10 @@ public:
 
 private:
     struct GpuCopy {
-        std::weak_ptr<const Texture> owner;
+        std::weak_ptr<const void> owner;  // Texture::PixelsOwner
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
+        std::string path;  // of the texture that was uploaded, for LargestCopies
     };
     SDL_Texture* Upload(const Texture& texture);
     // A trimmed texture as the whole picture, margins included (for geometry).

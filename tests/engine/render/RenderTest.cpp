@@ -429,6 +429,67 @@ TEST_F(Render, ASceneChangeReleasesTheArtNothingUses) {
     EXPECT_NE(Texture::Load("Textures/red"), nullptr);
 }
 
+// Identical files (an actor's frames repeated to fill an action's names) are one picture: one
+// set of pixels, one copy in each renderer, which stays while any of its paths is held. Each
+// path keeps its own name, by which actors swap frames. Files that differ stay apart, even
+// when they decode to the same size.
+TEST_F(Render, IdenticalFilesAreHeldOnce) {
+    // Trimmed pictures (a small opaque part in a large frame) and whole ones alike.
+    fs::create_directories(dir / "Textures/Walk");
+    MakePng("Textures/Walk/0", 40, 40, [](int x, int y) { return x < 4 && y < 4 ? kRed : Color{0, 0, 0, 0}; });
+    MakePng("Textures/Walk/2", 40, 40, [](int x, int y) { return x < 4 && y < 4 ? kBlue : Color{0, 0, 0, 0}; });
+    fs::copy_file(dir / "Textures/Walk/0.png", dir / "Textures/Walk/1.png");
+    fs::copy_file(dir / "Textures/halves.png", dir / "Textures/halves_again.png");
+    struct Case {
+        const char *first, *same, *other;
+    } cases[] = {{"Textures/Walk/0", "Textures/Walk/1", "Textures/Walk/2"},
+                 {"Textures/halves", "Textures/halves_again", "Textures/red"}};
+    AddCamera(0, 0xffffffffu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::shared_ptr<Texture> first = Texture::Load(c.first);
+        std::shared_ptr<Texture> same = Texture::Load(c.same);
+        std::shared_ptr<Texture> other = Texture::Load(c.other);
+        ASSERT_TRUE(first && same && other);
+        EXPECT_EQ(same->PixelsId(), first->PixelsId());
+        EXPECT_NE(same->Id(), first->Id());
+        EXPECT_EQ(same->Name(), fs::path(c.same).filename().string());
+        EXPECT_NE(other->PixelsId(), first->PixelsId());
+        EXPECT_EQ(TextureCache::DistinctPixelBytes({first, same, other}),
+                  first->PixelBytes() + other->PixelBytes());
+
+        SoftwareTarget window;
+        window.canvas->ReleasePixelsAfterUpload(true);
+        auto draw = [&](const Texture& texture) {
+            window.canvas->BeginFrame();
+            window.canvas->SetCamera(world().FindObjectOfType<Camera>());
+            window.canvas->DrawTexture(texture, nullptr, Affine2{}, {40, 40}, {0.5f, 0.5f});
+            window.canvas->EndFrame();
+        };
+        draw(*first);
+        draw(*same);
+        EXPECT_EQ(window.canvas->CopyCount(), 1u);
+        EXPECT_FALSE(same->HoldsPixels());
+        // The first path goes; the copy stays for the second, which still draws.
+        std::weak_ptr<Texture> gone = first;
+        first.reset();
+        TextureCache::ReleaseUnused();
+        ASSERT_TRUE(gone.expired());
+        draw(*same);
+        EXPECT_EQ(window.canvas->CopyCount(), 1u);
+        EXPECT_TRUE(SameColor(window.At(621, 341), kRed));
+        // A screenshot's renderer decodes the second path's own file again.
+        SoftwareTarget screenshot;
+        screenshot.canvas->BeginFrame();
+        screenshot.canvas->SetCamera(world().FindObjectOfType<Camera>());
+        screenshot.canvas->DrawTexture(*same, nullptr, Affine2{}, {40, 40}, {0.5f, 0.5f});
+        screenshot.canvas->EndFrame();
+        EXPECT_TRUE(SameColor(screenshot.At(621, 341), kRed));
+        draw(*other);
+        EXPECT_EQ(window.canvas->CopyCount(), 2u);
+    }
+}
+
 // A start that swaps a picture (a stage's background chosen by level) leaves the first one
 // unused: it goes within the frames after the load, its window copy with it. Later in the scene
 // a picture nothing shows stays cached until the next scene change.

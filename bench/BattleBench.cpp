@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 
 #include "battle/bot/AutoPlayer.h"
 #include "battle/match/BattleLaunchOptions.h"
+#include "battle/match/ContactRoles.h"
 #include "battle/units/bullets/BulletController.h"
 #include "battle/zombies/EnemyController.h"
 #include "battle/match/GameplayController.h"
@@ -33,6 +35,7 @@
 #include "battle/units/UnitController.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Launcher.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
@@ -183,22 +186,39 @@ int CountOf(vex::World& world, auto* tag) {
     return int(world.FindObjectsOfType<T>().size());
 }
 
-// The Box2D floor of the moment: the colliders of the zombies, units and shots, as boxes of
-// their world size, the zombies moving left at a walker's pace.
-std::vector<PhysicsFloor::Mover> MoversOf(vex::World& world) {
+// The Box2D floor of the moment: every collider the engine's world holds, as a sensor of its
+// world size, shrunk and scaled as the world hands it to Box2D (4 Box2D units a world unit, no
+// polygon skin) and with the contact filter its collider carries, the zombies moving left at a
+// walker's pace. So Box2D alone tests exactly the pairs the engine's world tests.
+std::vector<PhysicsFloor::Mover> MoversOf(vex::World& world, bool filtered) {
     std::vector<PhysicsFloor::Mover> movers;
-    for (vex::BoxCollider2D* box : world.FindObjectsOfType<vex::BoxCollider2D>()) {
-        vex::GameObject* o = box->gameObject();
+    const float shrink = vex::PhysicsWorld::kTouchTolerance;
+    for (vex::Collider2D* collider : world.FindObjectsOfType<vex::Collider2D>()) {
+        if (!collider->Id()) continue;
+        vex::GameObject* o = collider->gameObject();
         const bool zombie = o->GetComponent<EnemyController>() != nullptr;
-        if (!zombie && !o->GetComponent<UnitController>() && !o->GetComponent<BulletController>())
-            continue;
-        vex::Vec3 p = box->transform().Position();
-        vex::Vec3 scale = box->transform().LossyScale();
-        movers.push_back({p.x, p.y, zombie ? 0.4f : 0.0f,
-                          std::max(0.01f, std::abs(box->size.x * scale.x) / 2),
-                          std::max(0.01f, std::abs(box->size.y * scale.y) / 2)});
+        const vex::Vec2 centre = collider->WorldCenter();
+        const vex::Vec3 scale = collider->transform().LossyScale();
+        PhysicsFloor::Mover m{centre.x, centre.y, zombie ? 0.4f : 0.0f, 0, 0};
+        if (auto* box = dynamic_cast<vex::BoxCollider2D*>(collider)) {
+            m.halfWidth = std::max(0.01f, std::abs(box->size.x * scale.x) / 2 - shrink);
+            m.halfHeight = std::max(0.01f, std::abs(box->size.y * scale.y) / 2 - shrink);
+        } else if (auto* circle = dynamic_cast<vex::CircleCollider2D*>(collider)) {
+            m.radius = std::max(0.01f, circle->radius * std::max(std::abs(scale.x),
+                                                                  std::abs(scale.y)) - shrink);
+        }
+        if (filtered) {
+            const auto bits = ContactRoles::Of(*o);
+            m.category = bits.category;
+            m.mask = bits.mask;
+        }
+        movers.push_back(m);
     }
     return movers;
+}
+
+PhysicsFloor FloorOf(vex::World& world, bool filtered) {
+    return PhysicsFloor(MoversOf(world, filtered), -8.0f, 8.0f, 4.0f, false);
 }
 
 const std::vector<std::string> kFillScript = {
@@ -209,19 +229,27 @@ const std::vector<std::string> kFillScript = {
 
 // (a) Update and physics of a headless frame at the heaviest level's worst moment, by the
 // number of zombies on the field; median of the frames, beside the Box2D floor for the same
-// colliders, stepped in the same iteration.
+// colliders, stepped in the same iteration. `filtered` 0 lets every pair of colliders meet, in
+// the engine and in the floor alike, as before the battle kept apart what it never reacts to.
 void BM_BattleWorstMomentFrame(benchmark::State& state) {
     const int zombies = int(state.range(0));
+    const bool filtered = state.range(1) != 0;
     RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
         if (args[0] != "bench-run") return false;
+        if (!filtered) ContactRoles::Uninstall();
         BuildWorstMoment(engine, zombies);
         vex::World& world = engine.world;
-        PhysicsFloor floor(MoversOf(world), -8.0f, 8.0f);
+        PhysicsFloor floor = FloorOf(world, filtered);
         const int before = CountOf(world, (EnemyController*)nullptr);
         state.counters["units"] = CountOf(world, (UnitController*)nullptr);
-        state.counters["colliders"] = double(world.FindObjectsOfType<vex::BoxCollider2D>().size());
-        state.counters["floor_bodies"] = double(MoversOf(world).size());
-        std::vector<double> frames, floors;
+        state.counters["colliders"] = double(vex::PhysicsModule::Current()->world.ColliderCount());
+        state.counters["floor_bodies"] = double(MoversOf(world, filtered).size());
+        // Physics is the frame's first phase and this runs right after the engine's own part
+        // of it: the time from the frame's start to here is the physics layer's.
+        // The phase stays for the rest of the launch, so it owns what it writes.
+        auto physicsDone = std::make_shared<Clock::time_point>();
+        engine.AddPhase(vex::Engine::Phase::Physics, [physicsDone] { *physicsDone = Clock::now(); });
+        std::vector<double> frames, floors, physics;
         for (auto _ : state) {
             auto t0 = Clock::now();
             floor.Frame(float(kDt));
@@ -230,8 +258,12 @@ void BM_BattleWorstMomentFrame(benchmark::State& state) {
             auto t2 = Clock::now();
             floors.push_back(Seconds(t0, t1));
             frames.push_back(Seconds(t1, t2));
+            physics.push_back(Seconds(t1, *physicsDone));
             state.SetIterationTime(frames.back());
         }
+        state.counters["physics_us"] = Median(physics) * 1e6;
+        state.counters["physics_x_floor"] =
+            Median(floors) > 0 ? Median(physics) / Median(floors) : 0;
         state.counters["zombies_start"] = before;
         state.counters["zombies_end"] = CountOf(world, (EnemyController*)nullptr);
         state.counters["coins_end"] = CountOf(world, (GoldDrop*)nullptr);
@@ -239,17 +271,16 @@ void BM_BattleWorstMomentFrame(benchmark::State& state) {
         state.counters["floor_us"] = Median(floors) * 1e6;
         state.counters["x_floor"] = Median(floors) > 0 ? Median(frames) / Median(floors) : 0;
         state.counters["us_per_zombie"] = Median(frames) * 1e6 / std::max(1, before);
+        // What the engine and the game add on top of Box2D, per zombie on the field.
+        state.counters["engine_us_per_zombie"] =
+            (Median(frames) - Median(floors)) * 1e6 / std::max(1, before);
         return true;
     });
 }
 // 17: level 40's largest wave, all of it on the field at once; then the growth from 50 to 500.
 BENCHMARK(BM_BattleWorstMomentFrame)
-    ->ArgName("zombies")
-    ->Arg(17)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(500)
+    ->ArgNames({"zombies", "filtered"})
+    ->ArgsProduct({{17, 50, 100, 200, 500}, {1, 0}})
     ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
@@ -348,7 +379,7 @@ void BM_BattleWorstMomentSkillsFrame(benchmark::State& state) {
         if (args[0] != "bench-run") return false;
         BuildWorstMoment(engine, 17);
         vex::World& world = engine.world;
-        PhysicsFloor floor(MoversOf(world), -8.0f, 8.0f);
+        PhysicsFloor floor = FloorOf(world, true);
         SetOffSkills(engine);
         std::vector<double> frames, floors;
         int rocketsMost = 0;

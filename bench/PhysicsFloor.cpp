@@ -2,7 +2,8 @@
 
 namespace {
 
-b2Body* AddBody(b2World& world, float x, float y, const b2Shape& shape) {
+b2Body* AddBody(b2World& world, float x, float y, const b2Shape& shape, uint16_t category = 1,
+                uint16_t mask = 0xffff) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(x, y);
@@ -14,6 +15,8 @@ b2Body* AddBody(b2World& world, float x, float y, const b2Shape& shape) {
     fixture.shape = &shape;
     fixture.isSensor = true;
     fixture.density = 0.0f;
+    fixture.filter.categoryBits = category;
+    fixture.filter.maskBits = mask;
     body->CreateFixture(&fixture);
     return body;
 }
@@ -32,8 +35,10 @@ PhysicsFloor::PhysicsFloor(const std::vector<Mover>& movers, float minX, float m
         if (!skin) box.m_radius = 0.0f;
         b2CircleShape circle;
         circle.m_radius = m.radius * scale_;
-        bodies_.push_back(m.radius > 0 ? AddBody(world_, m.x * scale_, m.y * scale_, circle)
-                                       : AddBody(world_, m.x * scale_, m.y * scale_, box));
+        bodies_.push_back(m.radius > 0 ? AddBody(world_, m.x * scale_, m.y * scale_, circle,
+                                                 m.category, m.mask)
+                                       : AddBody(world_, m.x * scale_, m.y * scale_, box,
+                                                 m.category, m.mask));
     }
 }
 

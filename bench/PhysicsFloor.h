@@ -14,6 +14,9 @@ public:
         float x, y, speed;  // world units; units per second along -x (negative: along +x)
         float halfWidth, halfHeight;
         float radius = 0;  // a circle of this radius when above 0, else a box
+        // Box2D's contact filter, as the engine's colliders carry it.
+        uint16_t category = 0x0001;
+        uint16_t mask = 0xffff;
     };
     // Movers wrap from `minX` to `maxX` (and back, moving along +x) as the bench's walkers do.
     // Box2D gets every length multiplied by `scale` (the engine hands it 4 per world unit);

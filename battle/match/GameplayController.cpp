@@ -1,4 +1,5 @@
 #include "battle/match/GameplayController.h"
+#include "battle/match/ContactRoles.h"
 
 #include <stdexcept>
 #include <string>
@@ -62,6 +63,7 @@ std::string GameplayController::DumpInfo() const {
 
 void GameplayController::Awake() {
     HubSlot::Claim(Master::Gameplay, this, HubSlot::Rule::SceneCopyStays);
+    ContactRoles::Install();
     TouchController::CameraSources::gameplay = [] {
         GameplayController* driver = Master::Gameplay.Get();
         return driver ? driver->camera.Get() : nullptr;
@@ -116,6 +118,7 @@ void GameplayController::Start() {
 }
 
 void GameplayController::OnDestroy() {
+    ContactRoles::Uninstall();
     CancelInvoke();
     StopAllRoutines();
 }

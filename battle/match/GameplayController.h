@@ -18,8 +18,9 @@
 // "Units", "Enemies", "Skills", "UnitSelectGrid", "SkillSelectGrid" and the four edge markers
 // "OutOfScreenLeft", "OutOfScreenTop", "OutOfScreenRight", "OutOfScreenBottom".
 //
-// Wake: registers in Master::Gameplay when empty, finds the roots, reloads the unit and skill
-// tables. Start (after the level controller's start, which gives the level record): bars, gold,
+// Wake: registers in Master::Gameplay when empty, keeps apart the colliders no contact of the
+// battle needs (ContactRoles; back to all meeting all when it is destroyed), finds the roots,
+// reloads the unit and skill tables. Start (after the level controller's start, which gives the level record): bars, gold,
 // energy, play count, flags, edge markers, the level title (after the door transition when one
 // is running), then the repeating calls "AddPassiveGold" and "CheckLevelComplete". Everything
 // it schedules dies with its object.

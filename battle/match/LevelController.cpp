@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/UITools.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/data/LevelDataController.h"
@@ -64,16 +65,18 @@ void LevelController::DecodeLevelArt() {
                 folders.insert("Textures/Characters/Units/Unit_" + record->UnitID);
     levelArt.clear();
     const auto started = std::chrono::steady_clock::now();
-    size_t bytes = 0;
+    // The frames only: a kind's folder also holds its cards and icons, which the bar and the
+    // new-enemy card load when they show.
     for (const std::string& folder : folders)
-        for (auto& texture : vex::TextureCache::DecodeFolderTree(folder)) {
-            bytes += texture->PixelBytes();
-            levelArt.push_back(std::move(texture));
-        }
+        for (const std::string& action : vex::Resources::ListSubfolders(folder))
+            for (auto& texture : vex::TextureCache::DecodeFolderTree(folder + "/" + action))
+                levelArt.push_back(std::move(texture));
+    const size_t bytes = vex::TextureCache::DistinctPixelBytes(levelArt);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)
                         .count();
-    vex::Log::Info("Level art: " + std::to_string(levelArt.size()) + " pictures of " +
+    vex::Log::Info("Level art for level " + std::to_string(currentLevelData->LevelIndex) + ": " +
+                   std::to_string(levelArt.size()) + " pictures of " +
                    std::to_string(folders.size()) + " kinds, " +
                    std::to_string(bytes / 1024) + " KiB, " + std::to_string(ms) + " ms");
 }

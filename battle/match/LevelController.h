@@ -59,6 +59,10 @@ public:
     void CheckWaveCleared(int waveIndex, int sequenceIndex);
 
     bool IsSpawningStarted() const { return isSpawningStarted; }
+    // The pictures decoded at the start and held for the battle: every frame of the zombie
+    // kinds the level spawns and of the units its bar lets the player place, so none is decoded
+    // the first time it shows. They go with the battle's scene.
+    const std::vector<std::shared_ptr<vex::Texture>>& LevelArt() const { return levelArt; }
 
 private:
     void DecodeLevelArt();

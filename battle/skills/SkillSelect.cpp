@@ -7,19 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UITools.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
-#include "foundation/shell/EffectController.h"
-#include "foundation/shell/TouchController.h"
-#include "foundation/shell/Widgets.h"
-
-namespace {
-
-const vex::Color kLockedIcon{1, 1, 1, 0.7f};
-
-}  // namespace
 
 const vex::MessageTable& SkillSelect::Messages() const {
     static const vex::MessageTable table = vex::MessageTable::Of<SkillSelect>({
@@ -29,57 +19,21 @@ const vex::MessageTable& SkillSelect::Messages() const {
 }
 
 std::string SkillSelect::DumpInfo() const {
-    std::string out = "skill=" + (skillData ? skillData->SkillID : std::string("?"));
-    if (isLock) out += " locked";
-    if (isCanSelect) out += " selectable";
-    if (isCountingDown) out += " countdown";
-    if (isDragging) out += " dragging";
-    return out;
+    return DescribeState("skill=" + (skillData ? skillData->SkillID : std::string("?")));
 }
 
 void SkillSelect::SetInfo() {
-    vex::GameObject* self = gameObject();
-    icon = Widgets::Find<vex::UIBasicSprite>(self, "Icon");
-    countdown = Widgets::Find<vex::UIBasicSprite>(self, "Countdown");
-
-    if (vex::UIBasicSprite* iconWidget = icon.Get()) {
-        if (isLock) {
-            iconWidget->SetTexture(LockIcon);
-            iconWidget->color = kLockedIcon;
-            if (vex::UIButton* button = iconWidget->gameObject()->GetComponent<vex::UIButton>())
-                self->GetWorld().Destroy(button);
-        } else if (skillData) {
-            const std::string id = skillData->SkillID;
-            iconWidget->SetTexture("Textures/Skills/Skill_" + id + "/Skill_" + id + "_Icon");
-        }
-    }
-    if (vex::UIBasicSprite* overlay = countdown.Get()) overlay->gameObject()->SetActive(false);
-    AddEvent();
-}
-
-void SkillSelect::AddEvent() {
-    if (isLock) return;
-    if (TouchController* touch = Master::Touch.Get()) {
-        touch->AddTouchEvent(TouchController::TouchType::Touching,
-                             TouchController::TouchEvent::Of(this, &SkillSelect::OnDragging));
-        touch->AddTouchEvent(TouchController::TouchType::TouchUp,
-                             TouchController::TouchEvent::Of(this, &SkillSelect::OnDrop));
-    }
+    std::string iconTexture;
+    if (skillData)
+        iconTexture = "Textures/Skills/Skill_" + skillData->SkillID + "/Skill_" +
+                      skillData->SkillID + "_Icon";
+    SetLook("Icon", "Countdown", LockIcon, iconTexture);
+    AddDragAndDrop();
 }
 
 void SkillSelect::Start() {
     isCanSelect = true;
     if (skillData) skillTemplate = Master::GetSkillPrefabByID(skillData->SkillID);
-}
-
-void SkillSelect::OnDestroy() {
-    StopAllRoutines();
-    TouchController::RemoveTouchEventFromHub(
-        TouchController::TouchType::Touching,
-        TouchController::TouchEvent::Of(this, &SkillSelect::OnDragging));
-    TouchController::RemoveTouchEventFromHub(
-        TouchController::TouchType::TouchUp,
-        TouchController::TouchEvent::Of(this, &SkillSelect::OnDrop));
 }
 
 bool SkillSelect::IsBattleRunning() {
@@ -136,28 +90,5 @@ void SkillSelect::OnDrop() {
         return;
     }
     controller->EnsureStarted();
-    if (controller->Set()) StartCountdown();
-}
-
-void SkillSelect::StartCountdown() {
-    isCountingDown = true;
-    vex::UIBasicSprite* overlay = countdown.Get();
-    EffectController* effect = Master::Effect.Get();
-    if (!overlay || !effect || !skillData) {
-        EndCountdown();
-        return;
-    }
-    overlay->gameObject()->SetActive(true);
-    vex::Handle<SkillSelect> self(this);
-    effect->Fill(overlay, skillData->TimeCountdown, 1, 0, [self] {
-        if (SkillSelect* button = self.Get()) button->EndCountdown();
-    });
-}
-
-void SkillSelect::EndCountdown() {
-    isCountingDown = false;
-    if (vex::UIBasicSprite* overlay = countdown.Get()) {
-        overlay->SetFillAmount(1);
-        overlay->gameObject()->SetActive(false);
-    }
+    if (controller->Set()) StartCountdown(skillData ? skillData->TimeCountdown : 0);
 }

@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "battle/screen/BarButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Template.h"
-#include "engine/ui/UIBasicSprite.h"
 #include "foundation/data/SkillData.h"
 
 class SkillController;
@@ -25,9 +24,8 @@ class SkillController;
 // press does nothing, a drag in progress stands still, and a release discards the skill unused.
 //
 // The object carrying this component carries the collider that the touch dispatcher hits, so it
-// gets "OnTouchIn". The drag and the drop are dispatcher callbacks (every frame while held, every
-// release), registered by SetInfo for an unlocked button and removed on destruction.
-class SkillSelect : public vex::Component {
+// gets "OnTouchIn". SetInfo registers the drag and the drop (BarButton).
+class SkillSelect : public BarButton {
 public:
     static constexpr const char* PrefabPath = "Skills/SkillSelect";
     static constexpr const char* LockIcon = "Textures/Skills/skill_locked";
@@ -35,17 +33,6 @@ public:
 
     // The table's record, set by the match driver.
     std::shared_ptr<SkillData> skillData;
-
-private:
-    vex::Handle<vex::UIBasicSprite> icon;
-    vex::Handle<vex::UIBasicSprite> countdown;
-    bool isCountingDown = false;
-    bool isDragging = false;
-    bool isCanSelect = false;
-
-public:
-    // Set by the match driver: the skill is not yet unlocked.
-    bool isLock = false;
 
 private:
     std::shared_ptr<const vex::Template> skillTemplate;
@@ -59,16 +46,12 @@ public:
 
     // Before the first frame: selectable, and the skill's template.
     void Start() override;
-    void OnDestroy() override;
 
     void SetInfo();
     void OnTouchIn();
-    void OnDragging();
-    void OnDrop();
+    void OnDragging() override;
+    void OnDrop() override;
 
-    bool IsCanSelect() const { return isCanSelect; }
-    bool IsCountingDown() const { return isCountingDown; }
-    bool IsDragging() const { return isDragging; }
     // A press now would make a skill.
     bool IsAvailable() const;
     vex::GameObject* DraggedSkill() const { return draggedSkill.Get(); }
@@ -77,9 +60,5 @@ public:
     static bool IsBattleRunning();
 
 private:
-    // An unlocked button's drag and drop: the dispatcher's touching and touch-up callbacks.
-    void AddEvent();
-    void StartCountdown();
-    void EndCountdown();
     SkillController* DraggedController() const;
 };

@@ -12,11 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UITools.h"
 #include "foundation/hub/Master.h"
 #include "foundation/services/AudioController.h"
-#include "foundation/shell/EffectController.h"
 #include "foundation/shell/TouchController.h"
 #include "foundation/shell/Widgets.h"
 #include "foundation/tutorial/TutorialController.h"
@@ -27,7 +25,6 @@ const vex::Color kAvailableTint{1, 1, 1, 1};
 const vex::Color kUnaffordableTint{159 / 255.0f, 159 / 255.0f, 159 / 255.0f, 1};
 const vex::Color kAffordablePrice{1, 237 / 255.0f, 0, 1};
 const vex::Color kUnaffordablePrice{1, 0, 0, 1};
-const vex::Color kLockedIcon{1, 1, 1, 0.7f};
 // The price tag as the player can pay it (a dark tag, the price in yellow on a dark outline)
 // and while the gold falls short (a pale tag, the price in red), so the two read apart at a
 // glance and the red digits stand on a light ground.
@@ -55,12 +52,7 @@ const vex::MessageTable& UnitSelect::Messages() const {
 }
 
 std::string UnitSelect::DumpInfo() const {
-    std::string out = "unit=" + (unitData ? unitData->UnitID : std::string("?"));
-    if (isLock) out += " locked";
-    if (isCanSelect) out += " selectable";
-    if (isCountingDown) out += " countdown";
-    if (isDragging) out += " dragging";
-    return out;
+    return DescribeState("unit=" + (unitData ? unitData->UnitID : std::string("?")));
 }
 
 void UnitSelect::SetInfo() {
@@ -68,46 +60,24 @@ void UnitSelect::SetInfo() {
     spriteRenderers.clear();
     for (vex::UIBasicSprite* sprite : self->GetComponentsInChildren<vex::UIBasicSprite>())
         spriteRenderers.emplace_back(sprite);
-    icon = Widgets::Find<vex::UIBasicSprite>(self, "Icon");
     priceLabel = Widgets::Find<vex::UILabel>(self, "PriceLabel");
-    countdown = Widgets::Find<vex::UIBasicSprite>(self, "BGCountdown");
     priceObject = Master::GetChildByName(self, "Price");
     blockByEnemy = Master::GetChildByName(self, "BlockByEnemy");
     if (vex::GameObject* block = blockByEnemy.Get()) block->SetActive(false);
 
     if (!unitData) return;
     unitTemplate = Master::GetUnitPrefabByID(unitData->UnitID);
-
-    if (vex::UIBasicSprite* iconWidget = icon.Get()) {
-        if (isLock) {
-            iconWidget->SetTexture(LockIcon);
-            iconWidget->color = kLockedIcon;
-            if (vex::UIButton* button = iconWidget->gameObject()->GetComponent<vex::UIButton>())
-                self->GetWorld().Destroy(button);
-        } else {
-            iconWidget->SetTexture("Textures/Characters/Units/Unit_" + unitData->UnitID + "/Icon");
-        }
-    }
+    SetLook("Icon", "BGCountdown", LockIcon,
+            "Textures/Characters/Units/Unit_" + unitData->UnitID + "/Icon");
     if (!isLock) {
         if (vex::UILabel* label = priceLabel.Get()) label->SetText(std::to_string(unitData->Price));
         if (vex::GameObject* price = priceObject.Get()) price->SetActive(true);
     } else if (vex::GameObject* price = priceObject.Get()) {
         price->SetActive(false);
     }
-    if (vex::UIBasicSprite* overlay = countdown.Get()) overlay->gameObject()->SetActive(false);
 
     InvokeRepeating("RefreshState", RefreshInterval, RefreshInterval);
-    RegisterTouchEvents();
-}
-
-void UnitSelect::RegisterTouchEvents() {
-    if (isLock) return;
-    TouchController* touch = Master::Touch.Get();
-    if (!touch) return;
-    touch->AddTouchEvent(TouchController::TouchType::Touching,
-                         TouchController::TouchEvent::Of(this, &UnitSelect::OnDragging));
-    touch->AddTouchEvent(TouchController::TouchType::TouchUp,
-                         TouchController::TouchEvent::Of(this, &UnitSelect::OnDrop));
+    AddDragAndDrop();
 }
 
 void UnitSelect::Start() {
@@ -121,14 +91,8 @@ bool UnitSelect::IsFirstBattleTutorialRunning() {
 }
 
 void UnitSelect::OnDestroy() {
-    StopAllRoutines();
     CancelInvoke("RefreshState");
-    TouchController::RemoveTouchEventFromHub(
-        TouchController::TouchType::Touching,
-        TouchController::TouchEvent::Of(this, &UnitSelect::OnDragging));
-    TouchController::RemoveTouchEventFromHub(
-        TouchController::TouchType::TouchUp,
-        TouchController::TouchEvent::Of(this, &UnitSelect::OnDrop));
+    BarButton::OnDestroy();
 }
 
 void UnitSelect::RefreshState() {
@@ -227,7 +191,7 @@ void UnitSelect::OnDrop() {
         if (gameplay) gameplay->gold -= unitData->Price;
         if (AudioController* audio = Master::Audio.Get())
             audio->PlaySound("snd_unitSet" + std::to_string(vex::Random::Range(1, 3)), -1);
-        StartCountdown();
+        StartCountdown(unitData->TimeCountdownSelect);
         TutorialController* tutorial = Master::Tutorial.Get();
         if (tutorial &&
             tutorial->CheckAndFinishTutorial(TutorialController::TutorialID::FirstBattle)) {
@@ -250,30 +214,4 @@ void UnitSelect::OnDrop() {
 void UnitSelect::SetRaycastLayer(vex::GameObject* unit, int layer) {
     unit->layer = layer;
     for (vex::Collider2D* collider : unit->GetComponents<vex::Collider2D>()) collider->Rebuild();
-}
-
-void UnitSelect::StartCountdown() {
-    isCountingDown = true;
-    vex::UIBasicSprite* overlay = countdown.Get();
-    if (!overlay) {
-        EndCountdown();
-        return;
-    }
-    overlay->gameObject()->SetActive(true);
-    vex::Handle<UnitSelect> self(this);
-    auto done = [self] {
-        if (UnitSelect* button = self.Get()) button->EndCountdown();
-    };
-    if (EffectController* effect = Master::Effect.Get())
-        effect->Fill(overlay, unitData->TimeCountdownSelect, 1, 0, done);
-    else
-        done();
-}
-
-void UnitSelect::EndCountdown() {
-    isCountingDown = false;
-    if (vex::UIBasicSprite* overlay = countdown.Get()) {
-        overlay->SetFillAmount(1);
-        overlay->gameObject()->SetActive(false);
-    }
 }

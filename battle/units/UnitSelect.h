@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "battle/screen/BarButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -20,9 +20,8 @@
 // the unit's TimeCountdownSelect seconds; anywhere else the unit is dropped for free.
 //
 // The object carrying this component carries the collider that the touch dispatcher hits, so
-// it gets "OnTouchIn". The drag and the drop are dispatcher callbacks (every frame while held,
-// and every release), registered by SetInfo for an unlocked button and removed on destruction.
-class UnitSelect : public vex::Component {
+// it gets "OnTouchIn". SetInfo registers the drag and the drop (BarButton).
+class UnitSelect : public BarButton {
 public:
     static constexpr const char* PrefabPath = "Characters/Units/UnitSelect";
     static constexpr const char* LockIcon = "Textures/Characters/Units/UnitIconLock";
@@ -37,21 +36,11 @@ public:
     std::shared_ptr<UnitData> unitData;  // the table's shared record
 
 private:
-    bool isDragging = false;
-
-public:
-    bool isLock = false;
-
-private:
     vex::Handle<vex::GameObject> draggedUnit;
     std::shared_ptr<const vex::Template> unitTemplate;
-    bool isCanSelect = false;
-    bool isCountingDown = false;
     std::vector<vex::Handle<vex::UIBasicSprite>> spriteRenderers;
-    vex::Handle<vex::UIBasicSprite> icon;
     vex::Handle<vex::GameObject> priceObject;
     vex::Handle<vex::UILabel> priceLabel;
-    vex::Handle<vex::UIBasicSprite> countdown;
     vex::Handle<vex::GameObject> blockByEnemy;
     bool isTutorialMode = false;
 
@@ -66,20 +55,14 @@ public:
 
     void SetInfo();
     void OnTouchIn();
-    void OnDragging();
-    void OnDrop();
+    void OnDragging() override;
+    void OnDrop() override;
     void RefreshState();
 
-    bool IsCanSelect() const { return isCanSelect; }
-    bool IsCountingDown() const { return isCountingDown; }
-    bool IsDragging() const { return isDragging; }
     vex::GameObject* DraggedUnit() const { return draggedUnit.Get(); }
 
 private:
-    void RegisterTouchEvents();
     void StartDrag();
-    void StartCountdown();
-    void EndCountdown();
     void TutorialCheckStillTouching();
     // The layer of the unit's own object (its pictures keep theirs), with its colliders rebuilt.
     static void SetRaycastLayer(vex::GameObject* unit, int layer);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace vex {
@@ -75,7 +76,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast::To<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -83,7 +84,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast::To<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object's and its descendants' components, depth first.
@@ -122,7 +123,7 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast::To<T>(c.get())) out.push_back(t);
         for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
     void RefreshActive(bool parentActive);

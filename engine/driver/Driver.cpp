@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MemoryReport.h"
 #include "engine/render/PixelCompare.h"
 #include "engine/templates/ComponentRegistry.h"
 
@@ -463,6 +464,13 @@ void Driver::Execute(const std::vector<std::string>& a) {
     } else if (cmd == "screenshot") {
         need(1, 1, "screenshot FILE");
         if (!E().screenshot || !E().screenshot(a[1])) throw Failure{"could not save " + Quote(a[1])};
+    } else if (cmd == "memory") {
+        need(1, 1, "memory LABEL");
+        Log::Info(MemoryReport::Line(E(), "Memory: " + a[1]));
+        Log::Info("Memory: " + a[1] + ": largest decoded pictures: " +
+                  MemoryReport::LargestPictures(12));
+        if (std::string copies = MemoryReport::LargestCopies(E(), 12); !copies.empty())
+            Log::Info("Memory: " + a[1] + ": largest window copies: " + copies);
     } else if (cmd == "dump") {
         need(1, 1, "dump FILE");
         std::ofstream out(a[1]);

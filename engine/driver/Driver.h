@@ -24,6 +24,7 @@ class GameObject;
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +SECONDS
 //   pause | resume                       application pause events
 //   screenshot FILE | dump FILE
+//   memory LABEL                         logs resident memory and the picture caches (MemoryReport)
 //   set-pref KEY VALUE                   integer, or text in quotes; saved at once
 //   expect PATH | expect-text PATH TEXT | expect-pref KEY VALUE | expect-scene NAME
 //   expect-log TEXT                      one of the log's last Log::kHistoryLines lines has TEXT

@@ -58,6 +58,20 @@ void PhysicsModule::RefreshDrawOrders() {
     }
 }
 
+PhysicsModule::ContactFilter PhysicsModule::FilterOf(const GameObject& object) const {
+    return contactFilter_ ? contactFilter_(object) : ContactFilter{};
+}
+
+void PhysicsModule::SetContactFilter(ContactFilterFn filter) {
+    contactFilter_ = std::move(filter);
+    for (const auto& h : colliders_) {
+        Collider2D* c = h.Get();
+        if (!c || !c->Id()) continue;
+        const ContactFilter bits = FilterOf(*c->gameObject());
+        world.SetContactFilter(c->Id(), bits.category, bits.mask);
+    }
+}
+
 Collider2D* PhysicsModule::ColliderOf(ColliderId id) const {
     return static_cast<Collider2D*>(world.GetUser(id));
 }
@@ -128,6 +142,9 @@ void Collider2D::OnEnable() {
     desc.layer = gameObject()->layer;
     desc.creationOrder = CreationOrder();
     desc.isTrigger = isTrigger;
+    const PhysicsModule::ContactFilter bits = module->FilterOf(*gameObject());
+    desc.category = bits.category;
+    desc.mask = bits.mask;
     id_ = module->world.Add(desc, PhysicsModule::PoseOf(*gameObject()));
     poseStamp_ = gameObject()->transform.WorldStamp();
     posed_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -17,8 +18,17 @@ namespace vex {
 // since the last step keeps its pose without being read again): each side's object gets trigger
 // enter (when either side is a trigger) or collision enter with the other side's object; objects
 // already marked for destruction get none.
+//
+// Which pairs may meet at all is the game's to say (SetContactFilter): a pair it keeps apart
+// costs the world no overlap tests, and nothing is delivered for it.
 class PhysicsModule : public EngineModule {
 public:
+    // A collider's category and mask bits (see ColliderDesc::category).
+    struct ContactFilter {
+        uint16_t category = 0x0001;
+        uint16_t mask = 0xffff;
+    };
+    using ContactFilterFn = std::function<ContactFilter(const GameObject&)>;
     static PhysicsModule& Install(Engine& engine);
     // The current engine's module, or none when physics is not installed.
     static PhysicsModule* Current();
@@ -31,6 +41,12 @@ public:
     // Brings the world's draw orders up to date before a query (Physics2D does this).
     void RefreshDrawOrders();
 
+    // Gives every collider the bits FILTER returns for its object, now for those in the world
+    // and from then on whenever one joins it (enabled, rebuilt); none puts back the defaults.
+    // Read only then: an object that gains a tag or a component later keeps its bits until its
+    // collider is rebuilt or the filter set again.
+    void SetContactFilter(ContactFilterFn filter);
+
     void Step(double dt);
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
@@ -40,7 +56,10 @@ public:
 private:
     void Deliver(GameObject* receiver, GameObject* other, bool trigger);
 
+    ContactFilter FilterOf(const GameObject& object) const;
+
     std::vector<Handle<Collider2D>> colliders_;
+    ContactFilterFn contactFilter_;
     bool drawOrdersFresh_ = false;  // since the last step
     friend class Collider2D;
 };

@@ -102,6 +102,11 @@ bool TieBefore(const Collider& a, const Collider& b) {
     return a.id < b.id;
 }
 
+// Box2D's own rule for two fixtures' filters (no groups are used).
+bool MayMeet(const Collider& a, const Collider& b) {
+    return (a.desc.mask & b.desc.category) != 0 && (b.desc.mask & a.desc.category) != 0;
+}
+
 std::pair<uint64_t, ColliderId> EventKey(const Collider& c) {
     return {c.desc.creationOrder, c.id};
 }
@@ -363,6 +368,8 @@ ColliderId PhysicsWorld::Add(const ColliderDesc& desc, const Pose& pose) {
     fixtureDef.isSensor = true;
     fixtureDef.density = 0.0f;  // mass is set explicitly by MakeDynamic
     fixtureDef.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    fixtureDef.filter.categoryBits = desc.category;
+    fixtureDef.filter.maskBits = desc.mask;
     c.fixture = c.body->CreateFixture(&fixtureDef);
 
     state->colliders.emplace(c.id, std::move(owned));
@@ -457,6 +464,35 @@ void PhysicsWorld::SetCircle(ColliderId id, float radius, Vec2f offset) {
 
 void PhysicsWorld::SetDrawOrder(ColliderId id, int drawOrder) {
     if (Collider* c = state->FindOrWarn(id, "SetDrawOrder")) c->desc.drawOrder = drawOrder;
+}
+
+void PhysicsWorld::SetContactFilter(ColliderId id, uint16_t category, uint16_t mask) {
+    Collider* c = state->FindOrWarn(id, "SetContactFilter");
+    if (!c || (c->desc.category == category && c->desc.mask == mask)) return;
+    c->desc.category = category;
+    c->desc.mask = mask;
+    b2Filter filter = c->fixture->GetFilterData();
+    filter.categoryBits = category;
+    filter.maskBits = mask;
+    // Box2D only flags the body's contacts here and destroys the parted ones at its next step;
+    // their pairs are forgotten now, so that the end Box2D reports then finds nothing. Pairs
+    // newly allowed are looked for only once the world is told a body moved.
+    c->fixture->SetFilterData(filter);
+    c->body->SetTransform(c->body->GetPosition(), c->body->GetAngle());
+    for (size_t i = 0; i < state->doubted.size();) {
+        const State::Doubt& d = state->doubted[i];
+        if ((d.a != c && d.b != c) || MayMeet(*d.a, *d.b)) {
+            ++i;
+            continue;
+        }
+        const ContactPairs::Key key = d.key;
+        state->DropDoubt(i);
+        state->touching.Erase(key);
+    }
+    for (b2ContactEdge* edge = c->body->GetContactList(); edge; edge = edge->next) {
+        const Collider* other = ColliderOf(edge->other->GetFixtureList());
+        if (!MayMeet(*c, *other)) state->touching.Erase(ContactPairs::KeyOf(c->id, other->id));
+    }
 }
 
 void* PhysicsWorld::GetUser(ColliderId id) const {

@@ -32,6 +32,10 @@ struct ColliderDesc {
     Vec2f offset;            // shape centre relative to the pose's origin
     bool isTrigger = false;
     int layer = 0;  // 0..31; see PhysicsWorld::kIgnoreRaycastLayer
+    // Which pairs may make contacts: two colliders do only when each one's mask holds a bit of
+    // the other's category. The defaults let everything meet everything. Queries ignore both.
+    uint16_t category = 0x0001;
+    uint16_t mask = 0xffff;
     // Query tie-breaks, only compared between results at the same distance: higher draw order
     // first, then lower creation order. Creation order also fixes the order of contact events.
     int drawOrder = 0;
@@ -107,6 +111,10 @@ public:
     void SetBox(ColliderId id, Vec2f size, Vec2f offset);
     void SetCircle(ColliderId id, float radius, Vec2f offset);
     void SetDrawOrder(ColliderId id, int drawOrder);
+    // Changes which pairs may make contacts (see ColliderDesc::category). A pair in contact that
+    // the new bits part ends at once, with no event; a pair they newly allow begins at the next
+    // Step when it overlaps then.
+    void SetContactFilter(ColliderId id, uint16_t category, uint16_t mask);
     void* GetUser(ColliderId id) const;  // nullptr for unknown ids
 
     // Makes the body a real dynamic one: MASS (> 0, else 1) and a gravity scale multiplying the

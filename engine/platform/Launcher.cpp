@@ -12,6 +12,10 @@
 #include <fstream>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -21,6 +25,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/driver/Driver.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/MemoryReport.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/UIEventSystem.h"
@@ -138,6 +143,7 @@ void InstallEngineModules(Engine& engine) {
     RenderModule::Install(engine);
     TweenModule::Install(engine);
     AnimationModule::Install(engine);
+    MemoryReport::Install(engine);
     // Ties in physics queries go to what is drawn on top. A widget ranks by its panel's depth,
     // then its own, exactly while those stay within ±214748 and 0..9999; beyond, the rank
     // saturates rather than overflows.
@@ -157,13 +163,15 @@ namespace {
 // program itself can see.
 const std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 
-// Resident memory in MiB from /proc (Linux); negative where it cannot be read.
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return -1;
+// glibc serves a block of 128 KiB or more (a picture's pixels, a text surface, the software
+// renderer's scratch surfaces) from pages of its own and returns them when it is freed; but
+// after the first such free it raises that bound to the freed size, so later pictures land in
+// the heap and their pages stay resident after the scene that used them. A fixed bound keeps
+// them apart for the whole run. Other C libraries (the phones') decide for themselves.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void LogStartup() {
@@ -171,7 +179,7 @@ void LogStartup() {
                   std::chrono::steady_clock::now() - launched)
                   .count();
     std::string line = "Start-up: first frame " + std::to_string(ms) + " ms after launch";
-    if (double mib = ResidentMiB(); mib >= 0)
+    if (double mib = MemoryReport::ResidentMiB(); mib >= 0)
         line += ", " + std::to_string(int(std::lround(mib))) + " MiB resident";
     Log::Info(line);
 }
@@ -253,9 +261,25 @@ void StartFirstScene(Engine& engine, const LaunchOptions& o, const GameHooks& ho
     if (hooks.onFirstSceneLoaded) hooks.onFirstSceneLoaded(engine);
 }
 
+// Holds SDL's video subsystem (and with it the display connection) initialised while it lives;
+// SDL counts the holds, so the window's own init and quit inside do not close the connection.
+class DisplayHold {
+public:
+    explicit DisplayHold(bool hold) : held(hold && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~DisplayHold() {
+        if (held) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+private:
+    bool held;
+};
+
 }  // namespace
 
 int Launch(const LaunchOptions& o, const GameHooks& hooks) {
+    KeepLargeBlocksApart();
     for (const auto& [key, value] : o.gameOptions) {
         std::string error;
         if (!hooks.acceptOption || !hooks.acceptOption(key, value, error)) {
@@ -306,9 +330,15 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
             engine->RequestQuit();
             int64_t clock = WallClock::Now();
             bool simulated = WallClock::IsSimulated();
-            engine.reset();
             int code = 0;
-            engine = MakeEngine(o, hooks, dataDir, code);
+            {
+                // The display connection stays open from the old window to the new one: a
+                // display server that starts over when its last client leaves (Xvfb does) may
+                // refuse the new window while it resets, above all on a busy machine.
+                DisplayHold display(!o.headless);
+                engine.reset();
+                engine = MakeEngine(o, hooks, dataDir, code);
+            }
             if (!engine) throw std::runtime_error("the engine could not start again");
             if (simulated) WallClock::Set(clock);
             StartFirstScene(*engine, o, hooks);

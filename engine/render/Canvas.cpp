@@ -177,9 +177,34 @@ void Canvas::EndFrame() {
     surfacesNow_.clear();
 }
 
+size_t Canvas::CopyBytes() const {
+    size_t bytes = 0;
+    for (const auto& [id, copy] : copies_) bytes += copy.bytes;
+    return bytes;
+}
+
+std::vector<std::string> Canvas::LargestCopies(size_t count) const {
+    std::vector<const GpuCopy*> all;
+    for (const auto& [id, copy] : copies_) all.push_back(&copy);
+    const size_t kept = std::min(count, all.size());
+    std::partial_sort(all.begin(), all.begin() + ptrdiff_t(kept), all.end(),
+                      [](const GpuCopy* a, const GpuCopy* b) { return a->bytes > b->bytes; });
+    std::vector<std::string> named;
+    for (size_t i = 0; i < kept; ++i) {
+        named.push_back((all[i]->path.empty() ? "(made)" : all[i]->path) + " " +
+                        std::to_string(all[i]->bytes / 1024) + " KiB");
+    }
+    return named;
+}
+
 SDL_Texture* Canvas::Upload(const Texture& texture) {
-    auto it = copies_.find(texture.Id());
-    if (it != copies_.end()) return it->second.texture;
+    auto it = copies_.find(texture.PixelsId());
+    if (it != copies_.end()) {
+        // A texture sharing the pixels of one drawn before: the copy is there already.
+        if ((releasePixels_ || texture.PixelsWereReleased()) && texture.HoldsPixels())
+            texture.ReleasePixels();
+        return it->second.texture;
+    }
     if (!texture.Surface()) return nullptr;
     SDL_Texture* gpu = SDL_CreateTextureFromSurface(renderer_, texture.Surface());
     if (!gpu) {
@@ -187,14 +212,15 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    copies_[texture.Id()] = {texture.weak_from_this(), gpu};
-    if (releasePixels_ && texture.PixelBytes() >= kReleaseBytes) texture.ReleasePixels();
+    copies_[texture.PixelsId()] = {texture.PixelsOwner(), gpu, texture.PixelBytes(), texture.Path()};
+    // Pixels decoded again for this canvas after the window let go of them go again too.
+    if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
 }
 
 SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     // Keyed apart from the kept part's copy: the top bit is never set in a texture's id.
-    const uint64_t key = texture.Id() | (uint64_t(1) << 63);
+    const uint64_t key = texture.PixelsId() | (uint64_t(1) << 63);
     if (auto it = copies_.find(key); it != copies_.end()) return it->second.texture;
     SDL_Surface* kept = texture.Surface();
     if (!kept) return nullptr;
@@ -212,7 +238,9 @@ SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     SDL_FreeSurface(whole);
     if (!gpu) return nullptr;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    copies_[key] = {texture.weak_from_this(), gpu};
+    copies_[key] = {texture.PixelsOwner(), gpu,
+                    size_t(texture.Width()) * size_t(texture.Height()) * 4, texture.Path()};
+    if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -42,8 +43,9 @@ struct DrawStyle {
 // matrix, then by the camera, then by the letterbox; rotation comes through, skew does not
 // (a skewed matrix draws as its nearest rotated rectangle).
 //
-// The canvas keeps one GPU copy per Texture it has drawn, for as long as the Texture lives;
-// the copies die with the canvas, which must not outlive its renderer.
+// The canvas keeps one GPU copy per picture it has drawn (textures sharing their pixels share
+// it, Texture::PixelsId), for as long as any texture of that picture lives; the copies die with
+// the canvas, which must not outlive its renderer.
 class Canvas {
 public:
     explicit Canvas(SDL_Renderer* renderer);
@@ -52,11 +54,12 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     SDL_Renderer* Native() const { return renderer_; }
-    // Once this canvas holds its own copy of a large picture loaded from a file, the decoded
-    // pixels are let go of (Texture::ReleasePixels): the window's canvas does, so a picture is
-    // not held twice. Off by default.
+    // Once this canvas holds its own copy of a picture loaded from a file, the decoded pixels
+    // are let go of (Texture::ReleasePixels): the window's canvas does, so a picture is not held
+    // twice. Off by default. A canvas that needs pixels the window let go of (the screenshot's)
+    // decodes them again and lets go of them as soon as it holds its own copy, whatever this
+    // flag says.
     void ReleasePixelsAfterUpload(bool release) { releasePixels_ = release; }
-    static constexpr size_t kReleaseBytes = 256 * 1024;
 
     // --- The pass (the Renderer calls these) ---
     // Reads the output size, fits the design screen into it and clears everything to black.
@@ -115,11 +118,18 @@ public:
 
     // Quads drawn since BeginFrame.
     int DrawCount() const { return drawCount_; }
+    // The GPU copies held now, and their pixels' bytes (4 a texel, whatever the renderer keeps).
+    size_t CopyCount() const { return copies_.size(); }
+    size_t CopyBytes() const;
+    // The `count` largest copies as "PATH N KiB" (a made surface's path is empty), largest first.
+    std::vector<std::string> LargestCopies(size_t count) const;
 
 private:
     struct GpuCopy {
-        std::weak_ptr<const Texture> owner;
+        std::weak_ptr<const void> owner;  // Texture::PixelsOwner
         SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        std::string path;  // of the texture that was uploaded, for LargestCopies
     };
     SDL_Texture* Upload(const Texture& texture);
     // A trimmed texture as the whole picture, margins included (for geometry).

@@ -46,13 +46,12 @@ RenderModule& RenderModule::Install(Engine& engine) {
         RenderModule* alive = owner->GetModule<RenderModule>();
         return alive && alive->Screenshot(path);
     };
-    // The art of the scene that went is let go of once the new one holds its own; the freed
-    // pages go back to the system, so the resident memory follows the scene too.
-    engine.onSceneLoaded.push_back([] {
-        if (TextureCache::ReleaseUnused() == 0) return;
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+    // The art of the scene that went is let go of once the new one holds its own, and again
+    // after the new scene's starts (a start that swaps a picture leaves the first one unused);
+    // see RenderFrame.
+    engine.onSceneLoaded.push_back([module] {
+        TextureCache::ReleaseUnused();
+        module->settleFrames_ = kSettleFrames;
     });
     engine.shownFrame = [owner]() -> std::shared_ptr<SDL_Surface> {
         RenderModule* alive = owner->GetModule<RenderModule>();
@@ -76,6 +75,20 @@ RenderModule::~RenderModule() = default;
 void RenderModule::RenderFrame() {
     Screen::SetSize(engine_.GetBackend().Width(), engine_.GetBackend().Height());
     if (canvas_) Renderer::Render(engine_.world, *canvas_);
+    if (settleFrames_ > 0) {
+        // The load frame, the one whose starts ran, and one more: a picture released here loses
+        // its window copy at the next frame's end, so the last of these frames sees them all go.
+        TextureCache::ReleaseUnused();
+        if (--settleFrames_ == 0) ReturnFreedMemory();
+    }
+}
+
+void RenderModule::ReturnFreedMemory() {
+    // glibc keeps freed pages of its heap for the next allocation; a scene's worth of pictures
+    // would stay resident. Other C libraries (the phones') return them on their own terms.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 bool RenderModule::Screenshot(const std::string& path) {

@@ -41,13 +41,21 @@ public:
     RenderModule(const RenderModule&) = delete;
     RenderModule& operator=(const RenderModule&) = delete;
 
+    // Draws the frame to the window (nothing headless). For kSettleFrames frames after a scene
+    // load it also releases the pictures nothing uses any more, and after the last of them
+    // gives the freed memory back to the system, so the resident memory follows the scene.
     void RenderFrame();
+    static constexpr int kSettleFrames = 3;
+    // Hands the heap's free pages back to the system where the C library keeps them (glibc).
+    static void ReturnFreedMemory();
     bool Screenshot(const std::string& path);
     // The current frame as the player sees it, at the design size (1280×720, ARGB8888): in a
     // window, drawn again to the window's renderer and read back from it, its letterboxed
     // design area scaled to the design size when the window is larger; headless, the software
     // frame that screenshots save. Null when it cannot be read.
     std::shared_ptr<SDL_Surface> ShownFrame();
+    // The window's canvas; null headless.
+    const Canvas* WindowCanvas() const { return canvas_.get(); }
 
 private:
     // A software renderer over a design-size surface, made on the first screenshot and kept.
@@ -63,6 +71,8 @@ private:
     SDL_Renderer* window_ = nullptr;  // the backend's; not owned
     std::unique_ptr<Canvas> canvas_;  // over window_
     Software software_;
+    // Frames left to release unused pictures after a scene load; the first scene is one too.
+    int settleFrames_ = kSettleFrames;
 };
 
 }  // namespace vex

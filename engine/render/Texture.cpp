@@ -23,7 +23,11 @@ std::unordered_map<SDL_Surface*, std::weak_ptr<Texture>>& MadeTextures() {
 }  // namespace
 
 Texture::Texture(std::shared_ptr<SDL_Surface> surface, std::string path)
-    : surface_(std::move(surface)), path_(std::move(path)), id_(nextTextureId++) {
+    : surface_(std::move(surface)),
+      path_(std::move(path)),
+      id_(nextTextureId++),
+      pixelsId_(id_),
+      pixelsOwner_(std::make_shared<char>(0)) {
     if (surface_) {
         width_ = keptW_ = surface_->w;
         height_ = keptH_ = surface_->h;
@@ -39,6 +43,20 @@ Texture::Texture(std::shared_ptr<SDL_Surface> surface, std::string path, int wid
     // The kept part was cut to the opaque pixels.
     opaqueBounds_ = SDL_Rect{offset.x, offset.y, surface_ ? surface_->w : 0,
                              surface_ ? surface_->h : 0};
+}
+
+std::shared_ptr<Texture> Texture::SharingPixelsOf(const Texture& original, std::string path) {
+    auto texture = std::make_shared<Texture>(original.surface_, std::move(path));
+    texture->keptW_ = original.keptW_;
+    texture->keptH_ = original.keptH_;
+    texture->width_ = original.width_;
+    texture->height_ = original.height_;
+    texture->offset_ = original.offset_;
+    texture->opaqueBounds_ = original.opaqueBounds_;
+    texture->released_ = original.released_;
+    texture->pixelsId_ = original.pixelsId_;
+    texture->pixelsOwner_ = original.pixelsOwner_;
+    return texture;
 }
 
 bool Texture::Trimmed() const {
@@ -60,6 +78,7 @@ void Texture::ReleasePixels() const {
     if (path_.empty() || !surface_) return;
     OpaqueBounds();  // needs the pixels: known from now on
     surface_.reset();
+    released_ = true;
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {

@@ -50,10 +50,12 @@ public:
     // that were released (ReleasePixels) are decoded again from the file here.
     SDL_Surface* Surface() const;
     // Lets go of the pixels of a texture loaded from a file, once a renderer holds its own copy
-    // (the window's canvas does this for large pictures); Surface() decodes them again when
+    // (the window's canvas does this for every picture); Surface() decodes them again when
     // another renderer needs them. Textures made from surfaces keep theirs.
     void ReleasePixels() const;
     bool HoldsPixels() const { return surface_ != nullptr; }
+    // Whether ReleasePixels ever let go of them (they may be held again since).
+    bool PixelsWereReleased() const { return released_; }
     // Bytes of the kept pixels (whether held now or not).
     size_t PixelBytes() const { return size_t(keptW_) * size_t(keptH_) * 4; }
     SDL_Point SurfaceOffset() const { return offset_; }
@@ -63,8 +65,17 @@ public:
     // empty margins of character frames, which share one large canvas per action. Computed
     // once, on first use.
     SDL_Rect OpaqueBounds() const;
-    // Unique per texture for the life of the process; renderers key their GPU copies by it.
+    // Unique per texture for the life of the process.
     uint64_t Id() const { return id_; }
+    // Pictures decoded from identical files share their pixels: the same for all of them (the
+    // first one's Id), and renderers key their GPU copies by it, so such a picture is held once
+    // however many paths show it (an actor's padded frames). The copy may live while any of
+    // them does (PixelsOwner).
+    uint64_t PixelsId() const { return pixelsId_; }
+    std::weak_ptr<const void> PixelsOwner() const { return pixelsOwner_; }
+    // A texture for `path` showing exactly `original`'s picture, sharing its pixels (held or
+    // not) and its renderers' copies.
+    static std::shared_ptr<Texture> SharingPixelsOf(const Texture& original, std::string path);
 
 private:
     mutable std::shared_ptr<SDL_Surface> surface_;
@@ -74,7 +85,10 @@ private:
     int height_ = 0;
     SDL_Point offset_{0, 0};
     mutable std::optional<SDL_Rect> opaqueBounds_;
+    mutable bool released_ = false;
     uint64_t id_ = 0;
+    uint64_t pixelsId_ = 0;
+    std::shared_ptr<const void> pixelsOwner_;  // held by every texture sharing the pixels
 };
 
 }  // namespace vex

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vex {
@@ -30,14 +31,29 @@ public:
     // The picture at PATH decoded anew, outside the cache (a texture whose pixels were
     // released); none when it cannot be.
     static std::shared_ptr<Texture> DecodeAgain(const std::string& path);
-    // Bytes of decoded pixels the cache holds.
+    // The bytes of these textures' pixels, those shared between them counted once.
+    static size_t DistinctPixelBytes(const std::vector<std::shared_ptr<Texture>>& textures);
+    // Bytes of decoded pixels the cache holds now (released pixels left out, shared ones once).
     static size_t Bytes();
     // Entries (textures and remembered misses).
     static size_t Size();
+    // Textures among them (misses left out).
+    static size_t HeldCount();
+    // The `count` textures holding the most decoded pixels now, largest first.
+    static std::vector<std::shared_ptr<Texture>> Largest(size_t count);
 
 private:
     static TextureCache& Instance();
+    // SHARE: a file identical to a live texture's shares its pixels (Texture::SharingPixelsOf).
+    static std::shared_ptr<Texture> Decode(const std::string& path, bool share);
+    struct Content {
+        std::string file;  // the decoded file, to compare bytes with
+        std::weak_ptr<Texture> texture;
+    };
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> entries_;
+    // Live decoded textures by the hash of their file's bytes.
+    std::unordered_multimap<size_t, Content> byContent_;
+    size_t purgeContentAt_ = 256;
     std::vector<std::string> roots_;
 };
 

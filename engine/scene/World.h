@@ -61,7 +61,7 @@ public:
     T* FindObjectOfType() const {
         for (Component* c : components_)
             if (c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = ComponentCast::To<T>(c)) return t;
         return nullptr;
     }
     template <class T>
@@ -69,7 +69,7 @@ public:
         std::vector<T*> out;
         for (Component* c : components_)
             if (c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (auto* t = ComponentCast::To<T>(c)) out.push_back(t);
         return out;
     }
     // Every live component in creation order (entries may be null within a frame).

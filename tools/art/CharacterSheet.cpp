@@ -1,5 +1,7 @@
 #include "CharacterSheet.h"
 
+#include <algorithm>
+
 #include "Icons.h"
 #include "Palette.h"
 #include "UiKit.h"
@@ -12,8 +14,75 @@ std::vector<Pose> PadFrames(std::vector<Pose> poses, size_t count, bool loop) {
     return poses;
 }
 
-bool WriteFrames(const std::string& dir, const Figure& figure, const std::vector<Pose>& poses,
+Reach MeasureReach(const Figure& figure, const Pose& pose, float scale, bool faceLeft,
+                   const FrameOverlay& overlay, int frame) {
+    // Large enough for any pose of any kind at scale 1, feet well inside.
+    SheetLayout probe;
+    probe.width = 400;
+    probe.height = 400;
+    probe.anchor = {200, 300};
+    probe.faceLeft = faceLeft;
+    probe.scale = scale;
+    Canvas c(probe.width, probe.height);
+    const Affine place = probe.Placement();
+    figure.Render(c, pose, place);
+    if (overlay) overlay(c, pose, frame, place);
+    int top = probe.height, bottom = -1;
+    for (int y = 0; y < probe.height; ++y)
+        for (int x = 0; x < probe.width; ++x)
+            if (c.At(x, y).a * 255.0f >= 0.5f) {  // what an 8-bit PNG keeps
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                break;
+            }
+    if (bottom < 0) return {};
+    return {probe.anchor.y - static_cast<float>(top),
+            static_cast<float>(bottom + 1) - probe.anchor.y};
+}
+
+std::vector<Pose> RestOnFloor(const Figure& figure, std::vector<Pose> poses, float deepest) {
+    for (Pose& pose : poses) {
+        Reach r = MeasureReach(figure, pose);
+        if (r.below > deepest) pose.offset.y -= r.below - deepest;  // y grows downwards
+    }
+    return poses;
+}
+
+float FitScale(const Figure& figure, const std::vector<Pose>& asked, const SheetLayout& layout,
+               const FrameOverlay& overlay, float tallest, float deepest) {
+    const std::vector<Pose> poses = RestOnFloor(figure, asked, kSoleDepth);
+    float scale = layout.scale;
+    // Outlines scale with the figure but the extras drawn over it (sparks, glows) keep their
+    // pixel size, so the reach is not quite proportional: shrink until it fits.
+    for (int round = 0; round < 12; ++round) {
+        float above = 0, below = 0;
+        for (size_t i = 0; i < poses.size(); ++i) {
+            Reach r = MeasureReach(figure, poses[i], scale, layout.faceLeft, overlay,
+                                   static_cast<int>(i));
+            above = std::max(above, r.above);
+            below = std::max(below, r.below);
+        }
+        float fit = std::min(above > tallest ? tallest / above : 1.0f,
+                             below > deepest ? deepest / below : 1.0f);
+        if (fit >= 1.0f) break;
+        scale *= fit * 0.998f;
+    }
+    return scale;
+}
+
+SheetLayout FitKind(SheetLayout base, const std::vector<Figure>& looks,
+                    const std::vector<SheetAction>& actions, const OverlayFor& overlayFor) {
+    base.scale = kSheetScale;
+    for (const Figure& look : looks)
+        for (const SheetAction& a : actions)
+            base.scale = FitScale(look, a.poses, base, overlayFor(a.name, look), kSheetTallest,
+                                  kSheetDeepest);
+    return base;
+}
+
+bool WriteFrames(const std::string& dir, const Figure& figure, const std::vector<Pose>& asked,
                  const SheetLayout& layout, const FrameOverlay& overlay) {
+    const std::vector<Pose> poses = RestOnFloor(figure, asked, kSoleDepth);
     bool ok = true;
     Affine placement = layout.Placement();
     for (size_t i = 0; i < poses.size(); ++i) {

@@ -39,6 +39,16 @@
 
 namespace vex::art {
 
+// How big the battle's characters are drawn. A lane is 101 design pixels tall and a figure stands
+// with its feet 6 px above the lane's lower edge, so its head must stay within 94 px of its feet
+// (outlines included) and nothing may hang more than 6.5 px under them. The kinds share one scale
+// (so their sizes compare as designed) unless a kind is too tall for it.
+inline constexpr float kSheetScale = 0.86f;
+inline constexpr float kSheetTallest = 94.0f;
+inline constexpr float kSheetDeepest = 6.5f;
+// How far a standing figure's soles and outlines reach under its feet, in figure pixels.
+inline constexpr float kSoleDepth = 7.0f;
+
 // Canvas shared by every frame of a kind, so frames swap by name without moving: the feet sit at
 // `anchor` (canvas pixels) in every action.
 struct SheetLayout {
@@ -61,7 +71,41 @@ using FrameOverlay = std::function<void(Canvas&, const Pose&, int, const Affine&
 // looping action repeats from its start, any other holds its last pose.
 std::vector<Pose> PadFrames(std::vector<Pose> poses, size_t count, bool loop);
 
-// Writes <dir>/0.png, 1.png, ... for the poses; false if any file failed.
+// How far `figure` reaches in `pose`, drawn as a sheet draws it at `scale` (with `overlay` for
+// frame `frame`, if any): `above` is the height of its topmost inked row over the feet,
+// `below` the depth of its lowest under them (canvas pixels, outlines included).
+struct Reach {
+    float above = 0, below = 0;
+};
+Reach MeasureReach(const Figure& figure, const Pose& pose, float scale = 1.0f,
+                   bool faceLeft = false, const FrameOverlay& overlay = {}, int frame = 0);
+
+// A fall ends lying on the ground, not through it: each pose that reaches more than `deepest`
+// design pixels under the feet is lifted until it reaches exactly that far (standing poses reach
+// a few pixels under the feet with their soles and outlines).
+std::vector<Pose> RestOnFloor(const Figure& figure, std::vector<Pose> poses, float deepest);
+
+// The scale for one action of a kind's sheet: `layout.scale`, or less where a frame of `poses`
+// as WriteFrames draws it (resting on the floor, with `overlay`) would stand more than
+// `tallest` canvas pixels above its feet or sink more than `deepest` under them.
+float FitScale(const Figure& figure, const std::vector<Pose>& poses, const SheetLayout& layout,
+               const FrameOverlay& overlay, float tallest, float deepest);
+
+// One action of a kind's sheet: its folder name and its frames' poses.
+struct SheetAction {
+    std::string name;
+    std::vector<Pose> poses;
+};
+// The extras an action draws over its frames for one look; none when it draws nothing.
+using OverlayFor = std::function<FrameOverlay(const std::string& action, const Figure& figure)>;
+
+// The layout of a kind's sheet: `base` at kSheetScale, or smaller where a frame of any action
+// of any look would not fit its lane (FitScale with kSheetTallest and kSheetDeepest).
+SheetLayout FitKind(SheetLayout base, const std::vector<Figure>& looks,
+                    const std::vector<SheetAction>& actions, const OverlayFor& overlayFor);
+
+// Writes <dir>/0.png, 1.png, ... for the poses, each resting on the floor (RestOnFloor with
+// kSoleDepth); false if any file failed.
 bool WriteFrames(const std::string& dir, const Figure& figure, const std::vector<Pose>& poses,
                  const SheetLayout& layout, const FrameOverlay& overlay = {});
 

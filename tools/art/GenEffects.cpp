@@ -157,26 +157,33 @@ void Critical() {
 // The ice block laid over a frozen unit or zombie (filled upwards by the game): translucent
 // cyan with facets, frost along the top and a white rim.
 void Freeze() {
-    Canvas c(96, 128);
+    // Drawn on a 96x128 design and squashed to the 96x96 the characters show it at (a figure is
+    // at most 94 px tall), so it is made at the size it is shown.
+    Canvas c(96, 96);
     Ink ink(c);
+    const float ky = 96.0f / 128.0f;
+    auto at = [ky](std::vector<Vec2> pts) {
+        for (Vec2& p : pts) p.y *= ky;
+        return pts;
+    };
     Path block;
-    block.AddRoundPolygon({{10, 14}, {36, 4}, {78, 10}, {90, 40}, {86, 118}, {50, 124}, {8, 116},
-                           {4, 50}},
-                          6);
+    block.AddRoundPolygon(
+        at({{10, 14}, {36, 4}, {78, 10}, {90, 40}, {86, 118}, {50, 124}, {8, 116}, {4, 50}}), 6);
     ink.Flat(Stroke(block, 3.0f), Color::Hex(0x2a6f9a), 0.9f);
     ink.Flat(block, Color::Hex(0x8fe3ff), 0.45f);
     const Color facet = Color::Hex(0xd8f6ff);
-    ink.Flat(Path().AddPolygon({{10, 14}, {36, 4}, {30, 40}, {6, 50}}), facet, 0.35f);
-    ink.Flat(Path().AddPolygon({{36, 4}, {78, 10}, {60, 34}, {30, 40}}), facet, 0.25f);
-    ink.Flat(Path().AddPolygon({{60, 34}, {90, 40}, {86, 80}, {62, 70}}), Color::Hex(0x5cc8f0), 0.25f);
-    ink.Flat(Path().AddPolygon({{8, 116}, {40, 96}, {50, 124}}), Color::Hex(0x5cc8f0), 0.3f);
+    ink.Flat(Path().AddPolygon(at({{10, 14}, {36, 4}, {30, 40}, {6, 50}})), facet, 0.35f);
+    ink.Flat(Path().AddPolygon(at({{36, 4}, {78, 10}, {60, 34}, {30, 40}})), facet, 0.25f);
+    ink.Flat(Path().AddPolygon(at({{60, 34}, {90, 40}, {86, 80}, {62, 70}})), Color::Hex(0x5cc8f0),
+             0.25f);
+    ink.Flat(Path().AddPolygon(at({{8, 116}, {40, 96}, {50, 124}})), Color::Hex(0x5cc8f0), 0.3f);
     for (auto line : std::vector<std::vector<Vec2>>{{{30, 40}, {40, 70}, {34, 100}},
                                                      {{60, 34}, {62, 70}, {70, 96}},
                                                      {{40, 70}, {62, 70}}}) {
-        ink.Line(line, 1.6f, palette::kWhite, 0.6f);
+        ink.Line(at(line), 1.6f, palette::kWhite, 0.6f);
     }
-    ink.Line({{14, 16}, {36, 8}, {74, 13}}, 3.0f, palette::kWhite, 0.85f);
-    for (Vec2 g : {Vec2{24, 24}, Vec2{72, 52}, Vec2{30, 104}}) {
+    ink.Line(at({{14, 16}, {36, 8}, {74, 13}}), 3.0f, palette::kWhite, 0.85f);
+    for (Vec2 g : at({Vec2{24, 24}, Vec2{72, 52}, Vec2{30, 104}})) {
         Path glint;
         glint.AddStar(g, 7, 1.5f, 4);
         ink.Flat(glint, palette::kWhite, 0.95f);

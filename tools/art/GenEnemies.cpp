@@ -21,15 +21,29 @@ using namespace vex::art;
 
 namespace {
 
-const SheetLayout kLayout = [] {
-    SheetLayout l;
-    l.faceLeft = true;
-    l.scale = 1.12f;
-    return l;
-}();
-
 // Every action folder holds frames 0..7 (the longest action, the walk, has eight).
 const size_t kFrames = 8;
+
+// The four actions of a zombie kind, each padded to the common frame count.
+template <class Kind>
+std::vector<SheetAction> Actions() {
+    return {{"Idle", PadFrames(Kind::Idle(), kFrames, true)},
+            {"Walk", PadFrames(Kind::Walk(), kFrames, true)},
+            {"Attack", PadFrames(Kind::Attack(), kFrames, false)},
+            {"Dead", PadFrames(Kind::Dead(), kFrames, false)}};
+}
+
+// Writes every action of a kind facing left, on one layout that fits them all in a lane.
+bool WriteActions(const std::string& dir, const Figure& f, const std::vector<SheetAction>& actions,
+                  const OverlayFor& overlayFor) {
+    SheetLayout base;
+    base.faceLeft = true;
+    const SheetLayout layout = FitKind(base, {f}, actions, overlayFor);
+    bool ok = true;
+    for (const SheetAction& a : actions)
+        ok = WriteFrames(dir + "/" + a.name, f, a.poses, layout, overlayFor(a.name, f)) && ok;
+    return ok;
+}
 
 // A card's portrait: the figure point `focus` (figure units, y up from the feet negative) goes
 // to the card's centre line at `scale`, so the whole kind, feet and props included, stands
@@ -49,10 +63,9 @@ bool WriteCards(const std::string& dir, const Figure& f, const Pose& pose, const
 bool WriteWalker(const std::string& root) {
     const std::string dir = root + "/Textures/Characters/Enemies/Enemy_01";
     Figure f = Walker::Build();
-    bool ok = WriteFrames(dir + "/Idle", f, PadFrames(Walker::Idle(), kFrames, true), kLayout);
-    ok = WriteFrames(dir + "/Walk", f, PadFrames(Walker::Walk(), kFrames, true), kLayout) && ok;
-    ok = WriteFrames(dir + "/Attack", f, PadFrames(Walker::Attack(), kFrames, false), kLayout) && ok;
-    ok = WriteFrames(dir + "/Dead", f, PadFrames(Walker::Dead(), kFrames, false), kLayout) && ok;
+    // Nothing draws over the walker.
+    bool ok = WriteActions(dir, f, Actions<Walker>(),
+                           [](const std::string&, const Figure&) { return FrameOverlay{}; });
     Framing fr{Color::Hex(0x6b5a7e), Color::Hex(0xb9d79a), Color::Hex(0x5f8a5a)};
     return WriteCards(dir, f, Walker::Idle().front(), fr) && ok;
 }
@@ -62,18 +75,12 @@ template <class Kind>
 bool WriteKind(const std::string& root, const std::string& id, const Framing& fr) {
     const std::string dir = root + "/Textures/Characters/Enemies/Enemy_" + id;
     Figure f = Kind::Build();
-    bool ok = true;
-    auto write = [&](const std::string& action, const std::vector<Pose>& poses) {
-        ok = WriteFrames(dir + "/" + action, f, poses, kLayout,
-                         [&](Canvas& c, const Pose& p, int i, const Affine& place) {
-                             Kind::Overlay(action, c, f, p, i, place);
-                         }) &&
-             ok;
+    OverlayFor overlayFor = [](const std::string& action, const Figure& fig) -> FrameOverlay {
+        return [action, &fig](Canvas& c, const Pose& p, int i, const Affine& place) {
+            Kind::Overlay(action, c, fig, p, i, place);
+        };
     };
-    write("Idle", PadFrames(Kind::Idle(), kFrames, true));
-    write("Walk", PadFrames(Kind::Walk(), kFrames, true));
-    write("Attack", PadFrames(Kind::Attack(), kFrames, false));
-    write("Dead", PadFrames(Kind::Dead(), kFrames, false));
+    bool ok = WriteActions(dir, f, Actions<Kind>(), overlayFor);
     return WriteCards(dir, f, Kind::Idle().front(), fr) && ok;
 }
 
@@ -149,24 +156,28 @@ int main(int argc, char** argv) {
     if (!out.Open(argc, argv, "gen_enemies")) return 2;
     std::string root = out.Folder();
     bool ok = WriteWalker(root);
-    ok = WriteKind<Runner>(root, "02", {Color::Hex(0xd0662a), Color::Hex(0xf5dcae),
-                                        Color::Hex(0xc48c5a), {10, -52}}) &&
+    ok = WriteKind<Runner>(
+             root, "02",
+             {Color::Hex(0xd0662a), Color::Hex(0xf5dcae), Color::Hex(0xc48c5a), {10, -52}}) &&
          ok;
-    ok = WriteKind<FrostZombie>(root, "03", {Color::Hex(0x3d8fc0), Color::Hex(0xd9f4ff),
-                                             Color::Hex(0x7cc0e0)}) &&
+    ok = WriteKind<FrostZombie>(
+             root, "03", {Color::Hex(0x3d8fc0), Color::Hex(0xd9f4ff), Color::Hex(0x7cc0e0)}) &&
          ok;
-    ok = WriteKind<Brute>(root, "04", {Color::Hex(0x5d646d), Color::Hex(0xc8d8a8),
-                                       Color::Hex(0x6f8a5a), {8, -58}, 0.95f}) &&
+    ok = WriteKind<Brute>(
+             root, "04",
+             {Color::Hex(0x5d646d), Color::Hex(0xc8d8a8), Color::Hex(0x6f8a5a), {8, -58}, 0.95f}) &&
          ok;
     // The boulder held overhead makes the rock thrower the tallest kind.
-    ok = WriteKind<RockThrower>(root, "05", {Color::Hex(0xe8782a), Color::Hex(0xf7e2a8),
-                                             Color::Hex(0xc8a060), {6, -62}, 0.9f}) &&
+    ok = WriteKind<RockThrower>(
+             root, "05",
+             {Color::Hex(0xe8782a), Color::Hex(0xf7e2a8), Color::Hex(0xc8a060), {6, -62}, 0.9f}) &&
          ok;
     ok = WriteKind<Bomber>(root, "06", {Color::Hex(0xc8302a), Color::Hex(0xf5c8a8),
                                         Color::Hex(0xb86a50)}) &&
          ok;
-    ok = WriteKind<Bloater>(root, "07", {Color::Hex(0x7a5a8e), Color::Hex(0xe0f0a0),
-                                         Color::Hex(0x8aa850), {6, -48}, 1.0f}) &&
+    ok = WriteKind<Bloater>(
+             root, "07",
+             {Color::Hex(0x7a5a8e), Color::Hex(0xe0f0a0), Color::Hex(0x8aa850), {6, -48}, 1.0f}) &&
          ok;
     ok = WriteKind<Jammer>(root, "09", {Color::Hex(0x8a2a24), Color::Hex(0xd6d8e8),
                                         Color::Hex(0x7a7f98)}) &&

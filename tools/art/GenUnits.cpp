@@ -23,14 +23,33 @@ using namespace vex::art;
 
 namespace {
 
-const SheetLayout kLayout = [] {
-    SheetLayout l;
-    l.scale = 1.12f;
-    return l;
-}();
-
 // Every action folder holds frames 0..6 (the longest action, the fall, has seven).
 const size_t kFrames = 7;
+
+// The four actions of a unit kind, each padded to the common frame count.
+template <class Kind>
+std::vector<SheetAction> Actions() {
+    return {{"Idle", PadFrames(Kind::Idle(), kFrames, true)},
+            {"Shoot", PadFrames(Kind::Shoot(), kFrames, false)},
+            {"Reload", PadFrames(Kind::Reload(), kFrames, false)},
+            {"Dead", PadFrames(Kind::Dead(), kFrames, false)}};
+}
+
+// Writes both looks of a kind, every action, on one layout that fits them all in a lane.
+bool WriteLooks(const std::string& dir, const std::vector<SheetAction>& actions,
+                const OverlayFor& overlayFor, Figure normal, Figure upgraded) {
+    const std::vector<Figure> looks{std::move(normal), std::move(upgraded)};
+    const SheetLayout layout = FitKind(SheetLayout{}, looks, actions, overlayFor);
+    bool ok = true;
+    for (size_t k = 0; k < looks.size(); ++k) {
+        const std::string look = dir + (k == 0 ? "/Normal" : "/Upgrade");
+        for (const SheetAction& a : actions)
+            ok = WriteFrames(look + "/" + a.name, looks[k], a.poses, layout,
+                             overlayFor(a.name, looks[k])) &&
+                 ok;
+    }
+    return ok;
+}
 
 // Card and icon framing of one kind.
 struct Framing {
@@ -56,47 +75,33 @@ bool WriteLookless(const std::string& dir, const Figure& normal, const Figure& u
 template <class Kind>
 bool WriteKind(const std::string& root, const std::string& id, const Framing& fr) {
     const std::string dir = root + "/Textures/Characters/Units/Unit_" + id;
-    bool ok = true;
-    for (bool upgraded : {false, true}) {
-        Figure f = Kind::Build(upgraded);
-        std::string look = dir + (upgraded ? "/Upgrade" : "/Normal");
-        auto write = [&](const std::string& action, const std::vector<Pose>& poses) {
-            ok = WriteFrames(look + "/" + action, f, poses, kLayout,
-                             [&](Canvas& c, const Pose& p, int i, const Affine& place) {
-                                 Kind::Overlay(action, c, f, p, i, place);
-                             }) &&
-                 ok;
+    OverlayFor overlayFor = [](const std::string& action, const Figure& f) -> FrameOverlay {
+        return [action, &f](Canvas& c, const Pose& p, int i, const Affine& place) {
+            Kind::Overlay(action, c, f, p, i, place);
         };
-        write("Idle", PadFrames(Kind::Idle(), kFrames, true));
-        write("Shoot", PadFrames(Kind::Shoot(), kFrames, false));
-        write("Reload", PadFrames(Kind::Reload(), kFrames, false));
-        write("Dead", PadFrames(Kind::Dead(), kFrames, false));
-    }
+    };
+    bool ok = WriteLooks(dir, Actions<Kind>(), overlayFor, Kind::Build(false), Kind::Build(true));
     return WriteLookless(dir, Kind::Build(false), Kind::Build(true), Kind::Idle().front(), fr) &&
            ok;
 }
 
 bool WriteSoldier(const std::string& root) {
     const std::string dir = root + "/Textures/Characters/Units/Unit_01";
-    bool ok = true;
-    for (bool upgraded : {false, true}) {
-        Figure f = Soldier::Build(upgraded);
-        std::string look = dir + (upgraded ? "/Upgrade" : "/Normal");
-        ok = WriteFrames(look + "/Idle", f, PadFrames(Soldier::Idle(), kFrames, true), kLayout) && ok;
-        ok = WriteFrames(look + "/Reload", f, PadFrames(Soldier::Reload(), kFrames, false), kLayout) &&
-             ok;
-        ok = WriteFrames(look + "/Dead", f, PadFrames(Soldier::Dead(), kFrames, false), kLayout) && ok;
-        ok = WriteFrames(look + "/Shoot", f, PadFrames(Soldier::Shoot(), kFrames, false), kLayout,
-                         [&](Canvas& c, const Pose& p, int i, const Affine& place) {
-                             float size = Soldier::FlashSize(i);
-                             if (size <= 0) return;
-                             Vec2 m = f.Socket(p, place, "prop", Soldier::Muzzle());
-                             Vec2 ahead = f.Socket(p, place, "prop", Soldier::Muzzle() + Vec2{1, 0});
-                             float angle = std::atan2(ahead.y - m.y, ahead.x - m.x) * 180.0f / kPi;
-                             Ink ink(c);
-                             effects::MuzzleFlash(ink, m, angle, size, 11u + static_cast<unsigned>(i));
-                         }) && ok;
-    }
+    // Only the shot draws over the rifleman: the muzzle flash.
+    OverlayFor overlayFor = [](const std::string& action, const Figure& f) -> FrameOverlay {
+        if (action != "Shoot") return {};
+        return [&f](Canvas& c, const Pose& p, int i, const Affine& place) {
+            float size = Soldier::FlashSize(i);
+            if (size <= 0) return;
+            Vec2 m = f.Socket(p, place, "prop", Soldier::Muzzle());
+            Vec2 ahead = f.Socket(p, place, "prop", Soldier::Muzzle() + Vec2{1, 0});
+            float angle = std::atan2(ahead.y - m.y, ahead.x - m.x) * 180.0f / kPi;
+            Ink ink(c);
+            effects::MuzzleFlash(ink, m, angle, size, 11u + static_cast<unsigned>(i));
+        };
+    };
+    bool ok = WriteLooks(dir, Actions<Soldier>(), overlayFor, Soldier::Build(false),
+                         Soldier::Build(true));
     Framing fr{palette::kOlive, Color::Hex(0xf0d98f), Color::Hex(0xc99a4a)};
     return WriteLookless(dir, Soldier::Build(false), Soldier::Build(true), Soldier::Idle().front(),
                          fr) &&
@@ -127,8 +132,8 @@ int main(int argc, char** argv) {
     if (!out.Open(argc, argv, "gen_units")) return 2;
     std::string root = out.Folder();
     bool ok = WriteSoldier(root);
-    ok = WriteKind<ShieldGuard>(root, "02", {Color::Hex(0x4f6d8c), Color::Hex(0xc6dcef),
-                                             Color::Hex(0x6f8fb0)}) &&
+    ok = WriteKind<ShieldGuard>(
+             root, "02", {Color::Hex(0x4f6d8c), Color::Hex(0xc6dcef), Color::Hex(0x6f8fb0)}) &&
          ok;
     Framing sniper{Color::Hex(0x5f7d3a), Color::Hex(0xdfe8b0), Color::Hex(0x8fa35a)};
     sniper.cardFocus = {8, -52};
@@ -141,14 +146,14 @@ int main(int argc, char** argv) {
     cannon.cardFocus = {8, -40};
     cannon.iconFocus = {-8, -76};
     ok = WriteKind<Cannoneer>(root, "05", cannon) && ok;
-    ok = WriteKind<Flamethrower>(root, "06", {Color::Hex(0xc8402e), Color::Hex(0xffd9a0),
-                                              Color::Hex(0xe0804a)}) &&
+    ok = WriteKind<Flamethrower>(
+             root, "06", {Color::Hex(0xc8402e), Color::Hex(0xffd9a0), Color::Hex(0xe0804a)}) &&
          ok;
     Framing rocket{Color::Hex(0x5e6a3f), Color::Hex(0xe9e2b0), Color::Hex(0x9aa060)};
     rocket.iconFocus = {2, -86};  // the face, with the tube on the shoulder below it
     ok = WriteKind<Rocketeer>(root, "07", rocket) && ok;
-    ok = WriteKind<TeslaTrooper>(root, "08", {Color::Hex(0x3d7fa8), Color::Hex(0xc8f2ff),
-                                              Color::Hex(0x4f8fc0)}) &&
+    ok = WriteKind<TeslaTrooper>(
+             root, "08", {Color::Hex(0x3d7fa8), Color::Hex(0xc8f2ff), Color::Hex(0x4f8fc0)}) &&
          ok;
     ok = WriteLockedIcon(root) && ok;
     return ok ? 0 : 1;

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/match/MatchFixture.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Texture.h"
 
 namespace vex::test {
 namespace {
@@ -110,6 +115,48 @@ TEST_F(Spawning, TheStartReadsTheCurrentLevelAndGivesItsGold) {
     EXPECT_EQ(Level().currentLevelData->NumberOfLanes, 2);
     EXPECT_EQ(Driver().gold, 250);
     EXPECT_EQ(Lanes().positionOfLane.size(), 2u);
+}
+
+// The battle decodes the frames of what it can show and nothing more: the kinds it spawns, the
+// units the bar lets the player place (not the locked ones), no card or icon; the next scene
+// lets go of them.
+TEST_F(Spawning, TheBattleHoldsTheFramesOfWhatItCanShowUntilTheSceneGoes) {
+    RenderModule::Install(engine);  // the scene change's release
+    std::string units = "<UnitDataCollection><Units>";
+    for (auto [id, unlock] : {std::pair{"01", 1}, {"03", 7}})
+        units += std::string("<Unit><UnitID>") + id +
+                 "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
+                 "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
+                 "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
+                 std::to_string(unlock) + "</UnlockAtLevel></Unit>";
+    Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
+    engine.prefs.SetInt("LastLevel", 5);
+    StartSpawning({.waves = {{SequencePlan{.spawns = {{"02", 1}}}}}});
+
+    std::set<std::string> folders;
+    std::vector<std::weak_ptr<Texture>> held;
+    for (const auto& texture : Level().LevelArt()) {
+        const std::string& path = texture->Path();
+        folders.insert(path.substr(0, path.find('/', path.find('_'))));
+        EXPECT_EQ(path.find("Card"), std::string::npos) << path;
+        EXPECT_EQ(path.find("Icon"), std::string::npos) << path;
+        held.push_back(texture);
+    }
+    EXPECT_EQ(folders, (std::set<std::string>{"Textures/Characters/Enemies/Enemy_02",
+                                              "Textures/Characters/Units/Unit_01"}));
+    // Every action of both looks: the unit's upgrade can come at any moment of the battle.
+    for (const char* frame : {"Textures/Characters/Enemies/Enemy_02/Walk/0",
+                              "Textures/Characters/Enemies/Enemy_02/Dead/6",
+                              "Textures/Characters/Units/Unit_01/Normal/Shoot/0",
+                              "Textures/Characters/Units/Unit_01/Upgrade/Dead/6"})
+        EXPECT_TRUE(std::any_of(held.begin(), held.end(),
+                                [&](const auto& t) { return t.lock()->Path() == frame; }))
+            << frame;
+
+    world().sceneBuilder = [](World&, const std::string&) {};
+    world().LoadScene("Menu");
+    Frames(1);
+    EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const auto& t) { return t.expired(); }));
 }
 
 }  // namespace

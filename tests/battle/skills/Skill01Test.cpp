@@ -116,7 +116,8 @@ TEST_F(Mine, TheMineIsArmedWhileItGlides) {
     BuildSkills();
     SkillSelect* button = Button(0);
     SkillTarget* zombie = Target(PositionX(0));
-    DragTo(button, ScreenOf(Positions()[0]));
+    // Let go right over the position's origin, so the glide starts where the mine will lie.
+    DragTo(button, RootOf(Positions()[0]));
     Frames(2);  // well within the 0.3 s glide
     EXPECT_EQ(zombie->hits.size(), 1u);
 }

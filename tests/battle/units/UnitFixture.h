@@ -196,8 +196,17 @@ protected:
         return actor.get();
     }
 
-    // The pointer over an object's centre, in design pixels.
+    // Where a finger touches `o`, in design pixels: the middle of its box (a unit's body, which
+    // hangs under its root), else its origin.
     Vec2 ScreenOf(GameObject* o) const {
+        if (auto* box = o->GetComponent<Collider2D>()) {
+            Vec2 c = box->WorldCenter();
+            return gameplay->camera->WorldToScreenPoint({c.x, c.y, o->transform.Position().z});
+        }
+        return gameplay->camera->WorldToScreenPoint(o->transform.Position());
+    }
+    // The design-pixel point of `o`'s origin (for a build position, where a unit's root lands).
+    Vec2 RootOf(GameObject* o) const {
         return gameplay->camera->WorldToScreenPoint(o->transform.Position());
     }
 

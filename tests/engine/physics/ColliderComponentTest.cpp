@@ -75,6 +75,31 @@ TEST_F(Colliders, DisablingEndsAtOnceAndEnablingWhileOverlappingBeginsAgain) {
     EXPECT_THAT(TakeTrace(), ElementsAre("A collision B", "B collision A"));
 }
 
+// The game's filter reaches the colliders already in the world at once and every one that joins
+// later; taking it away lets everything meet again.
+TEST_F(Colliders, AContactFilterAppliesToPresentAndLaterCollidersUntilTakenAway) {
+    Box("Keep A", {0, 0});
+    Box("Quiet B", {0.2f, 0});
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Keep A collision Quiet B", "Quiet B collision Keep A"));
+    physics.SetContactFilter([](const GameObject& o) {
+        return o.name.rfind("Quiet", 0) == 0 ? PhysicsModule::ContactFilter{2, 0}
+                                             : PhysicsModule::ContactFilter{1, 1};
+    });
+    Box("Quiet C", {0.1f, 0});
+    Box("Keep D", {-0.1f, 0});
+    Frames(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Keep A collision Keep D", "Keep D collision Keep A"));
+    physics.SetContactFilter(nullptr);
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ::testing::UnorderedElementsAre(
+                                 "Keep A collision Quiet B", "Quiet B collision Keep A",
+                                 "Keep A collision Quiet C", "Quiet C collision Keep A",
+                                 "Quiet B collision Quiet C", "Quiet C collision Quiet B",
+                                 "Quiet B collision Keep D", "Keep D collision Quiet B",
+                                 "Quiet C collision Keep D", "Keep D collision Quiet C"));
+}
+
 TEST_F(Colliders, AnObjectMarkedForDestructionTakesPartInNothing) {
     Box("A", {0, 0});
     GameObject* b = Box("B", {3, 0});

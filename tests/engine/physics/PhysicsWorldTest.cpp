@@ -40,7 +40,9 @@ Pose At(float x, float y) {
 // so a failing case prints the whole story. Commands, separated by ';':
 //   box N x y [w h] [trigger]    a box (1 x 1 by default); creation order follows the script
 //   circle N x y r [trigger]
+//   box and circle also take "c=BITS" and "m=BITS": the contact category and mask
 //   move N x y | scale N sx sy | resize N w h | disable N | enable N | remove N | dynamic N
+//   filter N category mask
 //   step [events]                events as "A-B" (collision) or "A~B" (trigger), ", "-separated
 std::string RunContactScript(const std::string& script) {
     PhysicsWorld world;
@@ -78,6 +80,10 @@ std::string RunContactScript(const std::string& script) {
             while (in >> word) {
                 if (word == "trigger") {
                     d.isTrigger = true;
+                } else if (word.rfind("c=", 0) == 0) {
+                    d.category = uint16_t(std::stoi(word.substr(2)));
+                } else if (word.rfind("m=", 0) == 0) {
+                    d.mask = uint16_t(std::stoi(word.substr(2)));
                 } else if (op == "circle") {
                     d.radius = std::stof(word);
                 } else {
@@ -103,6 +109,10 @@ std::string RunContactScript(const std::string& script) {
             world.SetEnabled(ids[name], op == "enable");
         } else if (op == "remove") {
             world.Remove(ids[name]);
+        } else if (op == "filter") {
+            int category = 0, mask = 0;
+            in >> category >> mask;
+            world.SetContactFilter(ids[name], uint16_t(category), uint16_t(mask));
         } else if (op == "dynamic") {
             world.MakeDynamic(ids[name], 1.0f, 0.0f);  // stays put: no gravity, no force
         } else {
@@ -177,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "box A 0 0 4 1; box B -1.5 0; box C 0 0; box D 1.5 0; step A-B, A-C, A-D; "
                     "remove C; step; move A 0 0.1; step; move A 0 5; step; move A 0 0; "
                     "step A-B, A-D"},
+        // Contact filters: a pair meets only when each side's mask holds the other's category.
+        ContactCase{"SameCategoryKeptApart",
+                    "box A 0 0 c=2 m=4; box B 0.5 0 c=2 m=4; box C 0.2 0 c=4 m=2; step A-C, B-C"},
+        ContactCase{"OneSidedMaskIsNotEnough", "box A 0 0 c=2 m=4; box B 0.5 0 c=4 m=1; step"},
+        ContactCase{"FilteredInTouchEndsQuietlyAndMeetsAgainWhenAllowed",
+                    "box A 0 0; box B 0.5 0; step A-B; filter B 2 2; step; move B 0.4 0; step; "
+                    "filter B 1 65535; step A-B; step"},
+        ContactCase{"AllowedWhileOverlappingBeginsAtTheNextStep",
+                    "box A 0 0 c=2 m=2; box B 3 0; step; move B 0.5 0; step; filter A 1 65535; "
+                    "step A-B; step"},
+        ContactCase{"RefilteringKeepsThePairsStillAllowed",
+                    "box A 0 0 4 1; box B -1 0; box C 1 0; step A-B, A-C; filter C 1 1; step; "
+                    "filter B 2 2; step; move A 0 5; step; move A 0 0; step A-C"},
+        ContactCase{"FilteredWhileADynamicBodyExists",
+                    "box D 9 9; dynamic D; box A 0 0 c=2 m=4; box B 0.5 0 c=2 m=4; box C 0.3 0; "
+                    "step; filter C 4 2; step A-C, B-C; step"},
         ContactCase{"DisablingOneKeepsTheOthersInTouch",
                     "box A 0 0 4 1; box B -1.5 0; box C 0 0; box D 1.5 0; step A-B, A-C, A-D; "
                     "disable B; step; move A 0 0.1; step; enable B; step A-B"}),

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -61,6 +62,20 @@ TEST_F(Launching, TheGameResetsItsStateBeforeEveryEngineARestartIncluded) {
     EXPECT_EQ(Run("expect Stage\nrestart\nexpect Stage\nrestart\n"), 0);
     EXPECT_EQ(order,
               (std::vector<std::string>{"reset", "engine", "reset", "engine", "reset", "engine"}));
+}
+
+// A display server may start over when its last client leaves (Xvfb does, and refuses new
+// windows while it resets), so a restart in a window must never let go of the display: the
+// video subsystem stays up from the old window to the new one, and is let go at the end.
+TEST_F(Launching, ARestartInAWindowKeepsTheDisplayOpenInBetween) {
+    ASSERT_STREQ(SDL_getenv("SDL_VIDEODRIVER"), "dummy") << "the tests run on SDL's dummy display";
+    options.headless = false;
+    std::vector<bool> displayUp;
+    hooks.resetState = [&] { displayUp.push_back(SDL_WasInit(SDL_INIT_VIDEO) != 0); };
+    EXPECT_EQ(Run("expect Stage\nrestart\nexpect Stage\nrestart\nexpect Stage\n"), 0);
+    // Before the first window nothing holds the display; before each new one the hold does.
+    EXPECT_EQ(displayUp, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
 }  // namespace

@@ -429,6 +429,94 @@ TEST_F(Render, ASceneChangeReleasesTheArtNothingUses) {
     EXPECT_NE(Texture::Load("Textures/red"), nullptr);
 }
 
+// Identical files (an actor's frames repeated to fill an action's names) are one picture: one
+// set of pixels, one copy in each renderer, which stays while any of its paths is held. Each
+// path keeps its own name, by which actors swap frames. Files that differ stay apart, even
+// when they decode to the same size.
+TEST_F(Render, IdenticalFilesAreHeldOnce) {
+    // Trimmed pictures (a small opaque part in a large frame) and whole ones alike.
+    fs::create_directories(dir / "Textures/Walk");
+    MakePng("Textures/Walk/0", 40, 40, [](int x, int y) { return x < 4 && y < 4 ? kRed : Color{0, 0, 0, 0}; });
+    MakePng("Textures/Walk/2", 40, 40, [](int x, int y) { return x < 4 && y < 4 ? kBlue : Color{0, 0, 0, 0}; });
+    fs::copy_file(dir / "Textures/Walk/0.png", dir / "Textures/Walk/1.png");
+    fs::copy_file(dir / "Textures/halves.png", dir / "Textures/halves_again.png");
+    struct Case {
+        const char *first, *same, *other;
+    } cases[] = {{"Textures/Walk/0", "Textures/Walk/1", "Textures/Walk/2"},
+                 {"Textures/halves", "Textures/halves_again", "Textures/red"}};
+    AddCamera(0, 0xffffffffu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::shared_ptr<Texture> first = Texture::Load(c.first);
+        std::shared_ptr<Texture> same = Texture::Load(c.same);
+        std::shared_ptr<Texture> other = Texture::Load(c.other);
+        ASSERT_TRUE(first && same && other);
+        EXPECT_EQ(same->PixelsId(), first->PixelsId());
+        EXPECT_NE(same->Id(), first->Id());
+        EXPECT_EQ(same->Name(), fs::path(c.same).filename().string());
+        EXPECT_NE(other->PixelsId(), first->PixelsId());
+        EXPECT_EQ(TextureCache::DistinctPixelBytes({first, same, other}),
+                  first->PixelBytes() + other->PixelBytes());
+
+        SoftwareTarget window;
+        window.canvas->ReleasePixelsAfterUpload(true);
+        auto draw = [&](const Texture& texture) {
+            window.canvas->BeginFrame();
+            window.canvas->SetCamera(world().FindObjectOfType<Camera>());
+            window.canvas->DrawTexture(texture, nullptr, Affine2{}, {40, 40}, {0.5f, 0.5f});
+            window.canvas->EndFrame();
+        };
+        draw(*first);
+        draw(*same);
+        EXPECT_EQ(window.canvas->CopyCount(), 1u);
+        EXPECT_FALSE(same->HoldsPixels());
+        // The first path goes; the copy stays for the second, which still draws.
+        std::weak_ptr<Texture> gone = first;
+        first.reset();
+        TextureCache::ReleaseUnused();
+        ASSERT_TRUE(gone.expired());
+        draw(*same);
+        EXPECT_EQ(window.canvas->CopyCount(), 1u);
+        EXPECT_TRUE(SameColor(window.At(621, 341), kRed));
+        // A screenshot's renderer decodes the second path's own file again.
+        SoftwareTarget screenshot;
+        screenshot.canvas->BeginFrame();
+        screenshot.canvas->SetCamera(world().FindObjectOfType<Camera>());
+        screenshot.canvas->DrawTexture(*same, nullptr, Affine2{}, {40, 40}, {0.5f, 0.5f});
+        screenshot.canvas->EndFrame();
+        EXPECT_TRUE(SameColor(screenshot.At(621, 341), kRed));
+        draw(*other);
+        EXPECT_EQ(window.canvas->CopyCount(), 2u);
+    }
+}
+
+// A start that swaps a picture (a stage's background chosen by level) leaves the first one
+// unused: it goes within the frames after the load, its window copy with it. Later in the scene
+// a picture nothing shows stays cached until the next scene change.
+TEST_F(Render, PicturesLeftUnusedByTheNewScenesStartsGoToo) {
+    RenderModule::Install(engine);
+    SpriteRenderer* shown = nullptr;
+    world().sceneBuilder = [&shown](World& w, const std::string&) {
+        shown = w.CreateObject("Background")->AddComponent<SpriteRenderer>();
+        shown->SetSprite("Textures/red");
+    };
+    world().LoadScene("Play");
+    Frames(1);
+    std::weak_ptr<Texture> first = Texture::Load("Textures/red");
+    ASSERT_FALSE(first.expired());
+    shown->SetSprite("Textures/green");  // as the scene's starts do
+    Frames(RenderModule::kSettleFrames - 1);
+    EXPECT_TRUE(first.expired());
+
+    std::weak_ptr<Texture> second = Texture::Load("Textures/green");
+    shown->SetSprite("Textures/blue");
+    Frames(RenderModule::kSettleFrames + 1);
+    EXPECT_FALSE(second.expired());
+    world().LoadScene("Play");
+    Frames(1);
+    EXPECT_TRUE(second.expired());
+}
+
 // Where the left (red) half of the halves texture ends up.
 TEST_F(Render, FlipsMirrorAndRotationTurns) {
     struct Case {
@@ -596,31 +684,41 @@ TEST_F(Render, ATrimmedPictureDrawsAsTheWholeOne) {
     }
 }
 
-// The window's canvas lets go of a large picture's pixels once it holds its own copy; another
-// renderer (the screenshot's) still draws it, from pixels decoded again; small ones are kept.
-TEST_F(Render, ALargePictureIsNotHeldTwice) {
+// The window's canvas lets go of a picture's pixels once it holds its own copy, small ones
+// too; another renderer (the screenshot's) still draws it, from pixels decoded again, and lets
+// go of them in turn once it holds its copy, so a screenshot in a window holds nothing twice.
+TEST_F(Render, APictureIsNotHeldTwice) {
     MakePng("Textures/large", 400, 300, [](int x, int) { return x < 200 ? kRed : kGreen; });
     std::shared_ptr<Texture> large = Texture::Load("Textures/large");
     std::shared_ptr<Texture> small = Texture::Load("Textures/halves");
     AddCamera(0, 0xffffffffu);
-    SoftwareTarget window, screenshot;
+    SoftwareTarget window, screenshot, later;
     window.canvas->ReleasePixelsAfterUpload(true);
-    for (SoftwareTarget* target : {&window, &screenshot}) {
+    for (SoftwareTarget* target : {&window, &screenshot, &later}) {
+        SCOPED_TRACE(target == &window ? "window" : target == &screenshot ? "screenshot" : "later");
         Canvas& canvas = *target->canvas;
         canvas.BeginFrame();
         canvas.SetCamera(world().FindObjectOfType<Camera>());
         canvas.DrawTexture(*large, nullptr, Affine2{}, {400, 300}, {0.5f, 0.5f});
         canvas.DrawTexture(*small, nullptr, Affine2{}, {4, 4}, {0.5f, 0.5f});
         canvas.EndFrame();
-        if (target == &window) {
-            EXPECT_FALSE(large->HoldsPixels());
-            EXPECT_TRUE(small->HoldsPixels());
-        }
+        EXPECT_FALSE(large->HoldsPixels());
+        EXPECT_FALSE(small->HoldsPixels());
         EXPECT_TRUE(SameColor(target->At(500, 360), kRed));
         EXPECT_TRUE(SameColor(target->At(780, 360), kGreen));
+        // The halves texture: red on the left, green on the right, 4 output pixels wide.
+        EXPECT_TRUE(SameColor(target->At(638, 360), kRed));
+        EXPECT_TRUE(SameColor(target->At(641, 360), kGreen));
     }
-    EXPECT_TRUE(large->HoldsPixels());  // decoded again for the second renderer
     EXPECT_EQ(large->PixelBytes(), 400u * 300 * 4);
+    // A canvas that never releases keeps the pixels of a picture no window let go of.
+    std::shared_ptr<Texture> kept = Texture::Load("Textures/red");
+    SoftwareTarget headless;
+    headless.canvas->BeginFrame();
+    headless.canvas->SetCamera(world().FindObjectOfType<Camera>());
+    headless.canvas->DrawTexture(*kept, nullptr, Affine2{}, {4, 4}, {0.5f, 0.5f});
+    headless.canvas->EndFrame();
+    EXPECT_TRUE(kept->HoldsPixels());
 }
 
 // A 100×100 white quad at the design centre, partly filled: pixel counts and where they lie.

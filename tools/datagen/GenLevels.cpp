@@ -120,8 +120,8 @@ int WaveCount(int l) {
 }
 double Budget(int l) {
     double x = l - 1;
-    // A breather takes 15 % off the line of the level before it (a quarter off its peak).
-    if (IsBreather(l)) return 0.85 * Budget(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
+    // A breather takes 12 % off the line of the level before it (a quarter off its peak).
+    if (IsBreather(l)) return 0.88 * Budget(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
     double b = 5 + 1.8 * x + 0.015 * x * x;
     // From level 6 on the line climbs faster, as the upgrades bought between battles compound:
     // 67 % more at level 10, 102 % at 20, 172 % at 40.

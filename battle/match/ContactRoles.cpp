@@ -11,11 +11,16 @@ namespace {
 // What each listening role looks for on the other side of a contact.
 uint16_t Wants(uint16_t role) {
     switch (role) {
-        case ContactRoles::kUnit: return ContactRoles::kEnemyWeapon;
-        case ContactRoles::kZombie: return ContactRoles::kLeftEdge;
-        case ContactRoles::kBullet: return ContactRoles::kEnemyTagged;
-        case ContactRoles::kSkill: return ContactRoles::kEnemyTagged | ContactRoles::kRightEdge;
-        default: return 0;
+        case ContactRoles::kUnit:
+            return ContactRoles::kEnemyWeapon;
+        case ContactRoles::kZombie:
+            return ContactRoles::kLeftEdge;
+        case ContactRoles::kBullet:
+            return ContactRoles::kEnemyTagged;
+        case ContactRoles::kSkill:
+            return ContactRoles::kEnemyTagged | ContactRoles::kRightEdge;
+        default:
+            return 0;
     }
 }
 

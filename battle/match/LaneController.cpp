@@ -28,7 +28,7 @@ vex::Tintable& IconOf(vex::GameObject& position) {
         if (child->name != "Icon") continue;
         for (const auto& c : child->Components())
             if (!c->IsDestroyed())
-                if (auto* tint = dynamic_cast<vex::Tintable*>(c.get())) return *tint;
+                if (auto* tint = vex::ComponentCast::To<vex::Tintable>(c.get())) return *tint;
     }
     throw std::runtime_error("build position " + position.Path() +
                              " has no \"Icon\" with a sprite");

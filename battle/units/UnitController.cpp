@@ -432,10 +432,10 @@ void UnitController::UpdateSprite() {
     if (!renderer || !data) return;
     const std::string& frame = renderer->sprite().name;
     if (!frame.empty()) {
-        std::string path = "Textures/Characters/Units/Unit_" + data->UnitID + "/";
-        path += status.IsUpgraded ? "Upgrade/" : "Normal/";
-        path += ActionName() + "/" + frame;
-        renderer->SetSprite(std::string_view(path));
+        std::string folder = "Textures/Characters/Units/Unit_" + data->UnitID + "/";
+        folder += status.IsUpgraded ? "Upgrade/" : "Normal/";
+        folder += ActionName();
+        frameSwap.Apply(*renderer, folder);
     }
     if (!status.IsActive) {
         renderer->sortingOrder = DraggedSortingOrder;

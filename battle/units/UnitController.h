@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/actors/FrameSwap.h"
 #include "battle/units/UnitShot.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -212,4 +213,7 @@ protected:
     float ShootSoundVolume() const;
     // The touch-up callback as the dispatcher knows it.
     void OnTouchUpEvent() { OnTouchUp(); }
+
+private:
+    FrameSwap frameSwap;  // UpdateSprite's
 };

@@ -196,9 +196,7 @@ void EnemyController::UpdateSprite() {
     if (!isAutoSetSprite) return;
     vex::SpriteRenderer* renderer = spriteRenderer.Get();
     if (!renderer || !data) return;
-    const std::string path =
-        kTexturesRoot + data->EnemyID + "/" + ActionFolder() + "/" + renderer->sprite().name;
-    renderer->SetSprite(vex::Sprite::Load(path));
+    frameSwap.Apply(*renderer, kTexturesRoot + data->EnemyID + "/" + ActionFolder());
     renderer->sortingOrder = -990 - int(std::trunc(gameObject()->transform.LocalPosition().y));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "battle/actors/FrameSwap.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -180,6 +181,8 @@ protected:
 private:
     void AssignObjects();
     void ApplyTint();
+
+    FrameSwap frameSwap;  // UpdateSprite's
 };
 
 template <class T>

@@ -48,7 +48,7 @@ private:
         std::ptrdiff_t offset = 0;
     };
     static constexpr std::ptrdiff_t kNotCastable = std::numeric_limits<std::ptrdiff_t>::min();
-    static constexpr int kSlotBits = 6;
+    static constexpr int kSlotBits = 9;
 
     static size_t Index(const std::type_info* type) {
         const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(type)) >> 3;

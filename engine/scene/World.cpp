@@ -314,6 +314,7 @@ void World::CompactComponents() {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     nullComponents_ = 0;
+    ++compactions_;
 }
 
 void World::Unlink(GameObject& object) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -57,19 +59,24 @@ public:
     GameObject* Find(const std::string& nameOrPath) const;
     // Like Find, but inactive objects count too.
     GameObject* FindIncludingInactive(const std::string& nameOrPath) const;
+    // The first, or every, live component of type T (or deriving from it) on an object active
+    // in the hierarchy, in creation order. Each type keeps an index of the registry's entries of
+    // its kind, so a lookup passes only those and the components added since the last one.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components_)
-            if (c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
-                if (auto* t = ComponentCast::To<T>(c)) return t;
+        for (size_t i : IndexOf<T>())
+            if (Component* c = components_[i];
+                c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
+                return ComponentCast::To<T>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
-                if (auto* t = ComponentCast::To<T>(c)) out.push_back(t);
+        for (size_t i : IndexOf<T>())
+            if (Component* c = components_[i];
+                c && !c->IsDestroyed() && c->gameObject()->ActiveInHierarchy())
+                out.push_back(ComponentCast::To<T>(c));
         return out;
     }
     // Every live component in creation order (entries may be null within a frame).
@@ -145,6 +152,36 @@ private:
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
     size_t nullComponents_ = 0;
+    // Bumped whenever components_ is compacted (its entries move).
+    uint64_t compactions_ = 0;
+
+    // The places in components_ that held a T when they were looked at, up to `scanned`.
+    // Between two compactions an entry only ever turns null, so the places stay good; a
+    // compaction starts the index over.
+    struct TypeIndex {
+        uint64_t compactions = 0;
+        size_t scanned = 0;
+        std::vector<size_t> places;
+    };
+    mutable std::unordered_map<const void*, TypeIndex> typeIndexes_;
+    template <class T>
+    static const void* TypeKey() {
+        static char key = 0;  // one address a type; never merged, as a constant could be
+        return &key;
+    }
+    template <class T>
+    const std::vector<size_t>& IndexOf() const {
+        TypeIndex& index = typeIndexes_[TypeKey<std::remove_cv_t<T>>()];
+        if (index.compactions != compactions_ || index.scanned > components_.size()) {
+            index.places.clear();
+            index.scanned = 0;
+            index.compactions = compactions_;
+        }
+        for (; index.scanned < components_.size(); ++index.scanned)
+            if (Component* c = components_[index.scanned]; c && ComponentCast::To<T>(c))
+                index.places.push_back(index.scanned);
+        return index.places;
+    }
     std::vector<Handle<Component>> pendingStarts_;
     // Queued Starts of components that were not active and enabled; entries whose component
     // has been released or destroyed are swept out now and then.

@@ -69,7 +69,7 @@ void UIProgressBar::Apply() {
     Measure();
     UIWidget* fg = foreground.Get();
     if (!fg) return;
-    auto* picture = dynamic_cast<UIBasicSprite*>(fg);
+    auto* picture = ComponentCast::To<UIBasicSprite>(fg);
     if (picture && !resizeForeground) {
         if (picture->fillDirection != FillMode::Radial360) {
             picture->fillDirection = IsHorizontal() ? FillMode::Horizontal : FillMode::Vertical;

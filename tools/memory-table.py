@@ -2,6 +2,7 @@
 """Resident memory of the game in a real window under Xvfb, scene by scene, as a table.
 
     tools/memory-table.py [--build build] [--runs 3] [--last 40] [--seed 11] [--only WHAT,...]
+    tools/memory-table.py --from-log vexmoor.log
 
 WHAT is any of:
   screens   the title screen and the menu, each 4 s after it opened
@@ -103,14 +104,21 @@ def main():
     parser.add_argument("--last", type=int, default=40)
     parser.add_argument("--seed", type=int, default=11)
     parser.add_argument("--only", default="screens,battle40,campaign")
+    parser.add_argument("--from-log", metavar="FILE",
+                        help="read the figures from a log the game already wrote (a run that "
+                        "was stopped early) instead of running it")
     o = parser.parse_args()
     o.build = os.path.abspath(o.build)
     wanted = o.only.split(",")
 
     rows = {}  # label → list of figure dicts, one per run
     order = []
-    for _ in range(o.runs):
+    for _ in range(1 if o.from_log else o.runs):
         results = []
+        if o.from_log:
+            with open(o.from_log, errors="replace") as f:
+                results = figures(f.read().splitlines())
+            wanted = []
         if "screens" in wanted:
             results += screens(o.build)
         if "battle40" in wanted:

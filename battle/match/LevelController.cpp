@@ -9,6 +9,7 @@
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
@@ -72,6 +73,7 @@ void LevelController::DecodeLevelArt() {
             for (auto& texture : vex::TextureCache::DecodeFolderTree(folder + "/" + action))
                 levelArt.push_back(std::move(texture));
     const size_t bytes = vex::TextureCache::DistinctPixelBytes(levelArt);
+    vex::RenderModule::Prepare(levelArt);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)
                         .count();

@@ -1,6 +1,9 @@
 #include "engine/prefs/PrefStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <climits>
@@ -46,6 +49,8 @@ constexpr int kBusyTimeoutMs = 200;
 
 // SQLite names its side files by appending these to the database path.
 constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+// The file beside the store whose lock marks the one store that may write it.
+constexpr const char* kLockSuffix = ".lock";
 
 PrefStore* current = nullptr;
 
@@ -153,6 +158,9 @@ bool PrefStore::Open(const std::string& filePath) {
                 filePath, "cannot create the folder " + parent.string() + ": " + error.message());
     }
 
+    if (!inMemory && !TakeWriterLock(filePath))
+        return OpenForReading(filePath, "another copy of the game has it open");
+
     std::string reason;
     Verdict verdict = TryOpen(filePath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
     if (verdict == Verdict::Damaged && !inMemory) {
@@ -178,6 +186,19 @@ bool PrefStore::Open(const std::string& filePath) {
                    " cannot be written; it is read as it is and nothing is saved this session");
     }
     return true;
+}
+
+bool PrefStore::TakeWriterLock(const std::string& filePath) {
+    // flock belongs to this open of the lock file: a second store opened on the same file, in
+    // this process or another, is refused, and the kernel lets go when the process ends.
+    lockFd = ::open((filePath + kLockSuffix).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder where the lock cannot be made cannot take the store's writes either; the open
+    // that follows finds that out and says so.
+    if (lockFd < 0) return true;
+    if (::flock(lockFd, LOCK_EX | LOCK_NB) == 0) return true;
+    ::close(lockFd);
+    lockFd = -1;
+    return false;
 }
 
 bool PrefStore::OpenForReading(const std::string& filePath, const std::string& writeReason) {
@@ -425,6 +446,8 @@ bool PrefStore::MoveAside(const std::string& filePath, const std::string& reason
 void PrefStore::Close() {
     if (db) SaveNow();
     CloseConnection();
+    if (lockFd >= 0) ::close(lockFd);
+    lockFd = -1;
     path.clear();
     pending.clear();
     read.clear();

@@ -39,8 +39,12 @@ namespace vex {
 //
 // Reads come from memory once a key has been read: the first read of a key asks the file, and
 // what it finds (a value, or that the key is missing) is kept until Close, updated by this
-// store's own writes and saves. Another process writing the same file meanwhile is not seen;
-// the game is the file's only writer.
+// store's own writes and saves. Another process writing the same file meanwhile would not be
+// seen, so one store at a time may write a file: Open takes a lock on "<file>.lock" beside it,
+// held until Close (the kernel drops it when the process ends, a kill included). A store
+// opened on a file whose lock another store holds, in this process or another (a second copy
+// of the game), reads the file as it is and saves nothing (SaveFailing), so two copies of the
+// game never overwrite each other's progress.
 //
 // Keys and values are bound to statements prepared at Open, never spliced into SQL, so any
 // bytes (quotes, semicolons, NULs) are stored literally. Single-threaded, like the engine; not
@@ -121,6 +125,9 @@ private:
     Verdict CheckFile(bool readOnlyConnection, std::string& reason);
     // After a read-write open failed: the file read-only, else nothing but memory.
     bool OpenForReading(const std::string& filePath, const std::string& writeReason);
+    // False when another store holds FILEPATH's writer lock; true when this one now holds it,
+    // or when no lock file can be made there.
+    bool TakeWriterLock(const std::string& filePath);
     bool PrepareStatements(std::string& reason);
     bool Execute(const char* sql, std::string& reason);
     bool MoveAside(const std::string& filePath, const std::string& reason);
@@ -155,6 +162,8 @@ private:
     bool lastSaveFailed = false;
     // Open groups of saves; belongs to the callers' actions, so it survives a reopen.
     int groupDepth = 0;
+    // The writer lock's file, held from Open to Close; -1 when none is held.
+    int lockFd = -1;
     // Prepared once per Open and reused for every call until Close.
     sqlite3_stmt* selectStmt = nullptr;
     sqlite3_stmt* upsertStmt = nullptr;

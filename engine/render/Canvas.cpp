@@ -128,6 +128,7 @@ void Canvas::BeginFrame() {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     fit_ = Letterbox::Fit(float(outputWidth_), float(outputHeight_));
     drawCount_ = 0;
+    ++frame_;
     camera_ = nullptr;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -166,7 +167,11 @@ void Canvas::EndFrame() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (auto it = copies_.begin(); it != copies_.end();) {
-        if (it->second.owner.expired()) {
+        const GpuCopy& copy = it->second;
+        // Only a picture from a file can be decoded again when it shows next.
+        const bool idle = dropIdle_ && !copy.path.empty() && copy.bytes >= kIdleBytes &&
+                          frame_ - copy.lastUsed >= kIdleFrames;
+        if (copy.owner.expired() || idle) {
             SDL_DestroyTexture(it->second.texture);
             it = copies_.erase(it);
         } else {
@@ -200,6 +205,7 @@ std::vector<std::string> Canvas::LargestCopies(size_t count) const {
 SDL_Texture* Canvas::Upload(const Texture& texture) {
     auto it = copies_.find(texture.PixelsId());
     if (it != copies_.end()) {
+        it->second.lastUsed = frame_;
         // A texture sharing the pixels of one drawn before: the copy is there already.
         if ((releasePixels_ || texture.PixelsWereReleased()) && texture.HoldsPixels())
             texture.ReleasePixels();
@@ -212,7 +218,8 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    copies_[texture.PixelsId()] = {texture.PixelsOwner(), gpu, texture.PixelBytes(), texture.Path()};
+    copies_[texture.PixelsId()] = {texture.PixelsOwner(), gpu, texture.PixelBytes(), texture.Path(),
+                                   frame_};
     // Pixels decoded again for this canvas after the window let go of them go again too.
     if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
@@ -221,7 +228,10 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
 SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     // Keyed apart from the kept part's copy: the top bit is never set in a texture's id.
     const uint64_t key = texture.PixelsId() | (uint64_t(1) << 63);
-    if (auto it = copies_.find(key); it != copies_.end()) return it->second.texture;
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
     SDL_Surface* kept = texture.Surface();
     if (!kept) return nullptr;
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32,
@@ -239,7 +249,7 @@ SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     if (!gpu) return nullptr;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     copies_[key] = {texture.PixelsOwner(), gpu,
-                    size_t(texture.Width()) * size_t(texture.Height()) * 4, texture.Path()};
+                    size_t(texture.Width()) * size_t(texture.Height()) * 4, texture.Path(), frame_};
     if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
 }

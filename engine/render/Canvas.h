@@ -60,6 +60,16 @@ public:
     // decodes them again and lets go of them as soon as it holds its own copy, whatever this
     // flag says.
     void ReleasePixelsAfterUpload(bool release) { releasePixels_ = release; }
+    // The copy of a large picture loaded from a file (kIdleBytes or more) that no frame has
+    // drawn for kIdleFrames frames goes (the door halves between transitions, a panel's
+    // background while another shows); drawn again, it is decoded and uploaded anew. The
+    // window's canvas does this. Off by default.
+    void DropIdleCopies(bool drop) { dropIdle_ = drop; }
+    static constexpr size_t kIdleBytes = 1024 * 1024;
+    static constexpr uint64_t kIdleFrames = 300;
+    // Uploads the picture now, as its first draw would (and lets go of its pixels as that draw
+    // would), so the first frame that shows it does not pay for it.
+    void Prepare(const Texture& texture) { Upload(texture); }
 
     // --- The pass (the Renderer calls these) ---
     // Reads the output size, fits the design screen into it and clears everything to black.
@@ -130,6 +140,7 @@ private:
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
         std::string path;  // of the texture that was uploaded, for LargestCopies
+        uint64_t lastUsed = 0;  // frame_ when it was last drawn (or uploaded)
     };
     SDL_Texture* Upload(const Texture& texture);
     // A trimmed texture as the whole picture, margins included (for geometry).
@@ -153,6 +164,8 @@ private:
     std::unordered_map<SDL_Surface*, std::shared_ptr<Texture>> surfacesNow_, surfacesLast_;
     int drawCount_ = 0;
     bool releasePixels_ = false;
+    bool dropIdle_ = false;
+    uint64_t frame_ = 0;  // BeginFrame calls so far
 };
 
 }  // namespace vex

@@ -96,13 +96,20 @@ const std::string& FontLibrary::DefaultFont() {
     return Setup().defaultFont;
 }
 
+std::vector<FontLibrary*>& FontLibrary::Libraries() {
+    static std::vector<FontLibrary*> live;
+    return live;
+}
+
 FontLibrary::FontLibrary(ResourceResolver resolver) : resolver(std::move(resolver)) {
+    Libraries().push_back(this);
     // SDL_ttf counts its initialisations, so several libraries and fonts can share it.
     ttfReady = TTF_Init() == 0;
     if (!ttfReady) Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
+    std::erase(Libraries(), this);
     fonts.clear();
     if (fontConfig) FcConfigDestroy(fontConfig);
     if (ttfReady) TTF_Quit();
@@ -159,7 +166,10 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(std::string_view name, int pixelSize
     outline = std::clamp(outline, 0, pixelSize);
 
     auto key = std::make_tuple(face->path, face->index, pixelSize, outline);
-    if (auto cached = fonts.find(key); cached != fonts.end()) return cached->second;
+    if (auto cached = fonts.find(key); cached != fonts.end()) {
+        cached->second.asked = true;
+        return cached->second.font;
+    }
 
     // SDL_ttf's sizes are points at 72 dpi, which makes them pixels.
     std::shared_ptr<TTF_Font> font;
@@ -176,8 +186,29 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(std::string_view name, int pixelSize
         Log::Error(std::string("Font ") + std::string(name) + ": cannot open " + face->path +
                    " face " + std::to_string(face->index) + ": " + TTF_GetError());
     }
-    fonts.emplace(std::move(key), font);
+    fonts.emplace(std::move(key), OpenFont{font});
     return font;
+}
+
+void FontLibrary::MarkUnusedEverywhere() {
+    for (FontLibrary* library : Libraries())
+        for (auto& [key, open] : library->fonts) open.asked = false;
+}
+
+size_t FontLibrary::CloseUnusedEverywhere() {
+    size_t closed = 0;
+    for (FontLibrary* library : Libraries())
+        closed += std::erase_if(library->fonts, [](const auto& entry) {
+            const OpenFont& open = entry.second;
+            return open.font && !open.asked && open.font.use_count() == 1;
+        });
+    return closed;
+}
+
+size_t FontLibrary::OpenCount() const {
+    size_t open = 0;
+    for (const auto& [key, entry] : fonts) open += entry.font != nullptr;
+    return open;
 }
 
 }  // namespace vex

@@ -71,8 +71,18 @@ public:
     // users share it.
     std::shared_ptr<TTF_Font> Open(std::string_view name, int pixelSize, int outline = 0);
 
+    // Every library's fonts that no one holds and no Open has asked for since the last
+    // MarkUnusedEverywhere are closed (reopened when asked again): a scene's fonts go with it
+    // while the next one's, opened as it draws its first frames, stay. Returns how many closed.
+    static void MarkUnusedEverywhere();
+    static size_t CloseUnusedEverywhere();
+    // The fonts open now.
+    size_t OpenCount() const;
+
 private:
     std::optional<FontFace> FindInResources(std::string_view name) const;
+    // The libraries alive now, for the ...Everywhere calls.
+    static std::vector<FontLibrary*>& Libraries();
 
     ResourceResolver resolver;
     bool ttfReady = false;
@@ -81,8 +91,12 @@ private:
     // would, until exit).
     _FcConfig* fontConfig = nullptr;
     std::map<std::string, std::optional<FontFace>, std::less<>> faces;
-    // A null entry remembers a file that failed to open, so the error is logged once.
-    std::map<std::tuple<std::string, long, int, int>, std::shared_ptr<TTF_Font>> fonts;
+    struct OpenFont {
+        std::shared_ptr<TTF_Font> font;
+        bool asked = true;  // by an Open since the last MarkUnusedEverywhere
+    };
+    // A null font remembers a file that failed to open, so the error is logged once.
+    std::map<std::tuple<std::string, long, int, int>, OpenFont> fonts;
 };
 
 }  // namespace vex

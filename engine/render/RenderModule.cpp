@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -51,6 +52,7 @@ RenderModule& RenderModule::Install(Engine& engine) {
     // see RenderFrame.
     engine.onSceneLoaded.push_back([module] {
         TextureCache::ReleaseUnused();
+        FontLibrary::MarkUnusedEverywhere();
         module->settleFrames_ = kSettleFrames;
     });
     engine.shownFrame = [owner]() -> std::shared_ptr<SDL_Surface> {
@@ -66,6 +68,7 @@ RenderModule::RenderModule(Engine& engine) : engine_(engine) {
     if (window_) {
         canvas_ = std::make_unique<Canvas>(window_);
         canvas_->ReleasePixelsAfterUpload(true);
+        canvas_->DropIdleCopies(true);
     }
     Screen::SetSize(engine.GetBackend().Width(), engine.GetBackend().Height());
 }
@@ -79,8 +82,20 @@ void RenderModule::RenderFrame() {
         // The load frame, the one whose starts ran, and one more: a picture released here loses
         // its window copy at the next frame's end, so the last of these frames sees them all go.
         TextureCache::ReleaseUnused();
-        if (--settleFrames_ == 0) ReturnFreedMemory();
+        if (--settleFrames_ == 0) {
+            if (canvas_) TextureCache::ReleaseAllPixels();
+            FontLibrary::CloseUnusedEverywhere();
+            ReturnFreedMemory();
+        }
     }
+}
+
+void RenderModule::Prepare(const std::vector<std::shared_ptr<Texture>>& textures) {
+    Engine* engine = Engine::Current();
+    RenderModule* module = engine ? engine->GetModule<RenderModule>() : nullptr;
+    if (!module || !module->canvas_) return;
+    for (const auto& texture : textures)
+        if (texture) module->canvas_->Prepare(*texture);
 }
 
 void RenderModule::ReturnFreedMemory() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
@@ -42,9 +43,16 @@ public:
     RenderModule& operator=(const RenderModule&) = delete;
 
     // Draws the frame to the window (nothing headless). For kSettleFrames frames after a scene
-    // load it also releases the pictures nothing uses any more, and after the last of them
-    // gives the freed memory back to the system, so the resident memory follows the scene.
+    // load it also releases the pictures nothing uses any more, and after the last of them the
+    // window lets go of the pixels of every picture (TextureCache::ReleaseAllPixels: what it
+    // drew it holds, what it has not drawn is decoded again when it shows), closes the fonts
+    // no text has asked for since the load (FontLibrary::CloseUnusedEverywhere) and gives the
+    // freed memory back to the system, so the resident memory follows the scene.
     void RenderFrame();
+    // Uploads pictures to the window now (Canvas::Prepare), so their first frame costs nothing
+    // and the window holds their only copy; a scene's art that must be ready before it shows
+    // (a battle's frames) is prepared in its starts. Nothing headless, where the pixels stay.
+    static void Prepare(const std::vector<std::shared_ptr<Texture>>& textures);
     static constexpr int kSettleFrames = 3;
     // Hands the heap's free pages back to the system where the C library keeps them (glibc).
     static void ReturnFreedMemory();

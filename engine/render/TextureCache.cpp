@@ -170,6 +170,16 @@ size_t TextureCache::DistinctPixelBytes(const std::vector<std::shared_ptr<Textur
     return bytes;
 }
 
+size_t TextureCache::ReleaseAllPixels() {
+    size_t released = 0;
+    for (const auto& [path, texture] : Instance().entries_)
+        if (texture && texture->HoldsPixels()) {
+            texture->ReleasePixels();
+            ++released;
+        }
+    return released;
+}
+
 size_t TextureCache::HeldCount() {
     size_t held = 0;
     for (const auto& [path, texture] : Instance().entries_) held += texture != nullptr;

@@ -31,6 +31,11 @@ public:
     // The picture at PATH decoded anew, outside the cache (a texture whose pixels were
     // released); none when it cannot be.
     static std::shared_ptr<Texture> DecodeAgain(const std::string& path);
+    // Lets go of the decoded pixels of every texture that holds them (Texture::ReleasePixels):
+    // the window, which holds its own copy of all it has drawn, does this once a scene has
+    // settled, so the pictures nothing has shown yet (a hidden panel's) hold nothing until they
+    // show. Returns how many let go.
+    static size_t ReleaseAllPixels();
     // The bytes of these textures' pixels, those shared between them counted once.
     static size_t DistinctPixelBytes(const std::vector<std::shared_ptr<Texture>>& textures);
     // Bytes of decoded pixels the cache holds now (released pixels left out, shared ones once).

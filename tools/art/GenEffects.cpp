@@ -19,30 +19,33 @@ namespace {
 
 ArtOutput out("Textures/");
 
+// A build plate seen at the field's low angle: a flat stone disc, 34 px deep, so that under a
+// unit's feet it stays inside the lane.
 void Plate(bool highlight) {
-    Canvas c(112, 72);
+    const int w = 112, h = 48;
+    Canvas c(w, h);
     Ink ink(c);
     Path rim;
-    rim.AddEllipse({56, 38}, 50, 28);
+    rim.AddEllipse({56, 25}, 50, 17);
     Color stone = Color::Hex(0x8e8a80);
-    ink.Shape(rim, {stone, stone.Darker(0.3f), 3.5f, 6, 2, 0.35f});
+    ink.Shape(rim, {stone, stone.Darker(0.3f), 3.5f, 4, 2, 0.35f});
     Path top;
-    top.AddEllipse({56, 35}, 40, 20);
+    top.AddEllipse({56, 23}, 40, 11);
     ink.Flat(Stroke(top, 2.5f), kOutline, 0.6f);
     ink.Flat(top, Color::Hex(0x6f6b63));
     // Hazard chevrons marking the spot.
     for (int i = -2; i <= 2; ++i) {
         float x = 56 + static_cast<float>(i) * 14;
         Path chev;
-        chev.AddPolygon({{x - 5, 28}, {x + 1, 28}, {x + 6, 35}, {x + 1, 42}, {x - 5, 42}, {x, 35}});
-        c.Fill(Mask::Fill(chev, 112, 72).Intersect(Mask::Fill(top, 112, 72)),
-               Color::Hex(0xf2c230), 0.85f);
+        chev.AddPolygon({{x - 5, 19}, {x + 1, 19}, {x + 6, 23}, {x + 1, 27}, {x - 5, 27}, {x, 23}});
+        c.Fill(Mask::Fill(chev, w, h).Intersect(Mask::Fill(top, w, h)), Color::Hex(0xf2c230),
+               0.85f);
     }
     if (highlight) {
         Path glow;
-        glow.AddEllipse({56, 38}, 54, 32);
-        c.Fill(Mask::Fill(Stroke(glow, 6), 112, 72), Color::Hex(0xfff27a), 0.9f);
-        c.Fill(Mask::Fill(top, 112, 72), Color::Hex(0xfff6a0), 0.35f);
+        glow.AddEllipse({56, 25}, 54, 20);
+        c.Fill(Mask::Fill(Stroke(glow, 5), w, h), Color::Hex(0xfff27a), 0.9f);
+        c.Fill(Mask::Fill(top, w, h), Color::Hex(0xfff6a0), 0.35f);
     }
     out.Save(c, highlight ? "Field/build_plate_highlight" : "Field/build_plate");
 }

@@ -158,19 +158,28 @@ void SdlBackend::PollEvents(Engine& engine) {
         engine.SendApplicationPause(paused);
     };
 
+    // A frame reads one press or release, where it happened: the events after a pointer edge
+    // stay queued for the next frame. Otherwise a quick double tap (release and press in one
+    // frame) would be read press-first, and a click followed by a move, or a press followed by
+    // the start of a drag, would be read at the later position. Slow frames make that common.
+    bool edgeFed = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (!edgeFed && SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
                 engine.RequestQuit();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
+                if (e.button.button == SDL_BUTTON_LEFT) {
                     Input::FeedPointerDown(toDesign(e.button.x, e.button.y));
+                    edgeFed = true;
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
+                if (e.button.button == SDL_BUTTON_LEFT) {
                     Input::FeedPointerUp(toDesign(e.button.x, e.button.y));
+                    edgeFed = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 Input::FeedPointerMove(toDesign(e.motion.x, e.motion.y));

@@ -13,7 +13,9 @@ struct SDL_Renderer;
 namespace vex {
 
 // A resizable window at the 1280×720 design size; mouse and touch as the pointer, keys,
-// focus loss and minimise as application pause, closing the window as quit.
+// focus loss and minimise as application pause, closing the window as quit. Each frame takes
+// the pointer's events up to its first press or release and leaves the rest for the next
+// frame, so every edge is read in order and at the place it happened.
 //
 // Frame rate: a window on real time shows at most as many frames as the display does. Where the
 // renderer has vsync, presenting waits for the display; where it has none (SDL's software

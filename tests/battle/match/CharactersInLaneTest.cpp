@@ -11,6 +11,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/match/LevelController.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -138,6 +139,21 @@ TEST_F(CharactersInLane, TheLanesStripsTileTheColumnWithoutOverlap) {
     EXPECT_EQ(column.enemiesY, column.unitsY) << "zombies walk the lines the plates stand on";
 }
 
+TEST_F(CharactersInLane, ThePlateUnderAUnitsFeetLiesInsideTheLane) {
+    Span strip = Strip();
+    GameObject* position = Instantiate(world(), Template::Load("Prefabs/UnitPosition/Position"));
+    GameObject* icon = Master::GetChildByName(position, "Icon");
+    ASSERT_NE(icon, nullptr);
+    auto* plate = icon->GetComponent<SpriteRenderer>();
+    ASSERT_NE(plate, nullptr);
+    ASSERT_TRUE(plate->sprite());
+    Sprite sprite = plate->sprite();
+    sprite.pivot = plate->pivot.value_or(sprite.pivot);
+    Span d = Drawn(sprite, icon->transform.LocalPosition().y, plate->pixelsPerUnit);
+    EXPECT_LE(d.top, strip.top);
+    EXPECT_GE(d.bottom, strip.bottom - kOutline) << "the plate reaches into the lane below";
+}
+
 TEST_F(CharactersInLane, EveryFrameOfEveryKindStaysInsideItsLane) {
     Column column = ReadColumn();
     Span strip = Strip();
@@ -192,6 +208,55 @@ TEST_F(CharactersInLane, EveryFrameOfEveryKindStaysInsideItsLane) {
     for (const auto& [name, w] : table)
         std::printf("%-9s above the strip %6.1f px (%s), below it %6.1f px (%s)\n", name.c_str(),
                     w.over, w.overFrame.c_str(), w.under, w.underFrame.c_str());
+}
+
+// Shots fly straight along their lane at the height they leave the muzzle: that height must
+// lie inside the body box of every zombie kind walking the lane, and inside the unit's own
+// picture (a muzzle at the gun, not in the air).
+TEST_F(CharactersInLane, EveryShotFliesThroughEveryZombiesBody) {
+    Column column = ReadColumn();
+    GameObject* field = world().CreateObject("Field");
+    const float zombieRoot = (column.enemiesY - column.unitsY) - LevelController::kSpawnBelowLane;
+    struct Body {
+        std::string name;
+        float bottom, top;
+    };
+    std::vector<Body> bodies;
+    for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "09"}) {
+        const std::string name = std::string("Enemy_") + id;
+        GameObject* z =
+            Instantiate(world(), Template::Load("Prefabs/Characters/Enemies/" + name), field);
+        auto* box = z->GetComponent<BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << name;
+        float centre = zombieRoot + box->offset.y;
+        bodies.push_back({name, centre - box->size.y / 2, centre + box->size.y / 2});
+    }
+    for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "08"}) {
+        const std::string name = std::string("Unit_") + id;
+        SCOPED_TRACE(name);
+        GameObject* u =
+            Instantiate(world(), Template::Load("Prefabs/Characters/Units/" + name), field);
+        GameObject* picture = Master::GetChildByName(u, "Sprite");
+        ASSERT_NE(picture, nullptr);
+        auto* renderer = picture->GetComponent<SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        Sprite idle = Sprite::Load("Textures/Characters/Units/" + name + "/Normal/Idle/0");
+        ASSERT_TRUE(idle);
+        idle.pivot = renderer->pivot.value_or(idle.pivot);
+        Span figure = Drawn(idle, picture->transform.LocalPosition().y, renderer->pixelsPerUnit);
+        for (const char* muzzle : {"NormalSpawnBullet", "UpgradeSpawnBullet"}) {
+            GameObject* m = Master::GetChildByName(u, muzzle);
+            ASSERT_NE(m, nullptr) << muzzle;
+            const float y = m->transform.LocalPosition().y;
+            EXPECT_GT(m->transform.LocalPosition().x, 0) << muzzle << " is behind the unit";
+            EXPECT_GT(y, figure.bottom) << muzzle << " is under the figure's feet";
+            EXPECT_LT(y, figure.top) << muzzle << " is over the figure's head";
+            for (const Body& b : bodies)
+                EXPECT_TRUE(y > b.bottom && y < b.top)
+                    << muzzle << " at " << y << " passes " << b.name << "'s body (" << b.bottom
+                    << " to " << b.top << ")";
+        }
+    }
 }
 
 }  // namespace

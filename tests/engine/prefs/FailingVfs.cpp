@@ -1,5 +1,6 @@
 #include "engine/prefs/FailingVfs.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
 namespace vex::test {
@@ -27,6 +28,10 @@ int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
     if (FailingVfs::diskFull) return SQLITE_FULL;
+    if (FailingVfs::tornWriteAt > 0 && --FailingVfs::tornWriteAt == 0) {
+        Of(f)->real()->pMethods->xWrite(Of(f)->real(), buffer, amount / 2, offset);
+        raise(SIGKILL);
+    }
     return Of(f)->real()->pMethods->xWrite(Of(f)->real(), buffer, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -137,6 +142,7 @@ sqlite3_vfs vfs{};
 
 bool FailingVfs::diskFull = false;
 bool FailingVfs::readOnly = false;
+int FailingVfs::tornWriteAt = 0;
 
 FailingVfs::FailingVfs() : previousDefault(sqlite3_vfs_find(nullptr)) {
     realVfs = sqlite3_vfs_find("unix");
@@ -182,11 +188,13 @@ FailingVfs::FailingVfs() : previousDefault(sqlite3_vfs_find(nullptr)) {
                       nullptr,
                       nullptr};
     diskFull = readOnly = false;
+    tornWriteAt = 0;
     sqlite3_vfs_register(&vfs, 1);
 }
 
 FailingVfs::~FailingVfs() {
     diskFull = readOnly = false;
+    tornWriteAt = 0;
     sqlite3_vfs_register(previousDefault, 1);
     sqlite3_vfs_unregister(&vfs);
 }

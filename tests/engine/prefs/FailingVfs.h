@@ -11,6 +11,9 @@ namespace vex::test {
 //             file system with no space left.
 //   readOnly: files open for reading only and new files cannot be made, as in a read-only
 //             folder.
+//   tornWriteAt: when n > 0, the n-th write from now puts down only the first half of its
+//             bytes and the process is killed (SIGKILL) on the spot, as a crash mid-write leaves
+//             a torn page; counts down by one a write.
 class FailingVfs {
 public:
     FailingVfs();
@@ -20,6 +23,7 @@ public:
 
     static bool diskFull;
     static bool readOnly;
+    static int tornWriteAt;
 
 private:
     sqlite3_vfs* previousDefault;

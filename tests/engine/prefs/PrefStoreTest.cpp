@@ -327,6 +327,137 @@ TEST_F(PrefStoreTest, SavedWritesSurviveAKilledProcess) {
     EXPECT_TRUE(DamagedFiles().empty());
 }
 
+// Two copies of the game on one data folder: each would save its own idea of the wallet over
+// the other's. The first keeps the store; the second reads it as it is and saves nothing, and
+// says so, until the first is gone, a killed one included.
+TEST_F(PrefStoreTest, ASecondCopyReadsTheStoreAndSavesNothingWhileTheFirstHasIt) {
+    PrefStore first;
+    ASSERT_TRUE(first.Open(file.string()));
+    first.SetInt("Star", 500);
+    ASSERT_TRUE(first.Save());
+
+    {
+        PrefStore second;
+        ASSERT_TRUE(second.Open(file.string()));
+        EXPECT_TRUE(second.SaveFailing());
+        EXPECT_EQ(second.GetInt("Star"), 500);
+        second.SetInt("Star", 9999);
+        EXPECT_FALSE(second.Save());
+        EXPECT_EQ(second.GetInt("Star"), 9999);  // the session's value, in memory
+        EXPECT_TRUE(Log::Contains("another copy of the game has it open"));
+    }
+    first.SetInt("Star", 350);
+    EXPECT_TRUE(first.Save());
+    EXPECT_FALSE(first.SaveFailing());
+    first.Close();
+    {
+        PrefStore next;
+        ASSERT_TRUE(next.Open(file.string()));
+        EXPECT_FALSE(next.SaveFailing());
+        EXPECT_EQ(next.GetInt("Star"), 350);
+    }
+
+    // Another process holds it, then is killed: the lock goes with it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefStore holder;
+        if (!holder.Open(file.string())) _exit(1);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(2);
+        pause();
+        _exit(3);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    {
+        PrefStore meanwhile;
+        ASSERT_TRUE(meanwhile.Open(file.string()));
+        EXPECT_TRUE(meanwhile.SaveFailing());
+        EXPECT_EQ(meanwhile.GetInt("Star"), 350);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(ready[0]);
+    close(ready[1]);
+    PrefStore after;
+    ASSERT_TRUE(after.Open(file.string()));
+    EXPECT_FALSE(after.SaveFailing());
+    after.SetInt("Star", 300);
+    EXPECT_TRUE(after.Save());
+    EXPECT_TRUE(DamagedFiles().empty());
+}
+
+// A player action killed at every write of its commit and of the checkpoint after it, the
+// write torn in half: the next start finds the action whole or not at all, never a mix, and
+// never a store it would move aside as damaged.
+TEST_F(PrefStoreTest, AnActionKilledAtAnyWriteIsOnFileWholeOrNotAtAll) {
+    // Rows enough for the commit to span several pages.
+    constexpr int kRows = 40;
+    auto row = [](int i) { return "filler" + std::to_string(i); };
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        store.SetInt("Star", 1000);
+        store.SetInt("Gem", 20);
+        for (int i = 0; i < kRows; ++i) store.SetString(row(i), std::string(300, 'a'));
+        store.Close();
+    }
+    const fs::path before = dir / "before.db";
+    fs::copy_file(file, before);
+
+    int killedRuns = 0;
+    for (int write = 1; write < 500; ++write) {
+        SCOPED_TRACE("killed at write " + std::to_string(write));
+        fs::copy_file(before, file, fs::copy_options::overwrite_existing);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::FailingVfs vfs;
+            PrefStore store;
+            if (!store.Open(file.string())) _exit(1);
+            test::FailingVfs::tornWriteAt = write;
+            {
+                SaveGroup upgrade(store);
+                store.SetInt("Star", 400);
+                store.SetInt("Unit_01_Upgrade_Damage", 3);
+                store.Save();
+                store.SetInt("Gem", 35);
+                for (int i = 0; i < kRows; ++i) store.SetString(row(i), std::string(300, 'b'));
+                store.Save();
+            }
+            store.Close();  // the checkpoint into the main file
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) {
+            // The action and its checkpoint took fewer writes than this: all were tried.
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ++killedRuns;
+
+        PrefStore store;
+        ASSERT_TRUE(store.Open(file.string()));
+        EXPECT_TRUE(DamagedFiles().empty());
+        const bool done = store.HasKey("Unit_01_Upgrade_Damage");
+        EXPECT_EQ(store.GetInt("Star"), done ? 400 : 1000);
+        EXPECT_EQ(store.GetInt("Gem"), done ? 35 : 20);
+        EXPECT_EQ(store.GetInt("Unit_01_Upgrade_Damage"), done ? 3 : 0);
+        for (int i = 0; i < kRows; ++i)
+            ASSERT_EQ(store.GetString(row(i)), std::string(300, done ? 'b' : 'a')) << row(i);
+        store.Close();
+        for (const char* side : {"-wal", "-shm"}) fs::remove(file.string() + side);
+    }
+    // The commit alone writes a frame a page: many kills, none of them harmless by luck.
+    EXPECT_GT(killedRuns, 5);
+}
+
 // A store file with enough rows to span many pages, for the corruption cases.
 void WriteLargeStore(const fs::path& file) {
     PrefStore store;

@@ -429,6 +429,70 @@ TEST_F(Render, ASceneChangeReleasesTheArtNothingUses) {
     EXPECT_NE(Texture::Load("Textures/red"), nullptr);
 }
 
+// The window keeps a large picture's copy while frames draw it; once none has for
+// kIdleFrames frames the copy goes, and the next draw decodes and uploads it again. Small
+// pictures, and large ones drawn every frame, stay.
+TEST_F(Render, AnIdleLargePictureLeavesTheWindow) {
+    MakePng("Textures/doors", 640, 420, [](int x, int) { return x < 320 ? kRed : kBlue; });
+    std::shared_ptr<Texture> doors = Texture::Load("Textures/doors");
+    MakePng("Textures/ground", 640, 420, [](int, int) { return kGreen; });
+    std::shared_ptr<Texture> ground = Texture::Load("Textures/ground");
+    std::shared_ptr<Texture> small = Texture::Load("Textures/halves");
+    AddCamera(0, 0xffffffffu);
+    SoftwareTarget window;
+    window.canvas->ReleasePixelsAfterUpload(true);
+    window.canvas->DropIdleCopies(true);
+    auto frame = [&](bool withDoors) {
+        window.canvas->BeginFrame();
+        window.canvas->SetCamera(world().FindObjectOfType<Camera>());
+        window.canvas->DrawTexture(*ground, nullptr, Affine2{}, {640, 420}, {0.5f, 0.5f});
+        if (withDoors) {
+            window.canvas->DrawTexture(*doors, nullptr, Affine2{}, {640, 420}, {0.5f, 0.5f});
+            window.canvas->DrawTexture(*small, nullptr, Affine2{}, {4, 4}, {0.5f, 0.5f});
+        }
+        window.canvas->EndFrame();
+    };
+    frame(true);
+    ASSERT_EQ(window.canvas->CopyCount(), 3u);
+    for (uint64_t i = 1; i < Canvas::kIdleFrames; ++i) frame(false);
+    EXPECT_EQ(window.canvas->CopyCount(), 3u);  // just before
+    frame(false);
+    EXPECT_EQ(window.canvas->CopyCount(), 2u);  // the doors went; the ground and the small stay
+    EXPECT_TRUE(SameColor(window.At(640, 360), kGreen));
+    frame(true);
+    EXPECT_EQ(window.canvas->CopyCount(), 3u);
+    EXPECT_TRUE(SameColor(window.At(400, 360), kRed));
+    EXPECT_TRUE(SameColor(window.At(900, 360), kBlue));
+    EXPECT_FALSE(doors->HoldsPixels());
+}
+
+// A picture prepared before it shows is in the window already: the first frame uploads nothing,
+// and it holds no pixels of its own. Pictures no frame has drawn let go of theirs when the
+// window asks (a settled scene) and are decoded again when they show.
+TEST_F(Render, PreparedAndUndrawnPicturesHoldNoPixels) {
+    std::shared_ptr<Texture> prepared = Texture::Load("Textures/red");
+    std::shared_ptr<Texture> hidden = Texture::Load("Textures/halves");
+    AddCamera(0, 0xffffffffu);
+    SoftwareTarget window;
+    window.canvas->ReleasePixelsAfterUpload(true);
+    window.canvas->Prepare(*prepared);
+    EXPECT_EQ(window.canvas->CopyCount(), 1u);
+    EXPECT_FALSE(prepared->HoldsPixels());
+    EXPECT_TRUE(hidden->HoldsPixels());
+    EXPECT_EQ(TextureCache::ReleaseAllPixels(), 1u);
+    EXPECT_FALSE(hidden->HoldsPixels());
+    EXPECT_EQ(TextureCache::Bytes(), 0u);
+    window.canvas->BeginFrame();
+    window.canvas->SetCamera(world().FindObjectOfType<Camera>());
+    window.canvas->DrawTexture(*prepared, nullptr, Affine2{}, {4, 4}, {0.5f, 1.0f});
+    window.canvas->DrawTexture(*hidden, nullptr, Affine2{}, {4, 4}, {0.5f, 0.0f});
+    window.canvas->EndFrame();
+    EXPECT_EQ(window.canvas->CopyCount(), 2u);
+    EXPECT_TRUE(SameColor(window.At(640, 362), kRed));    // below the origin: the prepared one
+    EXPECT_TRUE(SameColor(window.At(638, 357), kRed));    // above: the halves, left
+    EXPECT_TRUE(SameColor(window.At(641, 357), kGreen));  // and right
+}
+
 // Identical files (an actor's frames repeated to fill an action's names) are one picture: one
 // set of pixels, one copy in each renderer, which stays while any of its paths is held. Each
 // path keeps its own name, by which actors swap frames. Files that differ stay apart, even

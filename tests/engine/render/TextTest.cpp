@@ -207,6 +207,30 @@ TEST(FontLibraryTest, FontsAreCachedBySizeAndOutlineAndOutliveTheLibrary) {
     SDL_FreeSurface(surface);
 }
 
+// A scene change marks every font; those the next scene asks for stay open, the others close
+// (one a caller still holds stays too) and open again, working, when asked for later.
+TEST(FontLibraryTest, FontsNoOneAskedForSinceTheMarkClose) {
+    FontLibrary fonts;
+    std::shared_ptr<TTF_Font> asked = fonts.Open(kCN, 24);
+    std::weak_ptr<TTF_Font> dropped = fonts.Open(kCN, 30);
+    std::shared_ptr<TTF_Font> held = fonts.Open(kCN, 36, 2);
+    ASSERT_TRUE(asked && !dropped.expired() && held);
+    FontLibrary::CloseUnusedEverywhere();  // all asked for since they opened: none closes
+    EXPECT_EQ(fonts.OpenCount(), 3u);
+    FontLibrary::MarkUnusedEverywhere();
+    EXPECT_EQ(fonts.Open(kCN, 24), asked);
+    asked.reset();
+    EXPECT_GE(FontLibrary::CloseUnusedEverywhere(), 1u);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(fonts.OpenCount(), 2u);
+    std::shared_ptr<TTF_Font> again = fonts.Open(kCN, 30);
+    ASSERT_NE(again, nullptr);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(again.get(), "开始", SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(surface, nullptr);
+    EXPECT_GT(surface->w, 0);
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(TextRendererTest, ChineseRendersRealGlyphsNotTheMissingGlyphBox) {
     struct Case {
         std::string_view font;

@@ -6,16 +6,18 @@
 # Usage: tools/curve/campaigns.sh BUILD_DIR POLICY "SEEDS" [LAST [JOBS]]
 #   e.g. tools/curve/campaigns.sh build rifleman "11 12 13" 40 3
 set -u
+# VEX_RESOURCES=DIR plays another copy of the resources (to try a table before it ships).
 build=$(cd "$1" && pwd); policy=$2; seeds=$3; last=${4:-40}; jobs=${5:-2}
 run() {
     local seed=$1 dir=$build/campaign-seed$1-$policy
     rm -rf "$dir" && mkdir -p "$dir"
     printf 'campaign %d %s\nquit\n' "$last" "$policy" > "$dir/campaign.vxs"
     (cd "$dir" && "$build/vexmoor" --headless --data-dir data --seed "$seed" \
-        --clock "2026-06-01 09:00:00" --script campaign.vxs 2>"$dir/stderr.txt" |
+        --clock "2026-06-01 09:00:00" ${VEX_RESOURCES:+--resources "$VEX_RESOURCES"} --script campaign.vxs 2>"$dir/stderr.txt" |
         grep '^|' > "$dir/table.md")
 }
 export -f run
+export VEX_RESOURCES=${VEX_RESOURCES:-}
 export build policy last
 printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'run {}'
 for seed in $seeds; do

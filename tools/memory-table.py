@@ -5,7 +5,8 @@
     tools/memory-table.py --from-log vexmoor.log
 
 WHAT is any of:
-  screens   the title screen and the menu, each 4 s after it opened
+  screens   the title screen and the menu, each 4 s after it opened, and the menu at 12 s
+            (a large picture's window copy goes after 5 s unseen: the door halves)
   battle40  a level-40 battle played by the bot from a fresh start in "Play": at its start
             and the peak over the whole battle
   campaign  `campaign LAST spread` from a fresh save under SEED: each battle's start (60 frames
@@ -79,8 +80,8 @@ def figures(lines):
 
 def screens(build):
     lines = run(build, "wait 4\nmemory title\ntap \"UI Root/Buttons/Button_Play\"\nwait 4\n"
-                "memory menu\nquit\n", [], 600)
-    return [(label, f) for label, f in figures(lines) if label in ("title", "menu")]
+                "memory menu\nwait 8\nmemory \"menu 12 s\"\nquit\n", [], 600)
+    return [(label, f) for label, f in figures(lines) if label in ("title", "menu", "menu 12 s")]
 
 
 def battle40(build):

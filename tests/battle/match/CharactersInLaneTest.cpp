@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UITools.h"
 
 namespace vex::test {
@@ -152,6 +153,29 @@ TEST_F(CharactersInLane, ThePlateUnderAUnitsFeetLiesInsideTheLane) {
     Span d = Drawn(sprite, icon->transform.LocalPosition().y, plate->pixelsPerUnit);
     EXPECT_LE(d.top, strip.top);
     EXPECT_GE(d.bottom, strip.bottom - kOutline) << "the plate reaches into the lane below";
+}
+
+// A drop goes to the first free plate under the pointer: the plates' touch boxes must not
+// overlap, or a unit let go over one lane's plate lands on the lane above. Each box stays within
+// its lane's step and its plate's cell, and covers both the point a dragged unit hangs from
+// (the position's origin) and the plate itself.
+TEST_F(CharactersInLane, APointOverTheFieldIsOverOnePlateAtMost) {
+    Column column = ReadColumn();
+    GameObject* lane = Instantiate(world(), Template::Load("Prefabs/UnitPosition/Lane"));
+    auto* grid = lane->GetComponent<UIGrid>();
+    ASSERT_NE(grid, nullptr);
+    GameObject* position = Instantiate(world(), Template::Load("Prefabs/UnitPosition/Position"));
+    auto* box = position->GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(box->size.y, column.laneStep) << "a plate's box reaches into the next lane's";
+    EXPECT_LE(box->size.x, grid->cellWidth) << "a plate's box reaches into the next plate's";
+    auto covers = [&](float y) {
+        return y >= box->offset.y - box->size.y / 2 && y <= box->offset.y + box->size.y / 2;
+    };
+    EXPECT_TRUE(covers(0)) << "the point a dragged unit hangs from";
+    GameObject* icon = Master::GetChildByName(position, "Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(covers(icon->transform.LocalPosition().y)) << "the plate's middle";
 }
 
 TEST_F(CharactersInLane, EveryFrameOfEveryKindStaysInsideItsLane) {

@@ -55,8 +55,13 @@ Affine2 Affine2::FromTRS(Vec3 p, float degrees, Vec3 s) {
 }
 
 Affine2 Transform::WorldMatrix() const {
+    const uint64_t stamp = WorldStamp();
+    if (worldKept_ && stamp == worldKeptStamp_) return worldMatrix_;
     Affine2 m = LocalMatrix();
     for (GameObject* p = owner_.Parent(); p; p = p->Parent()) m = p->transform.LocalMatrix() * m;
+    worldMatrix_ = m;
+    worldKeptStamp_ = stamp;
+    worldKept_ = true;
     return m;
 }
 

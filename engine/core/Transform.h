@@ -51,7 +51,8 @@ public:
     Affine2 LocalMatrix() const {
         return Affine2::FromTRS(localPosition_, localRotation_, localScale_);
     }
-    // Derived from the parents on every call; cheap enough for the trees this game builds.
+    // Derived from the parents, and kept until WorldStamp changes: a frame asks the same
+    // transforms for their world pose many times (physics, drawing, taps, the actors).
     Affine2 WorldMatrix() const;
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -68,6 +69,9 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     uint64_t stamp_ = 0;  // the value of changes_ at this transform's last change
+    mutable bool worldKept_ = false;
+    mutable uint64_t worldKeptStamp_ = 0;  // WorldStamp when worldMatrix_ was derived
+    mutable Affine2 worldMatrix_;
     static inline uint64_t changes_ = 0;
 };
 

@@ -62,10 +62,10 @@ TEST_F(ContactRolesTest, EveryContactTheBattleUsesMeetsAndNoOtherPair) {
 
     // The pairs that must meet; every other pair of the list must not.
     const std::vector<std::pair<std::string, std::string>> meet = {
-        {"unit", "weapon"},   {"unit", "rock"},    {"wall", "weapon"},   {"wall", "rock"},
-        {"zombie", "left"},   {"zombie2", "left"}, {"bullet", "zombie"}, {"bullet", "zombie2"},
-        {"mine", "zombie"},   {"mine", "zombie2"}, {"rocket", "zombie"}, {"rocket", "zombie2"},
-        {"plane", "zombie"},  {"plane", "zombie2"}, {"plane", "right"},  {"rocket", "right"},
+        {"unit", "weapon"},  {"unit", "rock"},     {"wall", "weapon"},   {"wall", "rock"},
+        {"zombie", "left"},  {"zombie2", "left"},  {"bullet", "zombie"}, {"bullet", "zombie2"},
+        {"mine", "zombie"},  {"mine", "zombie2"},  {"rocket", "zombie"}, {"rocket", "zombie2"},
+        {"plane", "zombie"}, {"plane", "zombie2"}, {"plane", "right"},   {"rocket", "right"},
         {"mine", "right"},
     };
     auto wanted = [&](const std::string& a, const std::string& b) {

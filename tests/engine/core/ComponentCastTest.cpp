@@ -36,8 +36,7 @@ struct Numbered : Component, Marked {
     const char* TypeName() const override { return "Numbered"; }
 };
 template <int... N>
-void MakeNumbered(std::vector<std::shared_ptr<Component>>& out,
-                  std::integer_sequence<int, N...>) {
+void MakeNumbered(std::vector<std::shared_ptr<Component>>& out, std::integer_sequence<int, N...>) {
     (out.push_back(std::make_shared<Numbered<N>>()), ...);
 }
 
@@ -50,12 +49,9 @@ void ExpectSameAsDynamicCast(const std::vector<std::shared_ptr<Component>>& all)
 }
 
 TEST(ComponentCast, AgreesWithDynamicCastForEveryTypeAndTarget) {
-    std::vector<std::shared_ptr<Component>> all{std::make_shared<Walker>(),
-                                                std::make_shared<Runner>(),
-                                                std::make_shared<Sign>(),
-                                                std::make_shared<BigSign>(),
-                                                std::make_shared<Runner>(),
-                                                std::make_shared<BigSign>()};
+    std::vector<std::shared_ptr<Component>> all{
+        std::make_shared<Walker>(),  std::make_shared<Runner>(), std::make_shared<Sign>(),
+        std::make_shared<BigSign>(), std::make_shared<Runner>(), std::make_shared<BigSign>()};
     MakeNumbered(all, std::make_integer_sequence<int, 150>{});
     ExpectSameAsDynamicCast<Component>(all);
     ExpectSameAsDynamicCast<Walker>(all);

@@ -265,9 +265,34 @@ std::map<int, AutoPlayer::LaneView> AutoPlayer::ReadLanes(bool& anyZombie) const
                                     0.4f, 1.0f);
             v.defence += worth;
             v.wall = v.wall || actor->data->UnitID == kWall;
+            v.held.insert(actor->data->UnitID);
         }
     }
     return view;
+}
+
+std::string AutoPlayer::MissingAnswer(const std::map<std::string, int>& kinds,
+                                      const std::set<std::string>& held,
+                                      const std::set<std::string>& open) {
+    // Kinds in the order their answer matters most: what hits the line first.
+    static const std::pair<const char*, std::vector<std::string>> kAnswer[] = {
+        {"06", {kWall}},
+        {"04", {kWall}},
+        {"09", {"07", "05", "03"}},
+        {"07", {"07", "03", "05"}},
+        {"05", {"03", "05", "07"}},
+        {"03", {"03", "05"}},
+        {"04", {"05", "03", "07"}},  // and a heavy hit behind the brute's wall
+    };
+    for (const auto& [kind, answers] : kAnswer) {
+        if (!kinds.count(kind)) continue;
+        bool holds = false;
+        for (const std::string& id : answers) holds = holds || held.count(id) > 0;
+        if (holds) continue;
+        for (const std::string& id : answers)
+            if (open.count(id)) return id;
+    }
+    return "";
 }
 
 std::vector<std::string> AutoPlayer::Answers(const LaneView& lane) {
@@ -277,9 +302,9 @@ std::vector<std::string> AutoPlayer::Answers(const LaneView& lane) {
     // Reach for what stops short or must die far from the units.
     if (has("05") || has("09") || has("07")) return {"07", "03", "05"};
     if (has("04")) return {"05", "03", "07"};
-    // Splash for a crowd.
-    if (lane.zombies >= 3) return {"04", "06", "08"};
+    // A heavy hit for what the freeze does not stop, then splash for a crowd.
     if (has("03")) return {"03", "05", "04"};
+    if (lane.zombies >= 3) return {"04", "06", "08"};
     return {};
 }
 
@@ -297,37 +322,10 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
         if (vex::GameObject* plate = position.Get(); plate && holder == nullptr)
             freePlates[LaneOf(plate)].push_back(plate);
 
-    // The lane to serve: a lane nobody holds comes first (the one with the nearest zombie
-    // first), as a zombie may come down any of them; then the lane under the most pressure.
-    int target = 0;
-    bool urgent = false;
-    float best = -std::numeric_limits<float>::infinity();
-    for (const auto& [lane, v] : view) {
-        if (freePlates[lane].empty()) continue;
-        float score;
-        bool wantsWall = !v.wall && (v.kinds.count("04") || v.kinds.count("06"));
-        if (v.units == 0) {
-            score = 1000 + (v.zombies > 0 ? 500 - v.nearestZombieX : 0);
-        } else if (wantsWall) {
-            // A brute or a bomber and no wall in front: the wall goes in whatever else holds.
-            score = 800 - v.nearestZombieX;
-        } else {
-            if (!anyZombie) continue;
-            score = v.threat - kDefenceWorth * v.defence;
-            if (score <= 0) continue;
-        }
-        if (score > best) {
-            best = score;
-            target = lane;
-            urgent = v.units == 0 || (v.zombies > 0 && v.nearestZombieX < kMiddleX);
-        }
-    }
-    if (target == 0) return false;
-    const LaneView& lane = view[target];
-
     // The bar as a player sees it: which kinds are open, which can be taken now.
     bool tutorial = FirstBattleTutorialRuns();
     std::map<std::string, UnitSelect*> open;
+    std::set<std::string> openKinds;
     UnitSelect* cheapest = nullptr;     // the cheapest open shooter, takeable or not
     UnitSelect* cheapestNow = nullptr;  // the cheapest shooter takeable now
     UnitSelect* dearestNow = nullptr;   // the dearest shooter takeable now
@@ -336,6 +334,7 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
         if (button->isLock || !button->unitData) continue;
         const std::string& id = button->unitData->UnitID;
         open[id] = button;
+        openKinds.insert(id);
         // Short-reach kinds only as an answer, where the zombies come close.
         if (id == kWall || IsShortReach(id)) continue;
         int price = button->unitData->Price;
@@ -345,10 +344,49 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
         if (!dearestNow || price > dearestNow->unitData->Price) dearestNow = button;
     }
 
+    // The lane to serve: a lane nobody holds comes first (the one with the nearest zombie
+    // first), as a zombie may come down any of them; then a held lane that lacks the answer to
+    // what walks in it (a wall before the rest); then the lane under the most pressure.
+    int target = 0;
+    bool urgent = false;
+    std::string missing;
+    float best = -std::numeric_limits<float>::infinity();
+    for (const auto& [lane, v] : view) {
+        if (freePlates[lane].empty()) continue;
+        float score;
+        // A lane nobody holds gets a shooter first: the answer when that is one, else the
+        // cheapest.
+        std::string lacks = MissingAnswer(v.kinds, v.held, openKinds);
+        if (v.units == 0 && (lacks == kWall || IsShortReach(lacks))) lacks.clear();
+        if (v.units == 0) {
+            score = 1000 + (v.zombies > 0 ? 500 - v.nearestZombieX : 0);
+        } else if (!lacks.empty()) {
+            // Reach or a heavy hit for a kind that wants it comes even before a lane where no
+            // zombie walks yet; a wall once the lanes are held.
+            score = (lacks == kWall ? 850 : 1200) - v.nearestZombieX;
+        } else {
+            if (!anyZombie) continue;
+            // A held lane keeps its last free plate for an answer, unless a zombie there is
+            // past the middle.
+            if (freePlates[lane].size() == 1 && !(v.zombies > 0 && v.nearestZombieX < kMiddleX))
+                continue;
+            score = v.threat - kDefenceWorth * v.defence;
+            if (score <= 0) continue;
+        }
+        if (score > best) {
+            best = score;
+            target = lane;
+            missing = lacks;
+            urgent = v.units == 0 || (v.zombies > 0 && v.nearestZombieX < kMiddleX);
+        }
+    }
+    if (target == 0) return false;
+    const LaneView& lane = view[target];
+
     UnitSelect* choice = nullptr;
-    std::string wanted;
+    std::string wanted = missing;
     for (const std::string& id : Answers(lane))
-        if (open.count(id) && !(lane.units == 0 && id == kWall)) {
+        if (wanted.empty() && open.count(id) && !(lane.units == 0 && id == kWall)) {
             wanted = id;
             break;
         }
@@ -402,6 +440,7 @@ bool AutoPlayer::Drag(UnitSelect* button, vex::GameObject* plate, int lane) {
     const std::string& id = button->unitData->UnitID;
     ++PlacedTally()[id];
     lastChoice = "place " + id + " on lane " + std::to_string(lane);
+    vex::Log::Info("The bot places " + id + " on lane " + std::to_string(lane));
     return true;
 }
 
@@ -420,7 +459,13 @@ bool AutoPlayer::UpgradeUnit(bool anyWanted) {
         if (v.zombies > 0 && v.units == 0) return false;
 
     // The unit of the most pressed lane that pays: its lane full, or nothing else wanted and
-    // some gold kept back for the next lane that needs a unit.
+    // some gold kept back for the next lane that needs a unit: a rifleman's worth, or a wall's
+    // or a sniper's once they are on the bar, as the next zombie may want one.
+    float keep = 50.0f;
+    for (UnitSelect* button : gameObject()->GetWorld().FindObjectsOfType<UnitSelect>())
+        if (!button->isLock && button->unitData &&
+            (button->unitData->UnitID == kWall || button->unitData->UnitID == "03"))
+            keep = std::max(keep, static_cast<float>(button->unitData->Price));
     UnitController* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
     for (UnitController* unit : gameObject()->GetWorld().FindObjectsOfType<UnitController>()) {
@@ -430,7 +475,7 @@ bool AutoPlayer::UpgradeUnit(bool anyWanted) {
         float price = unit->data->Price * 1.5f;
         int lane = unit->status.CurrentLane;
         bool full = freePlates[lane] == 0;
-        float reserve = full ? 0.0f : anyWanted ? 1e9f : 50.0f;
+        float reserve = full ? 0.0f : anyWanted ? 1e9f : keep;
         if (static_cast<float>(driver->gold) < price + reserve) continue;
         const LaneView& v = view[lane];
         float score = v.threat - kDefenceWorth * v.defence + unit->data->Price / 100.0f;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,18 @@ public:
     static const std::map<std::string, int>& Placed();
     static void ResetPlaced();
 
+    // The unit a lane lacks for what walks in it, as a player reads the lane: a wall before a
+    // brute or a bomber, and a heavy hit (the cannoneer, the sniper, the rocketeer) behind the
+    // brute's wall; a sniper for the frost zombie, which the freeze does not stop; reach
+    // for a rock thrower (the sniper, the cannoneer, the rocketeer), a bloater (the rocketeer
+    // or the sniper, so it bursts far from the line) and a jammer (the rocketeer or the
+    // cannoneer, which hit it where it stands). `kinds` are the lane's zombie kinds, `held`
+    // the unit kinds in the lane, `open` the kinds on the bar; the first open answer of the
+    // first kind whose answers the lane holds none of, or "" when nothing is missing.
+    static std::string MissingAnswer(const std::map<std::string, int>& kinds,
+                                     const std::set<std::string>& held,
+                                     const std::set<std::string>& open);
+
 private:
     static std::map<std::string, int>& PlacedTally();
     // One lane as the bot reads it.
@@ -90,6 +103,7 @@ private:
         int units = 0;
         int zombies = 0;
         bool wall = false;
+        std::set<std::string> held;  // unit kinds in the lane
         float nearestZombieX = 1e9f;  // world units; the field's middle is 0
         std::map<std::string, int> kinds;  // zombies by kind id
     };

@@ -110,16 +110,20 @@ bool SkillPlanner::PlanMine(SkillSelect* button, std::deque<Step>& gesture, std:
     vex::GameObject* bestPlate = nullptr;
     for (const auto& [lane, weight] : pressure) {
         if (weight <= bestPressure) continue;
-        // The front free plate the lane's nearest zombie has not reached yet.
+        // The front free plate the lane's nearest zombie has not reached yet, and never the
+        // lane's last free plate: a mine holds its plate, which the wall or the answer to what
+        // comes next may need.
         vex::GameObject* plate = nullptr;
+        int free = 0;
         for (const auto& [position, holder] : lanes->listUnitAtPosition) {
             vex::GameObject* p = position.Get();
             if (!p || holder != nullptr || LaneOf(p) != lane) continue;
+            ++free;
             const float x = p->transform.Position().x;
             if (x >= nearestX[lane]) continue;
             if (!plate || x > plate->transform.Position().x) plate = p;
         }
-        if (!plate) continue;
+        if (!plate || free < 2) continue;
         bestLane = lane;
         bestPressure = weight;
         bestPlate = plate;

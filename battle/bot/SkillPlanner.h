@@ -11,7 +11,8 @@ class SkillSelect;
 // and worth using, queues the drag a player would make from its button (press, glide, release),
 // through the same pointer as every other gesture of the bot. It changes nothing itself.
 //   - the mine, on the front free plate of the lane under the most pressure, ahead of the
-//     zombie nearest the wall (so that zombie walks into it);
+//     zombie nearest the wall (so that zombie walks into it), never on a lane's last free
+//     plate (a mine holds it, and a wall or an answer may need it);
 //   - the freeze, over the zombie whose circle catches the most others, once it catches two or a
 //     zombie is past the middle of the field;
 //   - the air strike, over the middle of the most crowded lane's zombies, once that lane holds

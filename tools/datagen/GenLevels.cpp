@@ -3,12 +3,13 @@
 //
 // The curve, in short (README "Game data" has the reasoning):
 // - a threat budget that rises steadily with the level and, from the sixth on, faster than the
-//   line, as the upgrades bought between battles compound; a little above it on every fifth
-//   level and a quarter below it on the level after (a breather, which also keeps the kinds
-//   that blow up to one a wave);
+//   line, as the upgrades bought between battles compound; more again from level 18 and over
+//   the last five levels, where the units beside the rifleman have upgrades of their own to
+//   show; a little above it on every fifth level and below it on the level after, from level
+//   11 on (a breather, which also keeps the kinds that blow up to one a wave);
 // - sequences that come faster and in wider groups as the levels go on;
-// - each zombie kind is introduced alone or in pairs at the end of the last wave for three
-//   levels before it joins the mix in numbers;
+// - each zombie kind opens the second wave of its first level alone, then comes in pairs at the
+//   end of the next two levels, before it joins the mix in numbers;
 // - the field grows from one lane to five and from three build positions to six;
 // - level 1 is the hand-made tutorial battle: walkers in one lane.
 // Every number comes from a fixed-seed generator, so a run writes the same bytes.
@@ -29,12 +30,17 @@ constexpr int kLevels = 40;
 constexpr double kClimb = 0.035;
 // And a step over levels 6 to 10, where the first upgrades make the most difference.
 constexpr double kEarlyClimb = 0.1;
-// Levels 7 to 9 on top of that (index: level - 7), and their sequences this many seconds
-// sooner: a player with no upgrade yet cleared them without losing a unit. Level 7 takes the
-// most, as the first level where the runners come in numbers; level 8 the least, as its first
-// brute already asks for a wall.
-constexpr double kFirstLevels[] = {1.55, 1.15, 1.25};
+// Levels 6 to 10 on top of that (index: level - 6), and the sequences of 6 to 9 this many
+// seconds sooner: a player with no upgrade yet cleared them without losing a unit. Level 10
+// takes enough to stay the peak after them.
+constexpr double kFirstLevels[] = {1.8, 1.55, 2.0, 1.7, 1.3};
 constexpr double kFirstGapCut = 0.8;
+// From level 18 on, where the units beside the rifleman have upgrades of their own to show, the
+// budget takes this much more (in three steps to level 20): a line that riflemen alone, however
+// upgraded, no longer hold.
+constexpr double kLate = 0.3;
+// And this much more a level from level 36 on, the last push.
+constexpr double kLast = 0.08;
 
 struct Kind {
     const char* id;
@@ -93,11 +99,14 @@ int Lanes(int l) {
 int Positions(int l) {
     return l == 1 ? 3 : l <= 4 ? 4 : l <= 14 ? 5 : 6;
 }
+// Fewer losses allowed on the last ten levels, where the upgraded units should hold the line.
 int AllowedDead(int l) {
-    return l <= 9 ? 5 : l <= 19 ? 6 : l <= 29 ? 7 : 8;
+    return l <= 9 ? 5 : l <= 19 ? 6 : l <= 29 ? 7 : 6;
 }
+// The level after a peak, from the second peak on: level 6 opens the fourth lane and is the
+// first to ask something of a player with no upgrade yet, so it does not breathe.
 bool IsBreather(int l) {
-    return l > 1 && l % 5 == 1;
+    return l > 6 && l % 5 == 1;
 }
 bool IsPeak(int l) {
     return l % 5 == 0;
@@ -111,20 +120,21 @@ int WaveCount(int l) {
 }
 double Budget(int l) {
     double x = l - 1;
-    // A breather takes a quarter off the line of the level before it.
-    if (IsBreather(l)) return 0.75 * Budget(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
+    // A breather takes 12 % off the line of the level before it (a quarter off its peak).
+    if (IsBreather(l)) return 0.88 * Budget(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
     double b = 5 + 1.8 * x + 0.015 * x * x;
     // From level 6 on the line climbs faster, as the upgrades bought between battles compound:
     // 67 % more at level 10, 102 % at 20, 172 % at 40.
     b *= 1 + kClimb * std::max(0, l - 5) + kEarlyClimb * std::clamp(l - 5, 0, 5);
+    b *= 1 + kLate * std::clamp(l - 17, 0, 3) / 3.0 + kLast * std::max(0, l - 35);
     if (IsPeak(l)) b *= 1.15;
-    if (l >= 7 && l <= 9) b *= kFirstLevels[l - 7];
+    if (l >= 6 && l <= 10) b *= kFirstLevels[l - 6];
     return b;
 }
 // Seconds between the sequences of a wave: the pressure rises as the level goes up.
 double Gap(int l) {
     if (l <= 5) return 7.5 - 0.1 * (l - 1);
-    return std::max(1.5, 5.0 - 0.1 * (l - 5) - (l >= 7 && l <= 9 ? kFirstGapCut : 0));
+    return std::max(1.5, 5.0 - 0.1 * (l - 5) - (l >= 6 && l <= 9 ? kFirstGapCut : 0));
 }
 double HalfSteps(double s) {
     return std::round(s * 2) / 2;
@@ -187,16 +197,23 @@ Level Make(int l) {
             if (chosen != 0 && explosive) ++explosives;
             left -= kKinds[chosen].threat;
         }
-        // New kinds: one at their first level, two at the next two, at the end of the level.
-        if (w == waves - 1)
-            for (const Kind& kind : kKinds) {
-                int since = l - kind.introLevel;
-                if (kind.introLevel > 1 && since >= 0 && since < 3)
-                    for (int n = 0; n < (since == 0 ? 1 : 2); ++n) zombies.push_back(kind.id);
+        // New kinds: two at the end of the level at the two levels after their first. At its
+        // first level a kind opens the second wave alone, after the breath that follows the
+        // first wave's clear, so the player has the lanes held and the gold for its answer
+        // while it walks in (the tutorial levels keep the runner's first one at the end).
+        size_t head = 0;
+        for (const Kind& kind : kKinds) {
+            int since = l - kind.introLevel;
+            if (kind.introLevel <= 1 || since < 0 || since >= 3) continue;
+            if (since == 0 && l > 5) {
+                if (w == 1) zombies.insert(zombies.begin() + head++, kind.id);
+            } else if (w == waves - 1) {
+                for (int n = 0; n < (since == 0 ? 1 : 2); ++n) zombies.push_back(kind.id);
             }
+        }
         if (zombies.empty()) zombies.push_back("01");
 
-        // Shuffle all but the new kinds, which stay at the end.
+        // Shuffle all but the new kinds, which keep their places.
         size_t fixedTail = 0;
         for (size_t i = zombies.size(); i-- > 0;) {
             bool isNew = false;
@@ -207,16 +224,17 @@ Level Make(int l) {
             if (!isNew) break;
             ++fixedTail;
         }
-        size_t mixed = zombies.size() - fixedTail;
+        size_t mixed = zombies.size() - fixedTail - head;
         for (size_t i = mixed; i > 1; --i)
-            std::swap(zombies[i - 1], zombies[static_cast<size_t>(rng.Range(0, int(i) - 1))]);
+            std::swap(zombies[head + i - 1],
+                      zombies[head + static_cast<size_t>(rng.Range(0, int(i) - 1))]);
 
         // Group into sequences: several lanes at once, more of them on later levels.
         const int maxGroup = std::min(lv.lanes, l <= 5 ? 1 + l / 8 : 1 + l / 5);
         std::vector<Sequence> seqs;
         size_t at = 0;
         while (at < zombies.size()) {
-            int size = std::min<int>(rng.Range(1, maxGroup), int(zombies.size() - at));
+            int size = at < head ? 1 : std::min<int>(rng.Range(1, maxGroup), int(zombies.size() - at));
             std::vector<int> lanes(lv.lanes);
             for (int i = 0; i < lv.lanes; ++i) lanes[i] = i + 1;
             for (int i = lv.lanes; i > 1; --i) std::swap(lanes[i - 1], lanes[rng.Range(0, i - 1)]);

@@ -1,3 +1,5 @@
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,44 @@
 
 namespace vex::test {
 namespace {
+
+TEST(AutoPlayerAnswers, ALaneGetsTheUnitItLacksForWhatWalksInIt) {
+    struct Case {
+        std::map<std::string, int> kinds;  // zombies in the lane
+        std::set<std::string> held;        // unit kinds in the lane
+        std::set<std::string> open;        // unit kinds on the bar
+        const char* wanted;
+    } cases[] = {
+        // Walkers and runners: any shooter does.
+        {{{"01", 3}, {"02", 1}}, {"01"}, {"01", "02", "03"}, ""},
+        // A brute: the wall first, then a heavy hit behind it, the cannoneer before the sniper.
+        {{{"04", 1}}, {"01"}, {"01", "02", "03"}, "02"},
+        {{{"04", 1}}, {"01", "02"}, {"01", "02", "03"}, "03"},
+        {{{"04", 1}}, {"01", "02"}, {"01", "02", "03", "05"}, "05"},
+        {{{"04", 1}}, {"02", "03"}, {"01", "02", "03", "05"}, ""},
+        // Before the Shield Guard is open, the brute's heavy hit is all it can get.
+        {{{"04", 1}}, {"01"}, {"01", "03"}, "03"},
+        // The frost zombie shrugs off the freeze: a sniper, or a cannoneer when no sniper.
+        {{{"03", 1}, {"01", 2}}, {"01"}, {"01", "02", "03"}, "03"},
+        {{{"03", 1}}, {"01", "05"}, {"01", "03", "05"}, ""},
+        // The bomber's wall comes before the jammer's reach in the same lane.
+        {{{"06", 1}, {"09", 1}}, {"01"}, {"01", "02", "03", "07"}, "02"},
+        {{{"06", 1}, {"09", 1}}, {"01", "02"}, {"01", "02", "03", "07"}, "07"},
+        // The rock thrower: reach, the sniper first; a held rocketeer answers it too.
+        {{{"05", 2}}, {"01"}, {"01", "03", "07"}, "03"},
+        {{{"05", 2}}, {"01", "07"}, {"01", "03", "07"}, ""},
+        // The bloater bursts where it dies: the rocketeer, else the sniper.
+        {{{"07", 1}}, {"01", "02"}, {"01", "02", "03", "07"}, "07"},
+        {{{"07", 1}}, {"01", "02"}, {"01", "02", "03"}, "03"},
+        // Nothing open answers it: nothing to wait for.
+        {{{"07", 1}}, {"01"}, {"01", "02"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string kinds;
+        for (const auto& [kind, n] : c.kinds) kinds += kind + " ";
+        EXPECT_EQ(AutoPlayer::MissingAnswer(c.kinds, c.held, c.open), c.wanted) << kinds;
+    }
+}
 
 TEST_F(MatchTest, TheAutoplayCommandSwitchesOneBotThatOutlivesTheScene) {
     struct Case {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "battle/bot/SkillPlanner.h"
+#include "battle/match/LaneController.h"
 #include "battle/skills/SkillFixture.h"
 #include "engine/ui/UIEventSystem.h"
+#include "foundation/hub/Master.h"
 
 namespace vex::test {
 namespace {
@@ -43,6 +45,22 @@ TEST_F(Planner, DropsTheMineOnTheFrontFreePlateAheadOfTheLanesZombie) {
     ASSERT_TRUE(to);
     const Vec2 middle = gameplay->camera->WorldToScreenPoint(Positions()[1]->transform.Position());
     EXPECT_NEAR(to->x, middle.x, 0.5f);
+}
+
+TEST_F(Planner, NeverTakesALanesLastFreePlateForAMine) {
+    // The lane's last free plate is the one a wall or an answer may need.
+    BuildSkills();
+    Button(0);
+    Target(700);
+    GameObject* holder = world().CreateObject("Holder");
+    Master::Lane->SetUnitAtPosition(Positions()[0], holder);
+    Master::Lane->SetUnitAtPosition(Positions()[1], holder);
+    EXPECT_FALSE(Plan()) << "one plate left";
+    Master::Lane->SetUnitAtPosition(Positions()[1], nullptr);
+    std::optional<Vec2> to = Plan();
+    ASSERT_TRUE(to) << "two plates left";
+    const Vec2 plate = gameplay->camera->WorldToScreenPoint(Positions()[2]->transform.Position());
+    EXPECT_NEAR(to->x, plate.x, 0.5f);
 }
 
 TEST_F(Planner, FreezesTheDensestGroupOnceItHoldsTwo) {

@@ -25,14 +25,18 @@ const std::map<std::string, std::vector<std::string>> kAnswers = {
     {"01", {"01"}},       {"02", {"01"}},       {"04", {"02", "03"}}, {"03", {"03", "04"}},
     {"05", {"03", "07"}}, {"06", {"02"}},       {"07", {"07", "03"}}, {"09", {"07", "03"}}};
 
-bool IsBreather(int level) { return level > 1 && level % 5 == 1; }
+// Level 6 opens the fourth lane and asks something of a player with no upgrade yet: the first
+// breather is level 11.
+bool IsBreather(int level) { return level > 6 && level % 5 == 1; }
 bool IsPeak(int level) { return level % 5 == 0; }
 
 struct LevelView {
-    int lanes = 0, positions = 0, gold = 0;
+    int lanes = 0, positions = 0, gold = 0, allowedDead = 0;
     double threat = 0;
     std::map<std::string, int> kinds;
     int explosivePerWave = 0;  // the most bombers and bloaters in one wave
+    // Each wave's sequences, each the kinds it spawns.
+    std::vector<std::vector<std::vector<std::string>>> waves;
 };
 
 class LevelCurve : public DataTableTest {
@@ -51,14 +55,19 @@ protected:
             v.lanes = record->NumberOfLanes;
             v.positions = record->NumberOfPositionsCanBuildUnitInLane;
             v.gold = record->InitialGold;
+            v.allowedDead = record->NumberOfUnitsAllowedDead;
             for (const auto& wave : record->ListWaves) {
                 int explosive = 0;
-                for (const auto& sequence : wave.ListSequences)
+                v.waves.emplace_back();
+                for (const auto& sequence : wave.ListSequences) {
+                    v.waves.back().emplace_back();
                     for (const auto& spawn : sequence.ListEnemyAtSequence) {
+                        v.waves.back().back().push_back(spawn.EnemyID);
                         v.threat += kThreat.count(spawn.EnemyID) ? kThreat.at(spawn.EnemyID) : 0;
                         ++v.kinds[spawn.EnemyID];
                         if (spawn.EnemyID == "06" || spawn.EnemyID == "07") ++explosive;
                     }
+                }
                 v.explosivePerWave = std::max(v.explosivePerWave, explosive);
             }
             levels.push_back(v);
@@ -88,7 +97,9 @@ TEST_F(LevelCurve, TheThreatClimbsPeaksAndBreathes) {
             EXPECT_GT(At(l).threat, At(l - 1).threat) << "peak " << l;
         }
     }
-    for (int l = 6; l < 40; l += 5) {
+    EXPECT_GT(At(6).threat, At(5).threat) << "level 6 does not breathe";
+    for (int l = 11; l < 40; l += 5) {
+        ASSERT_TRUE(IsBreather(l));
         EXPECT_LE(At(l).threat, At(l - 1).threat * 0.8) << "breather " << l;
         EXPECT_LT(At(l).threat, At(l + 1).threat) << "breather " << l;
         EXPECT_GE(At(l).gold, At(l - 1).gold + 30) << "breather " << l;
@@ -112,6 +123,23 @@ TEST_F(LevelCurve, EachKindComesAloneAfterAUnitThatAnswersIt) {
                                   << " comes before any unit that answers it";
         }
     EXPECT_EQ(seen.size(), kThreat.size());
+}
+
+TEST_F(LevelCurve, AfterTheTutorialAKindsFirstOneOpensTheSecondWaveAlone) {
+    // So the lanes are held and the gold is back when it walks in, and its answer is the buy.
+    std::set<std::string> seen;
+    for (int l = 1; l <= 40; ++l) {
+        std::set<std::string> fresh;
+        for (const auto& [kind, count] : At(l).kinds)
+            if (seen.insert(kind).second && l > 5) fresh.insert(kind);
+        for (const std::string& kind : fresh) {
+            const auto& waves = At(l).waves;
+            ASSERT_GE(waves.size(), 2u) << "level " << l;
+            ASSERT_FALSE(waves[1].empty()) << "level " << l;
+            EXPECT_EQ(waves[1].front(), std::vector<std::string>{kind})
+                << "kind " << kind << " at level " << l;
+        }
+    }
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ void CheckLevelComplete() {
 void RemoveFromLane(int lane, vex::GameObject* self) {
     if (LaneController* lanes = Master::Lane.Get()) lanes->RemoveCharacterAtLane(lane, self);
 }
+// Asked by every walking zombie every frame: one pass over the lane (its zombies included).
 std::vector<vex::GameObject*> UnitsInLane(int lane) {
     LaneController* lanes = Master::Lane.Get();
-    if (!lanes || !lanes->isExistCharacterByTagInLane(lane, "Unit")) return {};
+    if (!lanes) return {};
     return lanes->GetCharactersInLaneByTag(lane, "Unit");
 }
 // The marker "OutOfScreenLeft" of the running battle, or null outside one.

@@ -317,10 +317,14 @@ bool AutoPlayer::PlaceUnit(bool& saving) {
 
     bool anyZombie = false;
     std::map<int, LaneView> view = ReadLanes(anyZombie);
+    // Units shoot rightwards: a plate a zombie of its lane has already walked past is no use.
     std::map<int, std::vector<vex::GameObject*>> freePlates;
     for (const auto& [position, holder] : lanes->listUnitAtPosition)
-        if (vex::GameObject* plate = position.Get(); plate && holder == nullptr)
-            freePlates[LaneOf(plate)].push_back(plate);
+        if (vex::GameObject* plate = position.Get(); plate && holder == nullptr) {
+            int lane = LaneOf(plate);
+            if (plate->transform.Position().x < view[lane].nearestZombieX)
+                freePlates[lane].push_back(plate);
+        }
 
     // The bar as a player sees it: which kinds are open, which can be taken now.
     bool tutorial = FirstBattleTutorialRuns();

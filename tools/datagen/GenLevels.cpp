@@ -33,8 +33,11 @@ constexpr double kEarlyClimb = 0.1;
 // Levels 6 to 10 on top of that (index: level - 6), and the sequences of 6 to 9 this many
 // seconds sooner: a player with no upgrade yet cleared them without losing a unit. Level 10
 // takes enough to stay the peak after them.
-constexpr double kFirstLevels[] = {1.8, 1.55, 2.0, 1.7, 1.3};
+constexpr double kFirstLevels[] = {1.8, 1.55, 2.0, 2.0, 1.3};
 constexpr double kFirstGapCut = 0.8;
+// And level 10, the first peak after them, this much on its own: the breather after it keeps
+// to the line without it.
+constexpr double kTenthExtra = 1.25;
 // From level 18 on, where the units beside the rifleman have upgrades of their own to show, the
 // budget takes this much more (in three steps to level 20): a line that riflemen alone, however
 // upgraded, no longer hold.
@@ -118,10 +121,10 @@ int Gold(int l) {
 int WaveCount(int l) {
     return 2 + (l + 5) / 10;
 }
-double Budget(int l) {
+double Line(int l) {
     double x = l - 1;
     // A breather takes 12 % off the line of the level before it (a quarter off its peak).
-    if (IsBreather(l)) return 0.88 * Budget(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
+    if (IsBreather(l)) return 0.88 * Line(l - 1) / (IsPeak(l - 1) ? 1.15 : 1.0);
     double b = 5 + 1.8 * x + 0.015 * x * x;
     // From level 6 on the line climbs faster, as the upgrades bought between battles compound:
     // 67 % more at level 10, 102 % at 20, 172 % at 40.
@@ -131,6 +134,7 @@ double Budget(int l) {
     if (l >= 6 && l <= 10) b *= kFirstLevels[l - 6];
     return b;
 }
+double Budget(int l) { return Line(l) * (l == 10 ? kTenthExtra : 1.0); }
 // Seconds between the sequences of a wave: the pressure rises as the level goes up.
 double Gap(int l) {
     if (l <= 5) return 7.5 - 0.1 * (l - 1);

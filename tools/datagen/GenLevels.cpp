@@ -35,6 +35,8 @@ constexpr double kEarlyClimb = 0.1;
 // takes enough to stay the peak after them.
 constexpr double kFirstLevels[] = {1.8, 1.55, 2.0, 2.0, 1.3};
 constexpr double kFirstGapCut = 0.8;
+// Level 9, where the freeze arrives, this much sooner again: the freeze holds a crowd.
+constexpr double kNinthGapCut = 0.8;
 // And level 10, the first peak after them, this much on its own: the breather after it keeps
 // to the line without it.
 constexpr double kTenthExtra = 1.25;
@@ -138,7 +140,8 @@ double Budget(int l) { return Line(l) * (l == 10 ? kTenthExtra : 1.0); }
 // Seconds between the sequences of a wave: the pressure rises as the level goes up.
 double Gap(int l) {
     if (l <= 5) return 7.5 - 0.1 * (l - 1);
-    return std::max(1.5, 5.0 - 0.1 * (l - 5) - (l >= 6 && l <= 9 ? kFirstGapCut : 0));
+    return std::max(1.5, 5.0 - 0.1 * (l - 5) - (l >= 6 && l <= 9 ? kFirstGapCut : 0) -
+                             (l == 9 ? kNinthGapCut : 0));
 }
 double HalfSteps(double s) {
     return std::round(s * 2) / 2;

@@ -77,14 +77,7 @@ TEST_F(MatchTest, TheStartSetsGoldFlagsAndEdgesAndTheTimeScale) {
 }
 
 TEST_F(MatchTest, TheUnitBarHasAButtonPerUnitLockedUntilTheLevelAfterTheLastWon) {
-    std::string units = "<UnitDataCollection><Units>";
-    for (auto [id, unlock] : {std::pair{"01", 1}, {"02", 3}, {"03", 7}})
-        units += std::string("<Unit><UnitID>") + id +
-                 "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
-                 "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
-                 "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
-                 std::to_string(unlock) + "</UnlockAtLevel></Unit>";
-    Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
+    WriteUnits({{"01", 1}, {"02", 3}, {"03", 7}});
     engine.prefs.SetInt("LastLevel", 2);
     StartBattle();
     GameObject* grid = world().Find("Gameplay Root/UnitSelectGrid");

@@ -122,14 +122,7 @@ TEST_F(Spawning, TheStartReadsTheCurrentLevelAndGivesItsGold) {
 // lets go of them.
 TEST_F(Spawning, TheBattleHoldsTheFramesOfWhatItCanShowUntilTheSceneGoes) {
     RenderModule::Install(engine);  // the scene change's release
-    std::string units = "<UnitDataCollection><Units>";
-    for (auto [id, unlock] : {std::pair{"01", 1}, {"03", 7}})
-        units += std::string("<Unit><UnitID>") + id +
-                 "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
-                 "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
-                 "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>" +
-                 std::to_string(unlock) + "</UnlockAtLevel></Unit>";
-    Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
+    WriteUnits({{"01", 1}, {"03", 7}});
     engine.prefs.SetInt("LastLevel", 5);
     StartSpawning({.waves = {{SequencePlan{.spawns = {{"02", 1}}}}}});
 

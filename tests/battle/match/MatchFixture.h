@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleFixture.h"
@@ -115,6 +116,23 @@ protected:
         auto file = std::filesystem::path(root_) / (path + ".xml");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // A unit table of bare records (price 50, every stat 1, no reload): each id with the level
+    // that unlocks it.
+    void WriteUnits(const std::vector<std::pair<std::string, int>>& unlocks) const {
+        std::string units = "<UnitDataCollection><Units>";
+        for (const auto& [id, unlock] : unlocks) {
+            units += "<Unit><UnitID>";
+            units += id;
+            units +=
+                "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
+                "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
+                "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>";
+            units += std::to_string(unlock);
+            units += "</UnlockAtLevel></Unit>";
+        }
+        Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
     }
 
     void WriteLevels(const std::vector<LevelPlan>& levels) const {

@@ -15,6 +15,7 @@
 #include "battle/screen/UIControllerGameplay.h"
 #include "engine/EngineFixture.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Concat.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Template.h"
 #include "engine/time/Time.h"
@@ -122,16 +123,13 @@ protected:
     // that unlocks it.
     void WriteUnits(const std::vector<std::pair<std::string, int>>& unlocks) const {
         std::string units = "<UnitDataCollection><Units>";
-        for (const auto& [id, unlock] : unlocks) {
-            units += "<Unit><UnitID>";
-            units += id;
-            units +=
-                "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
-                "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
-                "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>";
-            units += std::to_string(unlock);
-            units += "</UnlockAtLevel></Unit>";
-        }
+        for (const auto& [id, unlock] : unlocks)
+            units += Concat(
+                {"<Unit><UnitID>", id,
+                 "</UnitID><Price>50</Price><Health>1</Health><Damage>1</Damage><Range>1</Range>"
+                 "<NumberOfShootToUpgrade>1</NumberOfShootToUpgrade>"
+                 "<NumberOfAmmoToReload>-1</NumberOfAmmoToReload><UnlockAtLevel>",
+                 std::to_string(unlock), "</UnlockAtLevel></Unit>"});
         Write("Data/Characters/UnitData", units + "</Units></UnitDataCollection>");
     }
 

@@ -4,18 +4,11 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/core/Concat.h"
 #include "engine/scene/World.h"
 
 namespace vex::test {
 namespace {
-
-// "o3" and the like, built by appending (GCC 12's optimiser warns falsely about the
-// literal-plus-temporary form in a Release build).
-std::string Numbered(const char* prefix, int i) {
-    std::string name = prefix;
-    name += std::to_string(i);
-    return name;
-}
 
 struct Kind : Component {
     VEX_COMPONENT(Kind)
@@ -58,7 +51,7 @@ protected:
 
 TEST_F(FindObjectsOfTypeTest, AgreesWithAWalkThroughAddsDeathsHidingAndCompaction) {
     std::vector<GameObject*> objects;
-    for (int i = 0; i < 12; ++i) objects.push_back(Make(Numbered("o", i), i % 3));
+    for (int i = 0; i < 12; ++i) objects.push_back(Make(Concat({"o", std::to_string(i)}), i % 3));
     ExpectAsAWalk("made");
     objects[3]->SetActive(false);
     ExpectAsAWalk("one hidden");
@@ -72,7 +65,7 @@ TEST_F(FindObjectsOfTypeTest, AgreesWithAWalkThroughAddsDeathsHidingAndCompactio
     ExpectAsAWalk("shown again, one more");
     // Enough deaths for the registry to compact, then a lookup sees the moved entries.
     std::vector<GameObject*> crowd;
-    for (int i = 0; i < 600; ++i) crowd.push_back(Make(Numbered("c", i), i % 3));
+    for (int i = 0; i < 600; ++i) crowd.push_back(Make(Concat({"c", std::to_string(i)}), i % 3));
     ExpectAsAWalk("crowd");
     for (size_t i = 0; i < crowd.size(); i += 2) world().Destroy(crowd[i]);
     Frames(1);

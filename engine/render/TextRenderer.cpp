@@ -365,14 +365,13 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
         return nullptr;
     }
     Metrics metrics = Clamped(style);
+    // One open font serves the fill, the outline and the thickened run: each is asked for
+    // just before it draws, which sets the font to it.
     std::shared_ptr<TTF_Font> fill = fonts.Open(style.font, style.pixelSize);
-    std::shared_ptr<TTF_Font> stroke =
-        metrics.outline > 0 ? fonts.Open(style.font, style.pixelSize, metrics.outline) : nullptr;
     if (!fill) return nullptr;
+    const bool stroke = metrics.outline > 0;
     // The thickened glyphs are an outline run of their own, inside the outline's margin.
     const int heavy = std::clamp(style.embolden, 0, std::max(0, metrics.outline - 1));
-    std::shared_ptr<TTF_Font> thick =
-        heavy > 0 ? fonts.Open(style.font, style.pixelSize, heavy) : nullptr;
 
     // The text with its outline, before the shadow is put under it.
     int o = metrics.outline;
@@ -380,6 +379,10 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
                  layout.height - std::abs(metrics.shadowY));
     int widest = block.width - 2 * o;
     int advance = LineAdvance(fill.get(), metrics);
+    auto run = [&](int outline, const std::string& line, int x, int y, SDL_Color color) {
+        if (std::shared_ptr<TTF_Font> font = fonts.Open(style.font, style.pixelSize, outline))
+            DrawLine(block, font.get(), line, x, y, color);
+    };
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const std::string& line = layout.lines[i];
         if (layout.lineWidths[i] == 0) continue;
@@ -389,9 +392,9 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
                                                    : slack;
         int y = static_cast<int>(i) * advance;
         // An outlined run is 2*o larger and its glyphs sit o further right and down.
-        if (stroke) DrawLine(block, stroke.get(), line, x, y, style.outlineColor);
-        if (thick) DrawLine(block, thick.get(), line, x + o - heavy, y + o - heavy, style.color);
-        DrawLine(block, fill.get(), line, x + o, y + o, style.color);
+        if (stroke) run(o, line, x, y, style.outlineColor);
+        if (heavy > 0) run(heavy, line, x + o - heavy, y + o - heavy, style.color);
+        run(0, line, x + o, y + o, style.color);
     }
 
     SDL_Color fringe = stroke ? style.outlineColor : style.color;

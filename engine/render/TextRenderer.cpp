@@ -297,8 +297,14 @@ std::string CacheKey(std::string_view text, const TextStyle& style) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(FontLibrary& fonts, std::size_t cacheCapacity)
-    : fonts(fonts), capacity(std::max<std::size_t>(cacheCapacity, 1)) {}
+namespace {
+std::size_t PixelBytes(const SDL_Surface& surface) {
+    return static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+}
+}  // namespace
+
+TextRenderer::TextRenderer(FontLibrary& fonts, std::size_t cacheCapacity, std::size_t cacheBytes)
+    : fonts(fonts), capacity(std::max<std::size_t>(cacheCapacity, 1)), byteCapacity(cacheBytes) {}
 
 TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style) {
     TextLayout layout;
@@ -351,7 +357,8 @@ std::shared_ptr<SDL_Surface> TextRenderer::Render(std::string_view text, const T
     if (!surface) return nullptr;
     recent.emplace_front(key, surface);
     cache.emplace(std::move(key), recent.begin());
-    SetCacheCapacity(capacity);
+    bytesHeld += PixelBytes(*surface);
+    Trim();
     return surface;
 }
 
@@ -426,7 +433,17 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
 
 void TextRenderer::SetCacheCapacity(std::size_t newCapacity) {
     capacity = std::max<std::size_t>(newCapacity, 1);
-    while (recent.size() > capacity) {
+    Trim();
+}
+
+void TextRenderer::SetCacheBytes(std::size_t bytes) {
+    byteCapacity = bytes;
+    Trim();
+}
+
+void TextRenderer::Trim() {
+    while (recent.size() > capacity || (recent.size() > 1 && bytesHeld > byteCapacity)) {
+        bytesHeld -= PixelBytes(*recent.back().second);
         cache.erase(recent.back().first);
         recent.pop_back();
     }
@@ -435,6 +452,7 @@ void TextRenderer::SetCacheCapacity(std::size_t newCapacity) {
 void TextRenderer::ClearCache() {
     cache.clear();
     recent.clear();
+    bytesHeld = 0;
 }
 
 }  // namespace vex

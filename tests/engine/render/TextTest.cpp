@@ -575,6 +575,43 @@ TEST_F(TextRendererTest, CacheSharesSurfacesAndEvictsLeastRecentlyUsed) {
     EXPECT_GT(CountVisible(*b), 0);
 }
 
+// A run's passing texts (a counter's every value) keep the cache under its byte bound; a text
+// that dropped out draws again exactly as it was, and a surface larger than the whole bound is
+// still cached, alone.
+TEST_F(TextRendererTest, CacheStaysUnderItsByteBoundAndRedrawsTheSame) {
+    const std::size_t bound = 256 * 1024;
+    text.SetCacheBytes(bound);
+    TextStyle style = Style(kEN, 24);
+    style.outlineWidth = 2;
+    std::shared_ptr<SDL_Surface> first = text.Render("Gold 0", style);
+    ASSERT_NE(first, nullptr);
+    for (int gold = 1; gold <= 300; ++gold) {
+        std::shared_ptr<SDL_Surface> shown = text.Render("Gold " + std::to_string(gold), style);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_LE(text.CacheBytes(), bound) << gold;
+        // The text just drawn is the most recent entry: asked again, it is the same surface.
+        ASSERT_EQ(text.Render("Gold " + std::to_string(gold), style), shown);
+    }
+    EXPECT_LT(text.CacheSize(), 300u);
+    EXPECT_GT(text.CacheSize(), 10u);
+    std::shared_ptr<SDL_Surface> again = text.Render("Gold 0", style);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);  // dropped and drawn afresh
+    EXPECT_TRUE(SameImage(*again, *first));
+
+    TextStyle huge = Style(kEN, 200);
+    std::shared_ptr<SDL_Surface> banner = text.Render("Victory", huge);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(std::size_t(banner->pitch) * banner->h, bound);
+    EXPECT_EQ(text.CacheSize(), 1u);
+    EXPECT_EQ(text.Render("Victory", huge), banner);
+    EXPECT_EQ(text.CacheBytes(), std::size_t(banner->pitch) * banner->h);
+    text.Render("Gold 1", style);
+    EXPECT_EQ(text.CacheSize(), 1u);  // the banner alone is over the bound: it goes
+    text.ClearCache();
+    EXPECT_EQ(text.CacheBytes(), 0u);
+}
+
 TEST_F(TextRendererTest, EmptyAndMalformedInputDoNotFail) {
     TextStyle style = Style(kEN, 20);
     EXPECT_EQ(text.Render("", style), nullptr);

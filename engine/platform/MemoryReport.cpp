@@ -10,11 +10,15 @@
 #include <malloc.h>
 #endif
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Texture.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/UITextRenderer.h"
 
 namespace vex {
 
@@ -78,6 +82,18 @@ std::string MemoryReport::LargestPictures(size_t count) {
     for (const auto& texture : TextureCache::Largest(count))
         line += (line.empty() ? "" : ", ") + texture->Path() + " " +
                 std::to_string(texture->PixelBytes() / 1024) + " KiB";
+    return line;
+}
+
+std::string MemoryReport::Holders(Engine& engine) {
+    std::string line;
+    if (AudioModule* audio = engine.GetModule<AudioModule>())
+        line += "decoded sounds " + MiB(double(audio->system.DecodedBytes())) + "; ";
+    TextRenderer& text = UITextRenderer::Shared();
+    line += "text cache " + MiB(double(text.CacheBytes())) + " in " +
+            std::to_string(text.CacheSize()) + "; fonts open " +
+            std::to_string(FontLibrary::OpenCountEverywhere()) + "; log history " +
+            std::to_string(Log::History().size()) + " lines";
     return line;
 }
 

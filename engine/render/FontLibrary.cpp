@@ -224,6 +224,12 @@ size_t FontLibrary::CloseUnusedEverywhere() {
     return closed;
 }
 
+size_t FontLibrary::OpenCountEverywhere() {
+    size_t open = 0;
+    for (const FontLibrary* library : Libraries()) open += library->OpenCount();
+    return open;
+}
+
 size_t FontLibrary::OpenCount() const {
     size_t open = 0;
     for (const auto& [key, entry] : fonts) open += entry.font != nullptr;

@@ -78,8 +78,9 @@ public:
     // while the next one's, opened as it draws its first frames, stay. Returns how many closed.
     static void MarkUnusedEverywhere();
     static size_t CloseUnusedEverywhere();
-    // The fonts open now.
+    // The fonts open now, in this library and in all of them.
     size_t OpenCount() const;
+    static size_t OpenCountEverywhere();
 
 private:
     std::optional<FontFace> FindInResources(std::string_view name) const;

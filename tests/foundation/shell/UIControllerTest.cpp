@@ -293,8 +293,8 @@ TEST_F(Shell, TheDoorPicturesLeaveTheWindowOnceTheDoorsHaveOpened) {
         shut[run].assign(pixels, pixels + surface->pitch / 4 * surface->h);
         for (int i = 0; i < 100 && handle; ++i) {
             frame();
-            if (handle)
-                for (const auto& door : doors) EXPECT_TRUE(window->HoldsCopyOf(*door));
+            if (!handle) break;
+            for (const auto& door : doors) EXPECT_TRUE(window->HoldsCopyOf(*door));
         }
         ASSERT_EQ(handle, nullptr);
         frame();

@@ -229,7 +229,9 @@ TEST_F(HomePanel, TheMapGroundIsItsStripsAndOnlyThoseNearTheScreenAreHeld) {
         for (int i = 0; i < tiles->TileCount(); ++i) {
             std::shared_ptr<Texture> strip = tiles->Tile(i);
             EXPECT_EQ(strip && window.HoldsCopyOf(*strip), i < 4) << i;
-            if (strip) EXPECT_FALSE(strip->HoldsPixels()) << i;
+            if (strip) {
+                EXPECT_FALSE(strip->HoldsPixels()) << i;
+            }
         }
     }
     SDL_DestroyRenderer(renderer);

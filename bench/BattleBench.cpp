@@ -181,6 +181,10 @@ void BuildWorstMoment(vex::Engine& engine, int zombies) {
     for (int i = 0; i < 30; ++i) engine.Frame();  // shots and coins under way
 }
 
+// The measured engine frame, under its own name so that a profiler can collect it alone
+// (`valgrind --tool=callgrind --toggle-collect='*MeasuredEngineFrame*'`).
+[[gnu::noinline]] void MeasuredEngineFrame(vex::Engine& engine) { engine.Frame(); }
+
 int CountOf(vex::World& world, auto* tag) {
     using T = std::remove_pointer_t<decltype(tag)>;
     return int(world.FindObjectsOfType<T>().size());
@@ -254,7 +258,7 @@ void BM_BattleWorstMomentFrame(benchmark::State& state) {
             auto t0 = Clock::now();
             floor.Frame(float(kDt));
             auto t1 = Clock::now();
-            engine.Frame();
+            MeasuredEngineFrame(engine);
             auto t2 = Clock::now();
             floors.push_back(Seconds(t0, t1));
             frames.push_back(Seconds(t1, t2));

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "foundation/hub/Master.h"
+#include "foundation/shell/DialogController.h"
 #include "foundation/shell/UIController.h"
 
 namespace {
@@ -142,6 +143,10 @@ bool AutoPlayer::CloseBattleDialog() {
         else if (dialog->name == UIController::DialogStack::DialogName::EnemyInfoDialog)
             button = "Button_Close";
         if (!button) continue;
+        // Tapped already and flying out: wait for it to go rather than tap it again.
+        if (auto* controller = dialog->GetComponent<DialogController>();
+            controller && controller->IsClosing())
+            return true;
         vex::GameObject* target = gameObject()->GetWorld().Find(dialog->Path() + "/" + button);
         vex::Vec2 point;
         if (!target || !ScreenPointOf(target, point)) return true;  // still moving in

@@ -18,6 +18,7 @@
 #include "foundation/data/SkillDataController.h"
 #include "foundation/data/UnitDataController.h"
 #include "foundation/hub/Master.h"
+#include "foundation/shell/DialogController.h"
 #include "foundation/shell/UIController.h"
 #include "foundation/wallet/StatsController.h"
 
@@ -62,6 +63,12 @@ vex::GameObject* OpenDialog(const std::string& name) {
     for (const auto& handle : Dialogs::openDialogs)
         if (vex::GameObject* dialog = handle.Get(); dialog && dialog->name == name) return dialog;
     return nullptr;
+}
+
+// Flying out after a tap: a player waits for it to go instead of tapping again.
+bool Closing(vex::GameObject* dialog) {
+    DialogController* controller = dialog ? dialog->GetComponent<DialogController>() : nullptr;
+    return controller && controller->IsClosing();
 }
 
 bool UnitOpen(const UnitData& unit) {
@@ -252,11 +259,13 @@ void Campaign::CloseDialogs() {
         if (!dialog) return;
         std::string name = dialog->name;
         std::string path = dialog->Path() + "/" + button;
-        // A dialog still moving in takes no tap; try again until it goes.
+        // A dialog still moving in takes no tap; try again until it goes, but not once it is
+        // on its way out (its fly-out outlasts the wait between tries).
         bool gone = WaitUntil(
             [&] {
-                if (!OpenDialog(name)) return true;
-                Tap(path);
+                vex::GameObject* open = OpenDialog(name);
+                if (!open) return true;
+                if (!Closing(open)) Tap(path);
                 Wait(0.25);
                 return !OpenDialog(name);
             },
@@ -427,11 +436,12 @@ bool Campaign::PlayBattle(int level, Row& row) {
             if (engine.world.Find("Ending")) return ending = true;
             result = engine.world.FindObjectOfType<LevelCompleteDialog>();
             if (result && result->isButtonsReady) return true;
-            // The unlock and rating dialogs the result chains in wait for the player.
+            // The unlock and rating dialogs the result chains in wait for the player; one on
+            // its way out is waited for, not tapped again.
             if (result && !Dialogs::openDialogs.empty()) {
                 for (const auto& handle : Dialogs::openDialogs)
                     if (vex::GameObject* d = handle.Get(); d && CloseButtonOf(d->name)) {
-                        Tap(d->Path() + "/" + CloseButtonOf(d->name));
+                        if (!Closing(d)) Tap(d->Path() + "/" + CloseButtonOf(d->name));
                         Wait(0.25);
                         break;
                     }

@@ -56,7 +56,7 @@ void LaneController::SetLane(int lanes, int positions) {
     auto laneTemplate = NeedTemplate(kLaneTemplate);
     auto positionTemplate = NeedTemplate(kPositionTemplate);
     for (int k = 1; k <= lanes; ++k) {
-        if (!listLanes.emplace(k, std::vector<vex::Handle<vex::GameObject>>{}).second)
+        if (!listLanes.emplace(k, {}))
             throw std::logic_error("lane " + std::to_string(k) + " is built already");
         vex::GameObject* lane = vex::UITools::AddChild(root, laneTemplate);
         lane->name = "Lane_" + std::to_string(k);
@@ -95,14 +95,14 @@ void LaneController::RemoveCharacterAtLane(int lane, vex::GameObject* character)
 std::vector<vex::GameObject*> LaneController::GetCharactersInLaneByTag(int lane,
                                                                        const std::string& tag) {
     std::vector<vex::GameObject*> found;
-    for (const auto& entry : listLanes.at(lane))
-        if (vex::GameObject* o = entry.Get(); o && o->tag == tag) found.push_back(o);
+    for (const auto& entry : listLanes.Tagged(lane, tag))
+        if (vex::GameObject* o = entry.Get()) found.push_back(o);
     return found;
 }
 
 bool LaneController::isExistCharacterByTagInLane(int lane, const std::string& tag) {
-    for (const auto& entry : listLanes.at(lane))
-        if (vex::GameObject* o = entry.Get(); o && o->tag == tag) return true;
+    for (const auto& entry : listLanes.Tagged(lane, tag))
+        if (entry.Get()) return true;
     return false;
 }
 

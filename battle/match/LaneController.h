@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/match/LaneLists.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -28,7 +29,7 @@ public:
     // Lane number → the lane object (its local position is the lane's placement).
     std::map<int, vex::Handle<vex::GameObject>> positionOfLane;
     // Lane number → units and zombies counted in it, in the order they were added.
-    std::map<int, std::vector<vex::Handle<vex::GameObject>>> listLanes;
+    LaneLists listLanes;
     // Every build position in creation order (lane by lane) with its holder.
     std::vector<std::pair<vex::Handle<vex::GameObject>, vex::Handle<vex::GameObject>>>
         listUnitAtPosition;
@@ -50,6 +51,13 @@ public:
     void RemoveCharacterAtLane(int lane, vex::GameObject* character);
     // Live entries of the lane whose tag equals `tag` exactly, in list order; a new list.
     std::vector<vex::GameObject*> GetCharactersInLaneByTag(int lane, const std::string& tag);
+    // The same entries without the new list, for the walks made every frame: `visit` gets each
+    // live one in list order and must neither change the lane lists nor query them again.
+    template <class F>
+    void ForEachCharacterInLaneByTag(int lane, const std::string& tag, F&& visit) const {
+        for (const auto& entry : listLanes.Tagged(lane, tag))
+            if (vex::GameObject* o = entry.Get()) visit(*o);
+    }
     bool isExistCharacterByTagInLane(int lane, const std::string& tag);
     // Lanes 1 to the current level's NumberOfLanes, in order; false without a level record.
     bool isExistCharacterByTagInAllLane(const std::string& tag);

@@ -68,10 +68,13 @@ void LevelController::DecodeLevelArt() {
     const auto started = std::chrono::steady_clock::now();
     // The frames only: a kind's folder also holds its cards and icons, which the bar and the
     // new-enemy card load when they show.
+    // All of them in one go, so the decode spreads over the worker threads.
+    std::vector<std::string> frames;
     for (const std::string& folder : folders)
         for (const std::string& action : vex::Resources::ListSubfolders(folder))
-            for (auto& texture : vex::TextureCache::DecodeFolderTree(folder + "/" + action))
-                levelArt.push_back(std::move(texture));
+            for (std::string& path : vex::TextureCache::FolderTree(folder + "/" + action))
+                frames.push_back(std::move(path));
+    levelArt = vex::TextureCache::GetAll(frames);
     const size_t bytes = vex::TextureCache::DistinctPixelBytes(levelArt);
     vex::RenderModule::Prepare(levelArt);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

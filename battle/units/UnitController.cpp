@@ -211,17 +211,16 @@ void UnitController::CheckIsCanShoot() {
         return;
     }
     const vex::Vec3 self = transform().Position();
-    for (vex::GameObject* enemy : lane->GetCharactersInLaneByTag(laneNumber, EnemyTag)) {
-        const vex::Vec3 other = enemy->transform.Position();
-        if (other.x < self.x) continue;
+    bool canShoot = false;
+    lane->ForEachCharacterInLaneByTag(laneNumber, EnemyTag, [&](vex::GameObject& enemy) {
+        if (canShoot) return;  // the first in reach decides
+        const vex::Vec3 other = enemy.transform.Position();
+        if (other.x < self.x) return;
         const vex::Vec3 d = other - self;
         const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-        if (data->Range > 100 * distance) {
-            status.IsCanShoot = true;
-            return;
-        }
-    }
-    status.IsCanShoot = false;
+        if (data->Range > 100 * distance) canShoot = true;
+    });
+    status.IsCanShoot = canShoot;
 }
 
 void UnitController::Shoot() {

@@ -40,11 +40,13 @@ void CheckLevelComplete() {
 void RemoveFromLane(int lane, vex::GameObject* self) {
     if (LaneController* lanes = Master::Lane.Get()) lanes->RemoveCharacterAtLane(lane, self);
 }
-// Asked by every walking zombie every frame: one pass over the lane (its zombies included).
-std::vector<vex::GameObject*> UnitsInLane(int lane) {
-    LaneController* lanes = Master::Lane.Get();
-    if (!lanes) return {};
-    return lanes->GetCharactersInLaneByTag(lane, "Unit");
+// Asked by every walking zombie every frame: a walk over the lane's units alone, which the
+// lanes keep apart from its zombies.
+template <class F>
+void ForEachUnitInLane(int lane, F&& visit) {
+    static const std::string kUnitTag = "Unit";
+    if (LaneController* lanes = Master::Lane.Get())
+        lanes->ForEachCharacterInLaneByTag(lane, kUnitTag, visit);
 }
 // The marker "OutOfScreenLeft" of the running battle, or null outside one.
 vex::GameObject* LeftEdge() {
@@ -160,10 +162,10 @@ void EnemyController::Update() {
         // However far one frame carries it, the zombie stops at a unit standing ahead in its
         // lane rather than jumping past it, so the attack test still finds the unit.
         float x = from.x + step;
-        for (vex::GameObject* unit : UnitsInLane(status.CurrentLane)) {
-            const float ux = unit ? unit->transform.Position().x : x;
+        ForEachUnitInLane(status.CurrentLane, [&](vex::GameObject& unit) {
+            const float ux = unit.transform.Position().x;
             if (ux <= from.x && ux > x) x = ux;
-        }
+        });
         t.SetPosition({x, from.y, from.z});
         // The edge's trigger only sees a body that overlaps it at a physics step: one step
         // long enough to jump it must still count as the escape.
@@ -225,14 +227,12 @@ bool EnemyController::CheckIsCanAttack() {
     status.IsCanAttack = false;
     if (!data) return false;
     const vex::Vec3 here = WorldPosition();
-    for (vex::GameObject* unit : UnitsInLane(status.CurrentLane)) {
-        if (!unit) continue;
-        const vex::Vec3 there = unit->transform.Position();
-        if (there.x <= here.x && data->Range > Distance(here, there) * 100.0f) {
+    ForEachUnitInLane(status.CurrentLane, [&](vex::GameObject& unit) {
+        if (status.IsCanAttack) return;  // the first in reach decides
+        const vex::Vec3 there = unit.transform.Position();
+        if (there.x <= here.x && data->Range > Distance(here, there) * 100.0f)
             status.IsCanAttack = true;
-            break;
-        }
-    }
+    });
     return status.IsCanAttack;
 }
 

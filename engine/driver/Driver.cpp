@@ -477,6 +477,9 @@ void Driver::Execute(const std::vector<std::string>& a) {
                   MemoryReport::LargestPictures(12));
         if (std::string copies = MemoryReport::LargestCopies(E(), 12); !copies.empty())
             Log::Info("Memory: " + a[1] + ": largest window copies: " + copies);
+        Log::Info("Memory: " + a[1] + ": held by " + MemoryReport::Holders(E()));
+        if (std::string where = MemoryReport::Breakdown(); !where.empty())
+            Log::Info("Memory: " + a[1] + ": resident in " + where);
     } else if (cmd == "dump") {
         need(1, 1, "dump FILE");
         std::ofstream out(a[1]);
@@ -531,6 +534,10 @@ void Driver::Execute(const std::vector<std::string>& a) {
             throw Failure{"no log line contains " + Quote(a[1]) + "; last line: " +
                           (history.empty() ? std::string("(none)") : Quote(history.back()))};
         }
+    } else if (cmd == "expect-no-log") {
+        need(1, 1, "expect-no-log TEXT");
+        for (const std::string& line : Log::History())
+            if (line.find(a[1]) != std::string::npos) throw Failure{"the log says " + Quote(line)};
     } else if (cmd == "expect-pixels") {
         need(5, 6, "expect-pixels X Y W H SHOT [PERCENT]");
         ExpectPixels(a);

@@ -28,6 +28,7 @@ class GameObject;
 //   set-pref KEY VALUE                   integer, or text in quotes; saved at once
 //   expect PATH | expect-text PATH TEXT | expect-pref KEY VALUE | expect-scene NAME
 //   expect-log TEXT                      one of the log's last Log::kHistoryLines lines has TEXT
+//   expect-no-log TEXT                   none of those lines has TEXT
 //   expect-pixels X Y W H SHOT [PERCENT] the region (design pixels, origin top-left) of the
 //                                        frame as shown matches the same region of SHOT
 //   restart                              quit (hooks run), start the game again, same data

@@ -44,6 +44,15 @@ SDL_Rect PixelBounds(float x0, float y0, float x1, float y1) {
     return {l, t, r - l, b - t};
 }
 
+// A rectangle with its edges moved to the nearest whole output pixels. SDL's software renderer
+// cuts a fractional copy or fill down to whole pixels (position and size truncated apart) while
+// GL draws it exactly where it falls, so unsnapped the two place a scaled picture up to a pixel
+// apart; on whole pixels both cover the pixels whose centres the rectangle holds.
+SDL_FRect Snapped(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 // The part of the unit quad (u right, v up) that a fill keeps, as a convex polygon.
 std::vector<Vec2> FillPolygon(FillMode mode, float amount, bool invert) {
     switch (mode) {
@@ -382,10 +391,16 @@ void Canvas::DrawTexture(const Texture& texture, const SDL_Rect* src, const Affi
         }
         part.x -= texture.SurfaceOffset().x;
         part.y -= texture.SurfaceOffset().y;
+        dst = Snapped(dst);
+        if (!(dst.w > 0) || !(dst.h > 0)) return;
         SDL_RenderCopyF(renderer_, gpu, &part, &dst);
     } else {
         part.x -= texture.SurfaceOffset().x;
         part.y -= texture.SurfaceOffset().y;
+        // The turn stays about the quad's own centre, wherever the snapped edges fall.
+        dst = Snapped(dst);
+        if (!(dst.w > 0) || !(dst.h > 0)) return;
+        pivotInDst = {centre.x - dst.x, centre.y - dst.y};
         SDL_RenderCopyExF(renderer_, gpu, &part, &dst, angle, &pivotInDst, SDL_RendererFlip(flip));
     }
     ++drawCount_;
@@ -459,7 +474,8 @@ void Canvas::DrawRect(const Affine2& matrix, Vec2 size, Vec2 pivot, Color color)
         float y1 = std::min(std::max(vertices[0].position.y, vertices[2].position.y),
                             float(clip.y + clip.h));
         if (!(x1 > x0) || !(y1 > y0)) return;
-        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_FRect r = Snapped({x0, y0, x1 - x0, y1 - y0});
+        if (!(r.w > 0) || !(r.h > 0)) return;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
     } else {

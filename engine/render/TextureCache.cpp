@@ -1,16 +1,13 @@
 #include "engine/render/TextureCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
+#include <set>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
@@ -25,47 +22,21 @@ std::string_view WithoutImageExtension(std::string_view path) {
     return path;
 }
 
-// The bytes of a file, or none when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    std::string bytes;
+    if (!PictureDecoder::ReadFile(file, bytes)) return std::nullopt;
+    return bytes;
 }
 
-std::shared_ptr<Texture> DecodeBytes(const std::string& path, const std::string& file,
-                                     const std::string& bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    const bool svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
-    SDL_Surface* raw = source ? IMG_LoadTyped_RW(source, 1, svg ? "SVG" : "PNG") : nullptr;
-    if (!raw) {
-        Log::Warning("Texture " + path + ": " + file + " cannot be read: " + IMG_GetError());
+std::shared_ptr<Texture> TextureOf(const std::string& path, const std::string& file,
+                                   PictureDecoder::Picture picture) {
+    if (!picture.pixels) {
+        Log::Warning("Texture " + path + ": " + file + " cannot be read: " + picture.error);
         return nullptr;
     }
-    // One pixel format for everything drawn (the text renderer's too), straight alpha.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!converted) {
-        Log::Warning("Texture " + path + ": " + file + " cannot be converted: " + SDL_GetError());
-        return nullptr;
-    }
-    auto whole = std::make_shared<Texture>(
-        std::shared_ptr<SDL_Surface>(converted, SDL_FreeSurface), path);
-    // Only the opaque part is kept when the margins are worth it: a character's frame shares
-    // one large canvas per action, most of it empty.
-    SDL_Rect opaque = whole->OpaqueBounds();
-    const int64_t area = int64_t(whole->Width()) * whole->Height();
-    if (opaque.w <= 0 || opaque.h <= 0 || int64_t(opaque.w) * opaque.h * 4 > area * 3)
-        return whole;
-    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, opaque.w, opaque.h, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
-    if (!kept) return whole;
-    SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(converted, &opaque, kept, nullptr);
-    return std::make_shared<Texture>(std::shared_ptr<SDL_Surface>(kept, SDL_FreeSurface), path,
-                                     whole->Width(), whole->Height(), SDL_Point{opaque.x, opaque.y});
+    if (!picture.trimmed) return std::make_shared<Texture>(std::move(picture.pixels), path);
+    return std::make_shared<Texture>(std::move(picture.pixels), path, picture.width,
+                                     picture.height, picture.offset);
 }
 
 }  // namespace
@@ -92,18 +63,106 @@ std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, bool shar
                 if (ReadFile(it->second.file) == bytes)
                     return Texture::SharingPixelsOf(*original, path);
     }
-    auto texture = DecodeBytes(path, *file, *bytes);
-    if (texture && share) {
-        // Forget the dead now and then, so the index stays the size of what is held.
-        if (sameContent.size() >= Instance().purgeContentAt_) {
-            std::erase_if(sameContent, [](const auto& e) { return e.second.texture.expired(); });
-            Instance().purgeContentAt_ = std::max<size_t>(256, sameContent.size() * 2);
-        }
-        sameContent.emplace(hash, Content{*file, texture});
-    }
+    auto texture = TextureOf(path, *file, PictureDecoder::Decode(*file, *bytes));
+    if (texture && share) Instance().Index(hash, *file, texture);
     return texture;
 }
 
+void TextureCache::Index(size_t hash, const std::string& file,
+                         const std::shared_ptr<Texture>& texture) {
+    // Forget the dead now and then, so the index stays the size of what is held.
+    if (byContent_.size() >= purgeContentAt_) {
+        std::erase_if(byContent_, [](const auto& e) { return e.second.texture.expired(); });
+        purgeContentAt_ = std::max<size_t>(256, byContent_.size() * 2);
+    }
+    byContent_.emplace(hash, Content{file, texture});
+}
+
+std::vector<std::shared_ptr<Texture>> TextureCache::GetAll(const std::vector<std::string>& requested) {
+    TextureCache& cache = Instance();
+    cache.FollowRoots();
+    // What is not cached yet, each path once, in the order asked.
+    struct Pending {
+        std::string path;
+        std::string file;
+        std::string bytes;
+        bool read = false;
+        size_t hash = 0;
+        // Another pending picture (its index) or a live texture with the same bytes.
+        std::optional<size_t> sameAs;
+        std::shared_ptr<Texture> sameAsLive;
+        PictureDecoder::Picture picture;
+    };
+    std::vector<Pending> pending;
+    std::set<std::string, std::less<>> asked;
+    for (const std::string& one : requested) {
+        std::string_view path = WithoutImageExtension(one);
+        if (cache.entries_.count(path) || !asked.emplace(path).second) continue;
+        auto file = Resources::Resolve(path, {".png", ".svg"});
+        if (!file) {
+            // The same warning and remembered miss as one at a time.
+            cache.entries_.emplace(std::string(path), Decode(std::string(path), true));
+            continue;
+        }
+        pending.emplace_back();
+        pending.back().path = std::string(path);
+        pending.back().file = *file;
+    }
+    PictureDecoder::ForEach(pending.size(), [&pending](size_t i) {
+        Pending& p = pending[i];
+        p.read = PictureDecoder::ReadFile(p.file, p.bytes);
+        if (p.read) p.hash = std::hash<std::string>{}(p.bytes);
+    });
+    // Identical files share one picture, as one at a time: the first of them is decoded.
+    std::vector<size_t> toDecode;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Pending& p = pending[i];
+        if (!p.read) continue;
+        auto [first, last] = cache.byContent_.equal_range(p.hash);
+        for (auto it = first; it != last && !p.sameAsLive; ++it)
+            if (auto original = it->second.texture.lock())
+                if (ReadFile(it->second.file) == p.bytes) p.sameAsLive = original;
+        for (size_t j = 0; j < i && !p.sameAsLive && !p.sameAs; ++j)
+            if (pending[j].read && !pending[j].sameAs && !pending[j].sameAsLive &&
+                pending[j].hash == p.hash && pending[j].bytes == p.bytes)
+                p.sameAs = j;
+        if (!p.sameAsLive && !p.sameAs) toDecode.push_back(i);
+    }
+    PictureDecoder::ForEach(toDecode.size(), [&pending, &toDecode](size_t k) {
+        Pending& p = pending[toDecode[k]];
+        p.picture = PictureDecoder::Decode(p.file, p.bytes);
+    });
+    // Textures are made here, on the engine thread, in the order asked.
+    std::vector<std::shared_ptr<Texture>> made(pending.size());
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Pending& p = pending[i];
+        if (!p.read) {
+            Log::Warning("Texture " + p.path + ": " + p.file + " cannot be read");
+        } else if (p.sameAsLive) {
+            made[i] = Texture::SharingPixelsOf(*p.sameAsLive, p.path);
+        } else if (p.sameAs) {
+            if (made[*p.sameAs]) made[i] = Texture::SharingPixelsOf(*made[*p.sameAs], p.path);
+        } else {
+            made[i] = TextureOf(p.path, p.file, std::move(p.picture));
+            if (made[i]) cache.Index(p.hash, p.file, made[i]);
+        }
+        cache.entries_.emplace(p.path, made[i]);
+    }
+    std::vector<std::shared_ptr<Texture>> found;
+    for (const std::string& one : requested) {
+        auto it = cache.entries_.find(WithoutImageExtension(one));
+        if (it != cache.entries_.end() && it->second) found.push_back(it->second);
+    }
+    return found;
+}
+
+
+void TextureCache::FollowRoots() {
+    if (roots_ == Resources::Roots()) return;
+    entries_.clear();
+    byContent_.clear();
+    roots_ = Resources::Roots();
+}
 
 TextureCache& TextureCache::Instance() {
     static TextureCache cache;
@@ -112,11 +171,7 @@ TextureCache& TextureCache::Instance() {
 
 std::shared_ptr<Texture> TextureCache::Get(std::string_view requested) {
     TextureCache& cache = Instance();
-    if (cache.roots_ != Resources::Roots()) {
-        cache.entries_.clear();
-        cache.byContent_.clear();
-        cache.roots_ = Resources::Roots();
-    }
+    cache.FollowRoots();
     std::string_view path = WithoutImageExtension(requested);
     if (auto it = cache.entries_.find(path); it != cache.entries_.end()) return it->second;
     std::string key(path);
@@ -138,17 +193,21 @@ size_t TextureCache::ReleaseUnused() {
 }
 
 std::vector<std::shared_ptr<Texture>> TextureCache::DecodeFolderTree(const std::string& folder) {
-    std::vector<std::shared_ptr<Texture>> decoded;
+    return GetAll(FolderTree(folder));
+}
+
+std::vector<std::string> TextureCache::FolderTree(const std::string& folder) {
+    std::vector<std::string> paths;
     std::vector<std::string> pending{folder};
     while (!pending.empty()) {
         const std::string path = std::move(pending.back());
         pending.pop_back();
         for (const std::string& name : Resources::ListFolder(path, {".png", ".svg"}))
-            if (auto texture = Get(path + "/" + name)) decoded.push_back(std::move(texture));
+            paths.push_back(path + "/" + name);
         for (const std::string& sub : Resources::ListSubfolders(path))
             pending.push_back(path + "/" + sub);
     }
-    return decoded;
+    return paths;
 }
 
 std::shared_ptr<Texture> TextureCache::DecodeAgain(const std::string& path) {

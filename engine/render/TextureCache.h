@@ -27,7 +27,16 @@ public:
     // Decodes every texture in a resource folder and the folders under it (a character's
     // frames), so none is decoded the first time it shows; the caller holds what it returns
     // for as long as the art must stay (ReleaseUnused keeps what is held).
+    // The files are decoded together on a few worker threads (PictureDecoder::ForEach),
+    // which are joined before it returns: the same textures, in the same order, as one Get a
+    // picture.
     static std::vector<std::shared_ptr<Texture>> DecodeFolderTree(const std::string& folder);
+    // Get for every path, the ones not cached yet decoded together on a few worker threads;
+    // returns the textures found, in the order asked (none left out, paths repeated as asked).
+    // A file that cannot be decoded warns with its name and is remembered as none, as by Get.
+    static std::vector<std::shared_ptr<Texture>> GetAll(const std::vector<std::string>& paths);
+    // The picture paths in a resource folder and the folders under it.
+    static std::vector<std::string> FolderTree(const std::string& folder);
     // The picture at PATH decoded anew, outside the cache (a texture whose pixels were
     // released); none when it cannot be.
     static std::shared_ptr<Texture> DecodeAgain(const std::string& path);
@@ -51,6 +60,10 @@ private:
     static TextureCache& Instance();
     // SHARE: a file identical to a live texture's shares its pixels (Texture::SharingPixelsOf).
     static std::shared_ptr<Texture> Decode(const std::string& path, bool share);
+    // Remembers a decoded texture by its file's bytes for sharing.
+    void Index(size_t hash, const std::string& file, const std::shared_ptr<Texture>& texture);
+    // Empties the cache when the resource roots changed.
+    void FollowRoots();
     struct Content {
         std::string file;  // the decoded file, to compare bytes with
         std::weak_ptr<Texture> texture;

@@ -2,7 +2,7 @@
 # and its error output matches EXPECT.
 file(REMOVE_RECURSE ${DATA_DIR})
 if(WINDOW)
-  set(command ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${BINARY})
+  set(command sh ${XVFB_RUN} 1280x720x24 ${BINARY})
 else()
   set(command ${BINARY} --headless)
 endif()

@@ -1,8 +1,8 @@
 # Runs one driver script in a fresh data folder, headless or (WINDOW) in a real window under
-# Xvfb; fails when the game exits non-zero.
+# an Xvfb of its own (XVFB_RUN is RunInXvfb.sh); fails when the game exits non-zero.
 file(REMOVE_RECURSE ${DATA_DIR})
 if(WINDOW)
-  set(command ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${BINARY})
+  set(command sh ${XVFB_RUN} 1280x720x24 ${BINARY})
 else()
   set(command ${BINARY} --headless)
 endif()

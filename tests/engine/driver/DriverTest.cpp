@@ -52,11 +52,22 @@ TEST_F(Scripts, PassingScriptExitsZero) {
                   "set-pref Name \"42\"\n"
                   "expect-pref Gem 12\n"
                   "expect-pref Name \"42\"\n"
-                  "expect-log \"hello from\"\n"),
+                  "expect-log \"hello from\"\n"
+                  "expect-no-log \"goodbye\"\n"),
               0)
         << printed;
     EXPECT_EQ(engine.prefs.GetString("Name"), "42");
     EXPECT_NEAR(world().time.unscaledSinceStart, 0.65, 1e-9);
+}
+
+TEST_F(Scripts, ExpectNoLogFailsOnTheFirstLineThatHasTheTextAndQuotesIt) {
+    Log::ClearHistory();
+    Log::Info("the door opens");
+    Log::Warning("the door sticks");
+    Log::Warning("the door sticks again");
+    EXPECT_NE(Run("expect-no-log \"door creaks\"\nexpect-no-log sticks\n"), 0) << printed;
+    EXPECT_THAT(printed, ::testing::HasSubstr("t.vxs:2: expect-no-log: the log says \""));
+    EXPECT_THAT(printed, ::testing::HasSubstr("the door sticks\""));
 }
 
 TEST_F(Scripts, IntegerPreferencesReadBackAsWrittenAtBothEndsOfTheRange) {

@@ -983,6 +983,62 @@ TEST_F(Render, UprightSpritesCoverTheirSourceColumns) {
     }
 }
 
+// Scaled pictures, mirrored ones and filled rectangles at fractional places cover the pixels
+// from their rounded near edge to their rounded far edge, the pixels whose centres they hold,
+// as a GL renderer fills them; not the truncated place and size that SDL's software renderer
+// takes from a fractional rectangle, which put the window's picture a pixel off the other's.
+TEST_F(Render, ScaledPicturesAndFillsCoverThePixelsBetweenTheirRoundedEdges) {
+    struct Case {
+        const char* name;
+        bool sprite;  // else a 20×20 swatch
+        bool flipX;
+        float x, y, scale;  // world units: one design pixel each
+    };
+    const Case cases[] = {
+        {"picture, fractions under a half", true, false, 0.3f, -0.2f, 1.0f},
+        {"picture, fractions over a half", true, false, 0.6f, 0.7f, 1.0f},
+        {"picture, fractional size", true, false, 0.6f, -3.45f, 1.37f},
+        {"mirrored picture", true, true, -7.55f, 12.6f, 1.37f},
+        {"fill, fractions over a half", false, false, 0.6f, 0.7f, 1.0f},
+        {"fill, fractional size", false, false, 10.8f, -0.6f, 1.37f},
+    };
+    AddCamera(0, 0xffffffffu);
+    SpriteRenderer* picture = AddSprite("white", 0);  // 20×20 px at scale 1
+    auto* fill = world().CreateObject("fill")->AddComponent<Swatch>();
+    fill->color = kWhite;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture->gameObject()->SetActive(c.sprite);
+        fill->gameObject()->SetActive(!c.sprite);
+        Transform& t = c.sprite ? picture->transform() : fill->transform();
+        t.SetLocalPosition({c.x, c.y, 0});
+        t.SetLocalScale({c.scale, c.scale, 1});
+        picture->flipX = c.flipX;
+        SoftwareTarget target;
+        Renderer::Render(world(), *target.canvas);
+        const float half = 10 * c.scale;
+        const int left = int(std::lround(640 + c.x - half)), right = int(std::lround(640 + c.x + half));
+        const int top = int(std::lround(360 - c.y - half)), bottom = int(std::lround(360 - c.y + half));
+        const int row = (top + bottom) / 2, col = (left + right) / 2;
+        int first = -1, count = 0;
+        for (int x = 0; x < 1280; ++x)
+            if (target.At(x, row) == kWhite) {
+                if (first < 0) first = x;
+                ++count;
+            }
+        EXPECT_EQ(first, left);
+        EXPECT_EQ(count, right - left);
+        first = -1, count = 0;
+        for (int y = 0; y < 720; ++y)
+            if (target.At(col, y) == kWhite) {
+                if (first < 0) first = y;
+                ++count;
+            }
+        EXPECT_EQ(first, top);
+        EXPECT_EQ(count, bottom - top);
+    }
+}
+
 // A picture far wider than the screen (a scrolled map) shows each of its columns where it
 // falls, wherever it is scrolled to: stripes of 10 columns alternate red and blue.
 TEST_F(Render, AnUprightPictureWiderThanTheScreenShowsItsColumnsInPlace) {

@@ -1,5 +1,6 @@
 #include "battle/match/LevelController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <stdexcept>
@@ -80,10 +81,13 @@ void LevelController::DecodeLevelArt() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)
                         .count();
+    const bool later = std::any_of(levelArt.begin(), levelArt.end(),
+                                   [](const auto& texture) { return !texture->Decoded(); });
     vex::Log::Info("Level art for level " + std::to_string(currentLevelData->LevelIndex) + ": " +
                    std::to_string(levelArt.size()) + " pictures of " +
                    std::to_string(folders.size()) + " kinds, " +
-                   std::to_string(bytes / 1024) + " KiB, " + std::to_string(ms) + " ms");
+                   std::to_string(bytes / 1024) + " KiB, " + std::to_string(ms) + " ms" +
+                   (later ? " (decoded when first drawn)" : ""));
 }
 
 void LevelController::StartInitEnenmy() {

@@ -16,6 +16,11 @@ AudioModule& AudioModule::Install(Engine& engine) {
     // Runs with the render phase: sources that ended this frame read as stopped next frame.
     engine.AddPhase(Engine::Phase::Render, [module, owner] {
         module->system.Update(owner->world.time.unscaledSinceStart);
+        if (module->releaseIn_ > 0 && --module->releaseIn_ == 0) module->system.ReleaseUnused();
+    });
+    engine.onSceneLoaded.push_back([module] {
+        module->system.MarkUnused();
+        module->releaseIn_ = kReleaseFrames;
     });
     return *module;
 }

@@ -98,6 +98,7 @@ void AudioSystem::Shutdown() {
     running = false;
     cache.clear();
     chunks.clear();
+    asked.clear();
     music = Voice{};
     oneShots.clear();
     sources.clear();
@@ -117,7 +118,19 @@ void AudioSystem::Update(double unscaledSeconds) {
 
 AudioClip AudioSystem::Load(std::string_view resourcePath) {
     if (!running) return {};
-    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    if (auto it = cache.find(resourcePath); it != cache.end()) {
+        const AudioClip& clip = it->second;
+        if (OfThisSession(clip)) {
+            asked[clip.info->slot] = true;
+            // Released since it was loaded: decoded again now, as at its first load, rather
+            // than at the play that follows.
+            Mix_Chunk* chunk = nullptr;
+            if (mode == AudioMode::Device && !chunks[clip.info->slot] &&
+                !(clip.info->seconds > kDecodeSeconds))
+                Playable(clip, chunk);
+        }
+        return clip;
+    }
 
     const std::string path(resourcePath);
     AudioClip& entry = cache[path];  // a miss stays cached as none, so it warns once
@@ -152,6 +165,7 @@ AudioClip AudioSystem::Load(std::string_view resourcePath) {
     info->session = session;
     info->slot = chunks.size();
     chunks.push_back(chunk);
+    asked.push_back(true);
     entry = AudioClip(std::move(info));
     return entry;
 }
@@ -162,6 +176,7 @@ bool AudioSystem::OfThisSession(const AudioClip& clip) const {
 
 bool AudioSystem::Playable(const AudioClip& clip, Mix_Chunk*& chunk) {
     if (!OfThisSession(clip)) return false;
+    asked[clip.info->slot] = true;
     if (mode == AudioMode::Silent) return true;
     Mix_Chunk*& decoded = chunks[clip.info->slot];
     if (!decoded) {
@@ -174,6 +189,34 @@ bool AudioSystem::Playable(const AudioClip& clip, Mix_Chunk*& chunk) {
     }
     chunk = decoded;
     return true;
+}
+
+void AudioSystem::MarkUnused() {
+    std::fill(asked.begin(), asked.end(), false);
+}
+
+size_t AudioSystem::ReleaseUnused() {
+    std::vector<bool> keep = asked;
+    auto sounding = [&](const Voice& voice) {
+        if (voice.playing && OfThisSession(voice.clip)) keep[voice.clip.info->slot] = true;
+    };
+    for (const Voice& voice : oneShots) sounding(voice);
+    for (const auto& [id, source] : sources) sounding(source.voice);
+    // Whatever a mixer channel still plays stays, whoever started it.
+    std::vector<const Mix_Chunk*> onChannels;
+    if (mode == AudioMode::Device)
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (Mix_Playing(channel)) onChannels.push_back(Mix_GetChunk(channel));
+    size_t freed = 0;
+    for (size_t slot = 0; slot < chunks.size(); ++slot) {
+        if (keep[slot] || chunks[slot] == nullptr) continue;
+        if (std::find(onChannels.begin(), onChannels.end(), chunks[slot]) != onChannels.end())
+            continue;
+        freed += chunks[slot]->alen;
+        Mix_FreeChunk(chunks[slot]);
+        chunks[slot] = nullptr;
+    }
+    return freed;
 }
 
 size_t AudioSystem::DecodedBytes() const {

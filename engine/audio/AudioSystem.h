@@ -54,9 +54,10 @@ using AudioResolver = std::function<std::optional<std::string>(std::string_view 
 // keeps no record.
 //
 // Memory: in Device mode music streams from its file (SDL_mixer's music stream, a few buffers
-// decoded ahead), never decoded whole; a sound is decoded once, when it is loaded, and kept
-// until Shutdown. A clip longer than kDecodeSeconds is not decoded at Load (it is music, or
-// waits to be played as a sound before it is decoded).
+// decoded ahead), never decoded whole; a sound is decoded when it is loaded and kept until
+// Shutdown, or until ReleaseUnused finds it neither loaded, played nor sounding since the last
+// MarkUnused (decoded again when next loaded or played). A clip longer than kDecodeSeconds is
+// not decoded at Load (it is music, or waits to be played as a sound before it is decoded).
 //
 // Whether a clip is still sounding: in Device mode the mixer's channel says so; in Silent mode
 // a non-looping clip ends once Update has been given a time at or past its start plus its
@@ -130,6 +131,13 @@ public:
     // Bytes of decoded samples held (Device mode; 0 in Silent mode).
     size_t DecodedBytes() const;
 
+    // A scene's sounds go with it: MarkUnused forgets which clips were asked for, and
+    // ReleaseUnused frees the decoded samples of every clip not loaded or played since then
+    // and not sounding now. The clips stay valid (and cached): a later Load or play decodes
+    // them again. Returns the bytes freed.
+    void MarkUnused();
+    size_t ReleaseUnused();
+
     // Off at construction; Init and Shutdown keep the setting.
     void RecordEvents(bool on) { recording = on; }
     // Every recorded call since Init or the last ClearEvents; the list only grows in between.
@@ -187,6 +195,7 @@ private:
     // By resource path; a path that was looked up and missed maps to none.
     std::map<std::string, AudioClip, std::less<>> cache;
     std::vector<Mix_Chunk*> chunks;  // by clip slot; nullptr in Silent mode
+    std::vector<bool> asked;         // by clip slot: loaded or played since MarkUnused
 
     Voice music;  // in Device mode it carries no channel: the stream below sounds it
     bool musicMuted = false;

@@ -471,6 +471,9 @@ void Driver::Execute(const std::vector<std::string>& a) {
                   MemoryReport::LargestPictures(12));
         if (std::string copies = MemoryReport::LargestCopies(E(), 12); !copies.empty())
             Log::Info("Memory: " + a[1] + ": largest window copies: " + copies);
+        Log::Info("Memory: " + a[1] + ": held by " + MemoryReport::Holders(E()));
+        if (std::string where = MemoryReport::Breakdown(); !where.empty())
+            Log::Info("Memory: " + a[1] + ": resident in " + where);
     } else if (cmd == "dump") {
         need(1, 1, "dump FILE");
         std::ofstream out(a[1]);

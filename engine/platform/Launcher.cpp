@@ -32,6 +32,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Template.h"
@@ -296,6 +297,9 @@ int Launch(const LaunchOptions& o, const GameHooks& hooks) {
     Log::OpenFile(dataDir + "/" + hooks.name + ".log");
     if (!hooks.fonts.empty()) FontLibrary::SetSystemFonts(hooks.fonts, hooks.defaultFont);
     Resources::SetRoots(Resources::DefaultRoots(o.resources));
+    // With no window only screenshots and pixel tests draw, so a picture is decoded the first
+    // time one of them draws it, and most of a headless run's never are.
+    TextureCache::DecodeOnFirstDraw(o.headless);
     RegisterEngineComponents();
     if (hooks.registerComponents) hooks.registerComponents();
 

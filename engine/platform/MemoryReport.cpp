@@ -1,14 +1,24 @@
 #include "engine/platform/MemoryReport.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Texture.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/UITextRenderer.h"
 
 namespace vex {
 
@@ -73,6 +83,67 @@ std::string MemoryReport::LargestPictures(size_t count) {
         line += (line.empty() ? "" : ", ") + texture->Path() + " " +
                 std::to_string(texture->PixelBytes() / 1024) + " KiB";
     return line;
+}
+
+std::string MemoryReport::Holders(Engine& engine) {
+    std::string line;
+    if (AudioModule* audio = engine.GetModule<AudioModule>())
+        line += "decoded sounds " + MiB(double(audio->system.DecodedBytes())) + "; ";
+    TextRenderer& text = UITextRenderer::Shared();
+    line += "text cache " + MiB(double(text.CacheBytes())) + " in " +
+            std::to_string(text.CacheSize()) + "; fonts open " +
+            std::to_string(FontLibrary::OpenCountEverywhere()) + "; log history " +
+            std::to_string(Log::History().size()) + " lines";
+    return line;
+}
+
+std::string MemoryReport::Breakdown() {
+    std::ifstream smaps("/proc/self/smaps");
+    if (!smaps) return "";
+    // Resident kB by kind of mapping; a header line names the mapping the "Rss:" lines after
+    // it belong to.
+    double heap = 0, anonymous = 0, shared = 0, files = 0, stack = 0;
+    double* current = &anonymous;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            *current += std::strtod(line.c_str() + 4, nullptr);
+            continue;
+        }
+        // Header lines start with the address range "lo-hi perms offset dev inode [path]";
+        // field lines start with a capitalised key.
+        if (line.empty() || !std::isxdigit(static_cast<unsigned char>(line[0])) ||
+            line.find('-') == std::string::npos || line.find(':') < line.find(' '))
+            continue;
+        std::istringstream fields(line);
+        std::string range, perms, offset, device, inode, path;
+        fields >> range >> perms >> offset >> device >> inode;
+        std::getline(fields >> std::ws, path);
+        if (path == "[heap]") current = &heap;
+        else if (path.rfind("[stack", 0) == 0) current = &stack;
+        else if (path.empty() || path[0] == '[') current = &anonymous;
+        else if (path.rfind("/SYSV", 0) == 0 || path.rfind("/memfd:", 0) == 0 ||
+                 path.rfind("/dev/shm", 0) == 0 || perms.find('s') != std::string::npos)
+            current = &shared;
+        else current = &files;
+    }
+    auto mib = [](double kB) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", kB / 1024.0);
+        return std::string(text);
+    };
+    std::string allocator;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    struct mallinfo2 counts = mallinfo2();
+    // Summed over every arena: the main one lives in [heap], the threads' ones in anonymous
+    // maps, as do the blocks too large for an arena.
+    allocator = " (allocator, all arenas: " + mib(double(counts.uordblks) / 1024) +
+                " in use, " + mib(double(counts.fordblks) / 1024) + " free, " +
+                mib(double(counts.hblkhd) / 1024) + " in blocks of their own)";
+#endif
+    return "heap " + mib(heap) + " MiB" + allocator + "; anonymous maps " + mib(anonymous) +
+           " MiB; shared memory " + mib(shared) + " MiB; files " + mib(files) + " MiB; stack " +
+           mib(stack) + " MiB";
 }
 
 void MemoryReport::Install(Engine& engine) {

@@ -33,6 +33,14 @@ public:
     static std::string LargestPictures(size_t count);
     // The window's largest copies of pictures the same way ("" headless).
     static std::string LargestCopies(Engine& engine, size_t count);
+    // What the engine's caches hold: "decoded sounds 3.1 MiB; text cache 0.9 MiB in 74;
+    // fonts open 1; log history 812 lines".
+    static std::string Holders(Engine& engine);
+    // Where the resident memory lies, from /proc/self/smaps and the allocator's own counts:
+    // "heap 20.1 MiB (allocator, all arenas: 14.2 in use, 5.3 free, 2.0 in blocks of their
+    // own); anonymous maps 8.1 MiB; shared memory 3.6 MiB; files 12.0 MiB; stack 0.1 MiB".
+    // "" where smaps cannot be read.
+    static std::string Breakdown();
 };
 
 }  // namespace vex

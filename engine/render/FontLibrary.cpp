@@ -165,17 +165,36 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(std::string_view name, int pixelSize
     pixelSize = std::min(pixelSize, MaxPixelSize);
     outline = std::clamp(outline, 0, pixelSize);
 
-    auto key = std::make_tuple(face->path, face->index, pixelSize, outline);
+    auto key = std::make_pair(face->path, face->index);
     if (auto cached = fonts.find(key); cached != fonts.end()) {
-        cached->second.asked = true;
-        return cached->second.font;
+        OpenFont& open = cached->second;
+        open.asked = true;
+        if (!open.font) return nullptr;
+        if (open.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) {
+                Log::Error(std::string("Font ") + std::string(name) + ": cannot set " +
+                           face->path + " to " + std::to_string(pixelSize) +
+                           " pixels: " + TTF_GetError());
+                // The size it had may be lost with the failure: set it afresh next time.
+                open.pixelSize = 0;
+                return nullptr;
+            }
+            open.pixelSize = pixelSize;
+            // Metrics and outline applied again in the order a fresh open applies them.
+            open.outline = -1;
+        }
+        if (open.outline != outline) {
+            TTF_SetFontOutline(open.font.get(), outline);
+            open.outline = outline;
+        }
+        return open.font;
     }
 
     // SDL_ttf's sizes are points at 72 dpi, which makes them pixels.
     std::shared_ptr<TTF_Font> font;
     if (TTF_Font* raw = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->index)) {
         TTF_SetFontHinting(raw, TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(raw, outline);
+        TTF_SetFontOutline(raw, outline);
         // The font keeps SDL_ttf alive until it is closed, even past the library.
         TTF_Init();
         font.reset(raw, [](TTF_Font* f) {
@@ -186,7 +205,7 @@ std::shared_ptr<TTF_Font> FontLibrary::Open(std::string_view name, int pixelSize
         Log::Error(std::string("Font ") + std::string(name) + ": cannot open " + face->path +
                    " face " + std::to_string(face->index) + ": " + TTF_GetError());
     }
-    fonts.emplace(std::move(key), OpenFont{font});
+    fonts.emplace(std::move(key), OpenFont{font, true, pixelSize, outline});
     return font;
 }
 
@@ -203,6 +222,12 @@ size_t FontLibrary::CloseUnusedEverywhere() {
             return open.font && !open.asked && open.font.use_count() == 1;
         });
     return closed;
+}
+
+size_t FontLibrary::OpenCountEverywhere() {
+    size_t open = 0;
+    for (const FontLibrary* library : Libraries()) open += library->OpenCount();
+    return open;
 }
 
 size_t FontLibrary::OpenCount() const {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -65,10 +65,12 @@ public:
     const FontFace* Resolve(std::string_view name);
 
     // NAME's face at PIXELSIZE (the em size in pixels), with glyphs stroked OUTLINE pixels wide
-    // when OUTLINE > 0. Cached by face, size and outline, so equal requests share one font.
-    // Null when the name cannot be resolved, the file cannot be opened (logged once) or
-    // PIXELSIZE < 1. The font's settings (style, outline, hinting) must not be changed: other
-    // users share it.
+    // when OUTLINE > 0. A face is open once, whatever the sizes asked of it (each open face
+    // costs FreeType and HarfBuzz their tables): the font returned is set to this size and
+    // outline now, and the next Open of the same face at another size or outline sets it
+    // again, so use it before the next Open. Null when the name cannot be resolved, the file
+    // cannot be opened (logged once) or PIXELSIZE < 1. Change none of its settings (style,
+    // outline, hinting, size) but through Open.
     std::shared_ptr<TTF_Font> Open(std::string_view name, int pixelSize, int outline = 0);
 
     // Every library's fonts that no one holds and no Open has asked for since the last
@@ -76,8 +78,9 @@ public:
     // while the next one's, opened as it draws its first frames, stay. Returns how many closed.
     static void MarkUnusedEverywhere();
     static size_t CloseUnusedEverywhere();
-    // The fonts open now.
+    // The fonts open now, in this library and in all of them.
     size_t OpenCount() const;
+    static size_t OpenCountEverywhere();
 
 private:
     std::optional<FontFace> FindInResources(std::string_view name) const;
@@ -94,9 +97,13 @@ private:
     struct OpenFont {
         std::shared_ptr<TTF_Font> font;
         bool asked = true;  // by an Open since the last MarkUnusedEverywhere
+        // What the font is set to now.
+        int pixelSize = 0;
+        int outline = 0;
     };
-    // A null font remembers a file that failed to open, so the error is logged once.
-    std::map<std::tuple<std::string, long, int, int>, OpenFont> fonts;
+    // By face file and index. A null font remembers a file that failed to open, so the error
+    // is logged once.
+    std::map<std::pair<std::string, long>, OpenFont> fonts;
 };
 
 }  // namespace vex

@@ -40,7 +40,8 @@ std::shared_ptr<SDL_Surface> DecodePng(const std::string& bytes, std::string& er
     }
     // ARGB8888 is one 32-bit word a pixel: its bytes run B, G, R, A on a little-endian device.
     image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (image.width == 0 || image.height == 0 || image.width > PictureDecoder::kMaxSide ||
+        image.height > PictureDecoder::kMaxSide) {
         error = "a picture of " + std::to_string(image.width) + "x" +
                 std::to_string(image.height) + " pixels is refused";
         png_image_free(&image);
@@ -126,6 +127,24 @@ PictureDecoder::Picture PictureDecoder::Decode(const std::string& file, const st
     picture.offset = {opaque.x, opaque.y};
     picture.trimmed = true;
     return picture;
+}
+
+std::optional<SDL_Point> PictureDecoder::PngSize(const std::string& bytes) {
+    // The signature, then the IHDR chunk: its length (13), its type, width and height as
+    // big-endian 32-bit words.
+    static constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                               0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (bytes.size() < 24 + 9 || bytes.compare(0, sizeof kStart, reinterpret_cast<const char*>(kStart),
+                                                sizeof kStart) != 0)
+        return std::nullopt;
+    auto word = [&bytes](size_t at) {
+        uint32_t w = 0;
+        for (size_t i = 0; i < 4; ++i) w = w << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return w;
+    };
+    const uint32_t width = word(16), height = word(20);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    return SDL_Point{int(width), int(height)};
 }
 
 bool PictureDecoder::ReadFile(const std::string& file, std::string& bytes) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Surface;
@@ -31,6 +32,12 @@ public:
     // FILE names the file the bytes came from: its extension chooses the format (".svg", else
     // PNG).
     static Picture Decode(const std::string& file, const std::string& bytes);
+    // The size in pixels a PNG file's header gives (what Decode would give for a file that
+    // decodes), without decoding it; none when the bytes do not start as a PNG file does or
+    // the size is one Decode refuses.
+    static std::optional<SDL_Point> PngSize(const std::string& bytes);
+    // Decode refuses pictures wider or higher than this.
+    static constexpr int kMaxSide = 16384;
 
     // Runs body(0) .. body(count - 1), each once, on at most ThreadsFor(count) threads (the
     // calling one among them), and returns once all have run. The threads are made for the

@@ -297,8 +297,14 @@ std::string CacheKey(std::string_view text, const TextStyle& style) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(FontLibrary& fonts, std::size_t cacheCapacity)
-    : fonts(fonts), capacity(std::max<std::size_t>(cacheCapacity, 1)) {}
+namespace {
+std::size_t PixelBytes(const SDL_Surface& surface) {
+    return static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+}
+}  // namespace
+
+TextRenderer::TextRenderer(FontLibrary& fonts, std::size_t cacheCapacity, std::size_t cacheBytes)
+    : fonts(fonts), capacity(std::max<std::size_t>(cacheCapacity, 1)), byteCapacity(cacheBytes) {}
 
 TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style) {
     TextLayout layout;
@@ -351,7 +357,8 @@ std::shared_ptr<SDL_Surface> TextRenderer::Render(std::string_view text, const T
     if (!surface) return nullptr;
     recent.emplace_front(key, surface);
     cache.emplace(std::move(key), recent.begin());
-    SetCacheCapacity(capacity);
+    bytesHeld += PixelBytes(*surface);
+    Trim();
     return surface;
 }
 
@@ -365,14 +372,13 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
         return nullptr;
     }
     Metrics metrics = Clamped(style);
+    // One open font serves the fill, the outline and the thickened run: each is asked for
+    // just before it draws, which sets the font to it.
     std::shared_ptr<TTF_Font> fill = fonts.Open(style.font, style.pixelSize);
-    std::shared_ptr<TTF_Font> stroke =
-        metrics.outline > 0 ? fonts.Open(style.font, style.pixelSize, metrics.outline) : nullptr;
     if (!fill) return nullptr;
+    const bool stroke = metrics.outline > 0;
     // The thickened glyphs are an outline run of their own, inside the outline's margin.
     const int heavy = std::clamp(style.embolden, 0, std::max(0, metrics.outline - 1));
-    std::shared_ptr<TTF_Font> thick =
-        heavy > 0 ? fonts.Open(style.font, style.pixelSize, heavy) : nullptr;
 
     // The text with its outline, before the shadow is put under it.
     int o = metrics.outline;
@@ -380,6 +386,10 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
                  layout.height - std::abs(metrics.shadowY));
     int widest = block.width - 2 * o;
     int advance = LineAdvance(fill.get(), metrics);
+    auto run = [&](int outline, const std::string& line, int x, int y, SDL_Color color) {
+        if (std::shared_ptr<TTF_Font> font = fonts.Open(style.font, style.pixelSize, outline))
+            DrawLine(block, font.get(), line, x, y, color);
+    };
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const std::string& line = layout.lines[i];
         if (layout.lineWidths[i] == 0) continue;
@@ -389,9 +399,9 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
                                                    : slack;
         int y = static_cast<int>(i) * advance;
         // An outlined run is 2*o larger and its glyphs sit o further right and down.
-        if (stroke) DrawLine(block, stroke.get(), line, x, y, style.outlineColor);
-        if (thick) DrawLine(block, thick.get(), line, x + o - heavy, y + o - heavy, style.color);
-        DrawLine(block, fill.get(), line, x + o, y + o, style.color);
+        if (stroke) run(o, line, x, y, style.outlineColor);
+        if (heavy > 0) run(heavy, line, x + o - heavy, y + o - heavy, style.color);
+        run(0, line, x + o, y + o, style.color);
     }
 
     SDL_Color fringe = stroke ? style.outlineColor : style.color;
@@ -423,7 +433,17 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const TextLayout& layout, const 
 
 void TextRenderer::SetCacheCapacity(std::size_t newCapacity) {
     capacity = std::max<std::size_t>(newCapacity, 1);
-    while (recent.size() > capacity) {
+    Trim();
+}
+
+void TextRenderer::SetCacheBytes(std::size_t bytes) {
+    byteCapacity = bytes;
+    Trim();
+}
+
+void TextRenderer::Trim() {
+    while (recent.size() > capacity || (recent.size() > 1 && bytesHeld > byteCapacity)) {
+        bytesHeld -= PixelBytes(*recent.back().second);
         cache.erase(recent.back().first);
         recent.pop_back();
     }
@@ -432,6 +452,7 @@ void TextRenderer::SetCacheCapacity(std::size_t newCapacity) {
 void TextRenderer::ClearCache() {
     cache.clear();
     recent.clear();
+    bytesHeld = 0;
 }
 
 }  // namespace vex

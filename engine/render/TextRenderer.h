@@ -59,15 +59,20 @@ struct TextSize {
 // Renders UTF-8 text (CJK included) to anti-aliased ARGB8888 surfaces with straight (not
 // premultiplied) alpha, ready for SDL_BLENDMODE_BLEND. Fully transparent pixels carry the colour
 // of the outermost layer (shadow, outline or text) so filtering a scaled texture adds no dark
-// fringe. Results are cached by text and style in a bounded least-recently-used cache, so a label
-// that draws the same text every frame renders it once.
+// fringe. Results are cached by text and style in a least-recently-used cache bounded by entries
+// and by pixel bytes, so a label that draws the same text every frame renders it once, and a
+// long run's many passing texts (counters, timers) hold no more than the bound.
 //
 // FONTS must outlive the renderer. Single-threaded; needs no video subsystem.
 class TextRenderer {
 public:
     static constexpr std::size_t DefaultCacheCapacity = 256;
+    // Pixel bytes the cache holds at most (a surface larger than this alone is still cached,
+    // alone). What a label still shows stays with the label after its entry goes.
+    static constexpr std::size_t DefaultCacheBytes = 1 << 20;
 
-    explicit TextRenderer(FontLibrary& fonts, std::size_t cacheCapacity = DefaultCacheCapacity);
+    explicit TextRenderer(FontLibrary& fonts, std::size_t cacheCapacity = DefaultCacheCapacity,
+                          std::size_t cacheBytes = DefaultCacheBytes);
 
     // TEXT drawn in STYLE. The surface is shared with the cache and with earlier callers: treat
     // it as read-only. It stays valid for as long as someone holds it, eviction included. Null
@@ -82,14 +87,23 @@ public:
 
     // Drops least recently used entries down to CAPACITY (at least 1).
     void SetCacheCapacity(std::size_t capacity);
+    // Drops least recently used entries until the cached surfaces' pixels take at most BYTES,
+    // keeping the most recent entry whatever its size.
+    void SetCacheBytes(std::size_t bytes);
     std::size_t CacheSize() const { return cache.size(); }
+    // The cached surfaces' pixel bytes (rows times pitch).
+    std::size_t CacheBytes() const { return bytesHeld; }
     void ClearCache();
 
 private:
     std::shared_ptr<SDL_Surface> Draw(const TextLayout& layout, const TextStyle& style);
+    // Evicts from the least recent end down to the bounds.
+    void Trim();
 
     FontLibrary& fonts;
     std::size_t capacity;
+    std::size_t byteCapacity;
+    std::size_t bytesHeld = 0;
     // Most recently used first; the map points into the list.
     using Entry = std::pair<std::string, std::shared_ptr<SDL_Surface>>;
     std::list<Entry> recent;

@@ -54,16 +54,46 @@ std::shared_ptr<Texture> Texture::SharingPixelsOf(const Texture& original, std::
     texture->offset_ = original.offset_;
     texture->opaqueBounds_ = original.opaqueBounds_;
     texture->released_ = original.released_;
+    // Its own file holds the same bytes: decoded, it gives the same picture.
+    texture->undecoded_ = original.undecoded_;
     texture->pixelsId_ = original.pixelsId_;
     texture->pixelsOwner_ = original.pixelsOwner_;
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Undecoded(std::string path, int width, int height) {
+    auto texture = std::make_shared<Texture>(nullptr, std::move(path));
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->undecoded_ = true;
+    return texture;
+}
+
+void Texture::DecodeNow() const {
+    if (!undecoded_) return;
+    undecoded_ = false;
+    std::shared_ptr<Texture> decoded = TextureCache::DecodeAgain(path_);
+    // Its size was read from the file's header and may be in use already: only the same will do.
+    if (!decoded || decoded->width_ != width_ || decoded->height_ != height_) return;
+    surface_ = decoded->surface_;
+    keptW_ = decoded->keptW_;
+    keptH_ = decoded->keptH_;
+    offset_ = decoded->offset_;
+    opaqueBounds_ = decoded->opaqueBounds_;
+}
+
+SDL_Point Texture::SurfaceOffset() const {
+    DecodeNow();
+    return offset_;
+}
+
 bool Texture::Trimmed() const {
+    DecodeNow();
     return keptW_ > 0 && (offset_.x != 0 || offset_.y != 0 || keptW_ != width_ || keptH_ != height_);
 }
 
 SDL_Surface* Texture::Surface() const {
+    DecodeNow();
     if (!surface_ && keptW_ > 0 && !path_.empty()) {
         std::shared_ptr<Texture> again = TextureCache::DecodeAgain(path_);
         // The file may have changed under a running game; only the same picture will do.
@@ -102,6 +132,7 @@ std::shared_ptr<Texture> Texture::FromSurface(const std::shared_ptr<SDL_Surface>
 }
 
 SDL_Rect Texture::OpaqueBounds() const {
+    DecodeNow();
     if (opaqueBounds_) return *opaqueBounds_;
     SDL_Rect whole{0, 0, width_, height_};
     SDL_Surface* s = surface_.get();

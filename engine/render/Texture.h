@@ -38,6 +38,14 @@ public:
     // cached surface every frame uploads it once. None for a null surface.
     static std::shared_ptr<Texture> FromSurface(const std::shared_ptr<SDL_Surface>& surface);
 
+    // A picture of `width`×`height` pixels whose file (resource `path`) is not decoded yet: the
+    // first call that needs its pixels or their place (Surface, SurfaceOffset, Trimmed,
+    // OpaqueBounds) decodes it, exactly as TextureCache would have. A file that then cannot be
+    // decoded (one warning) leaves a picture of that size with no pixels, which draws nothing.
+    static std::shared_ptr<Texture> Undecoded(std::string path, int width, int height);
+    // False until an Undecoded texture's file was decoded; true for every other texture.
+    bool Decoded() const { return !undecoded_; }
+
     // Size in pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -56,9 +64,9 @@ public:
     bool HoldsPixels() const { return surface_ != nullptr; }
     // Whether ReleasePixels ever let go of them (they may be held again since).
     bool PixelsWereReleased() const { return released_; }
-    // Bytes of the kept pixels (whether held now or not).
+    // Bytes of the kept pixels (whether held now or not; 0 while not decoded yet).
     size_t PixelBytes() const { return size_t(keptW_) * size_t(keptH_) * 4; }
-    SDL_Point SurfaceOffset() const { return offset_; }
+    SDL_Point SurfaceOffset() const;
     bool Trimmed() const;
     // The smallest rectangle (pixels, origin top-left) holding every pixel that is not fully
     // transparent; the whole texture when it has no alpha. Drawing only this part skips the
@@ -78,14 +86,18 @@ public:
     static std::shared_ptr<Texture> SharingPixelsOf(const Texture& original, std::string path);
 
 private:
+    // An Undecoded texture's file, decoded now (once).
+    void DecodeNow() const;
+
     mutable std::shared_ptr<SDL_Surface> surface_;
-    int keptW_ = 0, keptH_ = 0;  // the kept pixels' size
+    mutable int keptW_ = 0, keptH_ = 0;  // the kept pixels' size
     std::string path_;
     int width_ = 0;
     int height_ = 0;
-    SDL_Point offset_{0, 0};
+    mutable SDL_Point offset_{0, 0};
     mutable std::optional<SDL_Rect> opaqueBounds_;
     mutable bool released_ = false;
+    mutable bool undecoded_ = false;
     uint64_t id_ = 0;
     uint64_t pixelsId_ = 0;
     std::shared_ptr<const void> pixelsOwner_;  // held by every texture sharing the pixels

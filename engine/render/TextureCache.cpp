@@ -41,7 +41,7 @@ std::shared_ptr<Texture> TextureOf(const std::string& path, const std::string& f
 
 }  // namespace
 
-std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, bool share) {
+std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, bool share, bool later) {
     auto file = Resources::Resolve(path, {".png", ".svg"});
     if (!file) {
         Log::Warning("Texture " + path + " not found (no .png or .svg in the resource roots)");
@@ -63,7 +63,11 @@ std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, bool shar
                 if (ReadFile(it->second.file) == bytes)
                     return Texture::SharingPixelsOf(*original, path);
     }
-    auto texture = TextureOf(path, *file, PictureDecoder::Decode(*file, *bytes));
+    std::shared_ptr<Texture> texture;
+    if (auto size = later ? PictureDecoder::PngSize(*bytes) : std::nullopt)
+        texture = Texture::Undecoded(path, size->x, size->y);
+    else
+        texture = TextureOf(path, *file, PictureDecoder::Decode(*file, *bytes));
     if (texture && share) Instance().Index(hash, *file, texture);
     return texture;
 }
@@ -92,6 +96,7 @@ std::vector<std::shared_ptr<Texture>> TextureCache::GetAll(const std::vector<std
         std::optional<size_t> sameAs;
         std::shared_ptr<Texture> sameAsLive;
         PictureDecoder::Picture picture;
+        std::optional<SDL_Point> size;  // decoded when first drawn: its size
     };
     std::vector<Pending> pending;
     std::set<std::string, std::less<>> asked;
@@ -101,7 +106,7 @@ std::vector<std::shared_ptr<Texture>> TextureCache::GetAll(const std::vector<std
         auto file = Resources::Resolve(path, {".png", ".svg"});
         if (!file) {
             // The same warning and remembered miss as one at a time.
-            cache.entries_.emplace(std::string(path), Decode(std::string(path), true));
+            cache.entries_.emplace(std::string(path), Decode(std::string(path), true, false));
             continue;
         }
         pending.emplace_back();
@@ -126,7 +131,9 @@ std::vector<std::shared_ptr<Texture>> TextureCache::GetAll(const std::vector<std
             if (pending[j].read && !pending[j].sameAs && !pending[j].sameAsLive &&
                 pending[j].hash == p.hash && pending[j].bytes == p.bytes)
                 p.sameAs = j;
-        if (!p.sameAsLive && !p.sameAs) toDecode.push_back(i);
+        if (p.sameAsLive || p.sameAs) continue;
+        if (cache.decodeOnFirstDraw_) p.size = PictureDecoder::PngSize(p.bytes);
+        if (!p.size) toDecode.push_back(i);
     }
     PictureDecoder::ForEach(toDecode.size(), [&pending, &toDecode](size_t k) {
         Pending& p = pending[toDecode[k]];
@@ -143,7 +150,8 @@ std::vector<std::shared_ptr<Texture>> TextureCache::GetAll(const std::vector<std
         } else if (p.sameAs) {
             if (made[*p.sameAs]) made[i] = Texture::SharingPixelsOf(*made[*p.sameAs], p.path);
         } else {
-            made[i] = TextureOf(p.path, p.file, std::move(p.picture));
+            made[i] = p.size ? Texture::Undecoded(p.path, p.size->x, p.size->y)
+                             : TextureOf(p.path, p.file, std::move(p.picture));
             if (made[i]) cache.Index(p.hash, p.file, made[i]);
         }
         cache.entries_.emplace(p.path, made[i]);
@@ -175,7 +183,7 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view requested) {
     std::string_view path = WithoutImageExtension(requested);
     if (auto it = cache.entries_.find(path); it != cache.entries_.end()) return it->second;
     std::string key(path);
-    auto texture = Decode(key, true);
+    auto texture = Decode(key, true, cache.decodeOnFirstDraw_);
     cache.entries_.emplace(key, texture);
     return texture;
 }
@@ -211,7 +219,11 @@ std::vector<std::string> TextureCache::FolderTree(const std::string& folder) {
 }
 
 std::shared_ptr<Texture> TextureCache::DecodeAgain(const std::string& path) {
-    return Decode(path, false);
+    return Decode(path, false, false);
+}
+
+void TextureCache::DecodeOnFirstDraw(bool on) {
+    Instance().decodeOnFirstDraw_ = on;
 }
 
 size_t TextureCache::Bytes() {

@@ -51,6 +51,11 @@ public:
     static size_t Bytes();
     // Entries (textures and remembered misses).
     static size_t Size();
+    // From now on a PNG file whose header reads well becomes an Undecoded texture, decoded the
+    // first time a renderer draws it, rather than at once: a run with no window draws only the
+    // frames a screenshot or a pixel test asks for, and most of its pictures never. Off by
+    // default; headless launches turn it on. Already cached textures stay as they are.
+    static void DecodeOnFirstDraw(bool on);
     // Textures among them (misses left out).
     static size_t HeldCount();
     // The `count` textures holding the most decoded pixels now, largest first.
@@ -59,7 +64,8 @@ public:
 private:
     static TextureCache& Instance();
     // SHARE: a file identical to a live texture's shares its pixels (Texture::SharingPixelsOf).
-    static std::shared_ptr<Texture> Decode(const std::string& path, bool share);
+    // LATER: may give an Undecoded texture (DecodeOnFirstDraw).
+    static std::shared_ptr<Texture> Decode(const std::string& path, bool share, bool later);
     // Remembers a decoded texture by its file's bytes for sharing.
     void Index(size_t hash, const std::string& file, const std::shared_ptr<Texture>& texture);
     // Empties the cache when the resource roots changed.
@@ -72,6 +78,7 @@ private:
     // Live decoded textures by the hash of their file's bytes.
     std::unordered_multimap<size_t, Content> byContent_;
     size_t purgeContentAt_ = 256;
+    bool decodeOnFirstDraw_ = false;
     std::vector<std::string> roots_;
 };
 

@@ -511,6 +511,68 @@ TEST_P(AudioDeviceTest, MusicStreamsAndSoundsAreDecoded) {
     EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
+// After a mark, a sound that is asked for again, or still sounding on a source or as a
+// one-shot, keeps its samples; one nobody asked for loses them, and comes back decoded,
+// playable, at its next load or play.
+TEST_P(AudioDeviceTest, SoundsNotAskedForSinceTheMarkAreFreedAndComeBack) {
+    // Of different lengths, so each one's samples are told apart by their size; the sounding
+    // ones outlast any test (5 s).
+    const std::pair<const char*, int> sounds[] = {{"Audios/Sounds/a", 4000},
+                                                  {"Audios/Sounds/b", 40000},
+                                                  {"Audios/Sounds/c", 41000},
+                                                  {"Audios/Sounds/d", 9000}};
+    std::vector<AudioClip> clips;
+    std::vector<size_t> bytes;
+    for (const auto& [path, frames] : sounds) {
+        files[path] = dir.Write(std::string(path).substr(14) + ".wav", Wave(8000, frames));
+        const size_t before = audio.DecodedBytes();
+        clips.push_back(audio.Load(path));
+        bytes.push_back(audio.DecodedBytes() - before);
+        ASSERT_GT(bytes.back(), 0u) << path;
+    }
+    const AudioClip &asked = clips[0], &looping = clips[1], &oneShot = clips[2], &idle = clips[3];
+    const AudioSourceId source = audio.CreateSource();
+    audio.Play(source, looping, 1.0f, true);
+    audio.PlayOneShot(oneShot, 1.0f);
+    audio.MarkUnused();
+    audio.Load(sounds[0].first);
+    audio.Update(0.01);
+    EXPECT_EQ(audio.ReleaseUnused(), bytes[3]);
+    EXPECT_EQ(audio.ReleaseUnused(), 0u);  // what went is gone once
+    EXPECT_TRUE(audio.IsPlaying(source));
+    EXPECT_EQ(audio.OneShotsPlaying(), 1);
+
+    // Stopped and not asked for again, the rest goes at the next mark.
+    audio.StopOneShots();
+    audio.Stop(source);
+    audio.Update(0.02);
+    audio.MarkUnused();
+    EXPECT_EQ(audio.ReleaseUnused(), bytes[0] + bytes[1] + bytes[2]);
+    EXPECT_EQ(audio.DecodedBytes(), 0u);
+
+    // Back at the next load (decoded there, not at the play) and at a play without a load.
+    audio.Load(sounds[3].first);
+    EXPECT_EQ(audio.DecodedBytes(), bytes[3]);
+    audio.Play(source, idle, 1.0f, false);
+    EXPECT_TRUE(audio.IsPlaying(source));
+    audio.PlayOneShot(asked, 1.0f);
+    EXPECT_EQ(audio.OneShotsPlaying(), 1);
+    EXPECT_EQ(audio.DecodedBytes(), bytes[3] + bytes[0]);
+}
+
+// Silent, nothing is decoded: the mark and the release change nothing a caller sees.
+TEST_P(AudioSilentTest, ReleasingSoundsChangesNothing) {
+    const AudioClip clip = audio.Load(kLong);
+    const AudioSourceId source = audio.CreateSource();
+    audio.Play(source, clip, 1.0f, false);
+    audio.MarkUnused();
+    EXPECT_EQ(audio.ReleaseUnused(), 0u);
+    EXPECT_TRUE(audio.IsPlaying(source));
+    audio.Play(source, clip, 1.0f, false);
+    EXPECT_TRUE(audio.IsPlaying(source));
+    EXPECT_EQ(audio.Load(kLong), clip);
+}
+
 TEST(AudioDeviceFallback, MissingDriverRunsSilentWithOneLogLine) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "SDL audio is already up in this process";
     const char* previous = std::getenv("SDL_AUDIODRIVER");

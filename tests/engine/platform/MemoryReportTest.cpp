@@ -45,5 +45,37 @@ TEST_F(MemoryReportTest, EachSceneReportsOnceItsFramesAreIn) {
     EXPECT_EQ(Lines().size(), 2u);
 }
 
+// The breakdown accounts for the whole resident figure, and memory the program touches shows in
+// the kind of mapping it lives in: a large block in the allocator's blocks of their own.
+TEST(MemoryBreakdownTest, SumsToTheResidentFigureAndPlacesALargeBlock) {
+    auto parse = [](const std::string& line) {
+        const std::regex form(
+            R"(^heap ([\d.]+) MiB(?: \(allocator, all arenas: ([\d.]+) in use, ([\d.]+) free, )"
+            R"(([\d.]+) in blocks of their own\))?; anonymous maps ([\d.]+) MiB; )"
+            R"(shared memory ([\d.]+) MiB; files ([\d.]+) MiB; stack ([\d.]+) MiB$)");
+        std::smatch m;
+        EXPECT_TRUE(std::regex_match(line, m, form)) << line;
+        std::vector<double> figures;
+        for (size_t i = 1; i < m.size(); ++i)
+            figures.push_back(m[i].matched ? std::stod(m[i].str()) : -1);
+        return figures;
+    };
+    std::vector<double> before = parse(MemoryReport::Breakdown());
+    ASSERT_EQ(before.size(), 8u);
+    double kinds = before[0] + before[4] + before[5] + before[6] + before[7];
+    // Rounded to a tenth each, and the process moves a little between the two reads.
+    EXPECT_NEAR(kinds, MemoryReport::ResidentMiB(), 1.0);
+
+    // 24 MiB, every page written, so every page is resident.
+    std::vector<unsigned char> block(24u << 20, 1);
+    std::vector<double> after = parse(MemoryReport::Breakdown());
+    ASSERT_EQ(after.size(), 8u);
+    EXPECT_GT(after[0] + after[4] - before[0] - before[4], 23.0) << MemoryReport::Breakdown();
+    if (before[3] >= 0) {
+        EXPECT_GT(after[3] - before[3], 23.0);
+    }
+    EXPECT_EQ(block[block.size() - 1], 1);
+}
+
 }  // namespace
 }  // namespace vex::test

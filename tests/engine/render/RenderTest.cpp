@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "engine/EngineFixture.h"
 #include "engine/core/Log.h"
@@ -89,6 +91,7 @@ protected:
         MakePng("Textures/halves", 4, 4, [](int x, int) { return x < 2 ? kRed : kGreen; });
     }
     ~Render() override {
+        TextureCache::DecodeOnFirstDraw(false);
         TextureCache::Clear();
         Resources::SetRoots(savedRoots);
         Log::SetEcho(true);
@@ -746,6 +749,99 @@ TEST_F(Render, ATrimmedPictureDrawsAsTheWholeOne) {
                 if (!SameColor(a.At(x, y), b.At(x, y))) ++differing;
         EXPECT_EQ(differing, 0);
     }
+}
+
+// A picture left undecoded until it is first drawn (a run with no window) knows its size at
+// once, holds no pixels until then, and its first frame is the very frame of a picture
+// decoded at once: trimmed or whole, on its own path or on another one sharing its bytes.
+TEST_F(Render, APictureDecodedOnItsFirstDrawDrawsAsOneDecodedAtOnce) {
+    MakePng("Textures/figure", 40, 30, [](int x, int y) {
+        bool inside = x >= 12 && x < 22 && y >= 6 && y < 24;
+        return inside ? Color{float(x) / 40, float(y) / 30, 0.5f, x == 12 ? 0.5f : 1.0f}
+                      : Color{0, 0, 0, 0};
+    });
+    fs::copy_file(dir / "Textures/figure.png", dir / "Textures/figure_again.png");
+    AddCamera(0, 0xffffffffu);
+    auto frameOf = [&](const Texture& texture, SoftwareTarget& target) {
+        target.canvas->BeginFrame();
+        target.canvas->SetCamera(world().FindObjectOfType<Camera>());
+        DrawStyle style;
+        style.flipX = true;
+        target.canvas->DrawTexture(texture, nullptr, Affine2{}, {80, 60}, {0.3f, 0.6f}, style);
+        target.canvas->EndFrame();
+    };
+    for (const char* path : {"Textures/figure", "Textures/halves", "Textures/figure_again"}) {
+        SCOPED_TRACE(path);
+        TextureCache::Clear();
+        TextureCache::DecodeOnFirstDraw(false);
+        std::shared_ptr<Texture> atOnce = Texture::Load(path);
+        TextureCache::Clear();
+        TextureCache::DecodeOnFirstDraw(true);
+        std::shared_ptr<Texture> original = Texture::Load("Textures/figure");
+        std::shared_ptr<Texture> later = Texture::Load(path);
+        TextureCache::DecodeOnFirstDraw(false);
+        ASSERT_TRUE(atOnce && later && atOnce->Decoded());
+        EXPECT_FALSE(later->Decoded());
+        EXPECT_FALSE(later->HoldsPixels());
+        EXPECT_EQ(TextureCache::Bytes(), 0u);
+        EXPECT_EQ(later->Width(), atOnce->Width());
+        EXPECT_EQ(later->Height(), atOnce->Height());
+        SoftwareTarget a, b;
+        frameOf(*atOnce, a);
+        frameOf(*later, b);
+        EXPECT_TRUE(later->Decoded());
+        EXPECT_EQ(later->Trimmed(), atOnce->Trimmed());
+        EXPECT_EQ(later->PixelBytes(), atOnce->PixelBytes());
+        int differing = 0, drawn = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                differing += !SameColor(a.At(x, y), b.At(x, y));
+                drawn += !(a.At(x, y) == kBlack);
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(drawn, 100);
+    }
+    // The same bytes under two paths share one picture whether decoded now or later.
+    TextureCache::Clear();
+    TextureCache::DecodeOnFirstDraw(true);
+    auto first = Texture::Load("Textures/figure"), second = Texture::Load("Textures/figure_again");
+    TextureCache::DecodeOnFirstDraw(false);
+    EXPECT_EQ(first->PixelsId(), second->PixelsId());
+}
+
+// A file whose header reads well but whose pixels are damaged, left for its first draw: it has
+// its header's size, draws nothing, warns once with its file's name, and is not decoded again
+// at every frame; a file that is not a PNG at all is no texture, as when decoded at once.
+TEST_F(Render, ADamagedPictureLeftForItsFirstDrawWarnsOnceAndDrawsNothing) {
+    std::string bytes;
+    {
+        std::ifstream in(dir / "Textures/halves.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 40u);
+    std::ofstream(dir / "Textures/damaged.png", std::ios::binary) << bytes.substr(0, 36);
+    std::ofstream(dir / "Textures/text.png", std::ios::binary) << "not a picture at all";
+    TextureCache::DecodeOnFirstDraw(true);
+    std::shared_ptr<Texture> damaged = Texture::Load("Textures/damaged");
+    EXPECT_EQ(Texture::Load("Textures/text"), nullptr);
+    TextureCache::DecodeOnFirstDraw(false);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->Width(), 4);
+    EXPECT_EQ(damaged->Height(), 4);
+    Log::ClearHistory();
+    AddCamera(0, 0xffffffffu);
+    SoftwareTarget target;
+    for (int frame = 0; frame < 3; ++frame) {
+        target.canvas->BeginFrame();
+        target.canvas->SetCamera(world().FindObjectOfType<Camera>());
+        target.canvas->DrawTexture(*damaged, nullptr, Affine2{}, {40, 40}, {0.5f, 0.5f});
+        target.canvas->EndFrame();
+    }
+    EXPECT_EQ(target.CountNonBlack({600, 320, 80, 80}), 0);
+    const std::string file = (dir / "Textures/damaged.png").string();
+    int warnings = 0;
+    for (const auto& line : Log::History()) warnings += line.find(file) != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 // The window's canvas lets go of a picture's pixels once it holds its own copy, small ones

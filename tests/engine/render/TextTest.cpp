@@ -183,22 +183,29 @@ TEST(FontLibraryTest, UnknownNameFallsBackToEnglishWithOneWarning) {
     EXPECT_EQ(fonts.Open("Fonts/Gothic", 30), fonts.Open(kEN, 30));
 }
 
-TEST(FontLibraryTest, FontsAreCachedBySizeAndOutlineAndOutliveTheLibrary) {
+// A face is open once whatever the sizes and outlines asked of it, and a font stays usable
+// past its library.
+TEST(FontLibraryTest, OneFontAFaceSetToEachAskAndOutlivingTheLibrary) {
     std::shared_ptr<TTF_Font> kept;
     {
         FontLibrary fonts;
         std::shared_ptr<TTF_Font> font = fonts.Open(kCN, 24);
         ASSERT_NE(font, nullptr);
         EXPECT_EQ(fonts.Open(kCN, 24), font);
-        EXPECT_NE(fonts.Open(kCN, 25), font);
+        int height24 = TTF_FontHeight(font.get());
+        EXPECT_EQ(fonts.Open(kCN, 40), font);
+        EXPECT_GT(TTF_FontHeight(font.get()), height24);
         std::shared_ptr<TTF_Font> outlined = fonts.Open(kCN, 24, 2);
-        ASSERT_NE(outlined, nullptr);
-        EXPECT_NE(outlined, font);
-        EXPECT_EQ(TTF_GetFontOutline(outlined.get()), 2);
+        EXPECT_EQ(outlined, font);
+        EXPECT_EQ(TTF_GetFontOutline(font.get()), 2);
+        EXPECT_EQ(TTF_FontHeight(font.get()), height24);
+        fonts.Open(kCN, 24);
         EXPECT_EQ(TTF_GetFontOutline(font.get()), 0);
+        EXPECT_NE(fonts.Open(kEN, 24), font);  // another face, another font
+        EXPECT_EQ(fonts.OpenCount(), 2u);
         EXPECT_EQ(fonts.Open(kCN, 0), nullptr);
         EXPECT_EQ(fonts.Open(kCN, -5), nullptr);
-        kept = font;
+        kept = fonts.Open(kCN, 24);
     }
     EXPECT_GT(TTF_WasInit(), 0);
     SDL_Surface* surface =
@@ -207,13 +214,53 @@ TEST(FontLibraryTest, FontsAreCachedBySizeAndOutlineAndOutliveTheLibrary) {
     SDL_FreeSurface(surface);
 }
 
+// The shared font set to a size and outline draws exactly what a font opened at that size and
+// outline alone draws, whatever it was set to before (asked in an order that moves size and
+// outline up and down, each twice).
+TEST(FontLibraryTest, ASharedFontDrawsAsAFontOpenedForTheSizeAlone) {
+    struct Case {
+        std::string_view font;
+        int size;
+        int outline;
+    };
+    const Case cases[] = {{kEN, 24, 0}, {kEN, 48, 3}, {kEN, 24, 2}, {kEN, 13, 0},
+                          {kCN, 30, 0}, {kCN, 30, 2}, {kCN, 18, 1}, {kCN, 64, 0},
+                          {kEN, 48, 3}, {kEN, 24, 0}, {kCN, 30, 2}, {kCN, 18, 1}};
+    FontLibrary fonts;
+    const char* sample = "Wave 12 开始 Ag";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.size) + " outline " +
+                     std::to_string(c.outline));
+        std::shared_ptr<TTF_Font> shared = fonts.Open(c.font, c.size, c.outline);
+        ASSERT_NE(shared, nullptr);
+        const FontFace* face = fonts.Resolve(c.font);
+        ASSERT_NE(face, nullptr);
+        TTF_Font* alone = TTF_OpenFontIndex(face->path.c_str(), c.size, face->index);
+        ASSERT_NE(alone, nullptr);
+        TTF_SetFontHinting(alone, TTF_HINTING_LIGHT);
+        TTF_SetFontOutline(alone, c.outline);
+        EXPECT_EQ(TTF_FontHeight(shared.get()), TTF_FontHeight(alone));
+        EXPECT_EQ(TTF_FontLineSkip(shared.get()), TTF_FontLineSkip(alone));
+        SDL_Surface* a = TTF_RenderUTF8_Blended(shared.get(), sample, {255, 255, 255, 255});
+        SDL_Surface* b = TTF_RenderUTF8_Blended(alone, sample, {255, 255, 255, 255});
+        ASSERT_TRUE(a && b);
+        SDL_Surface* a32 = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* b32 = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_TRUE(a32 && b32);
+        EXPECT_TRUE(SameImage(*a32, *b32));
+        for (SDL_Surface* s : {a, b, a32, b32}) SDL_FreeSurface(s);
+        TTF_CloseFont(alone);
+    }
+    EXPECT_EQ(fonts.OpenCount(), 2u);
+}
+
 // A scene change marks every font; those the next scene asks for stay open, the others close
 // (one a caller still holds stays too) and open again, working, when asked for later.
 TEST(FontLibraryTest, FontsNoOneAskedForSinceTheMarkClose) {
     FontLibrary fonts;
     std::shared_ptr<TTF_Font> asked = fonts.Open(kCN, 24);
-    std::weak_ptr<TTF_Font> dropped = fonts.Open(kCN, 30);
-    std::shared_ptr<TTF_Font> held = fonts.Open(kCN, 36, 2);
+    std::weak_ptr<TTF_Font> dropped = fonts.Open(kEN, 30);
+    std::shared_ptr<TTF_Font> held = fonts.Open(kTW, 36, 2);
     ASSERT_TRUE(asked && !dropped.expired() && held);
     FontLibrary::CloseUnusedEverywhere();  // all asked for since they opened: none closes
     EXPECT_EQ(fonts.OpenCount(), 3u);
@@ -223,12 +270,54 @@ TEST(FontLibraryTest, FontsNoOneAskedForSinceTheMarkClose) {
     EXPECT_GE(FontLibrary::CloseUnusedEverywhere(), 1u);
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(fonts.OpenCount(), 2u);
-    std::shared_ptr<TTF_Font> again = fonts.Open(kCN, 30);
+    std::shared_ptr<TTF_Font> again = fonts.Open(kEN, 30);
     ASSERT_NE(again, nullptr);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(again.get(), "开始", SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(again.get(), "Start", SDL_Color{255, 255, 255, 255});
     ASSERT_NE(surface, nullptr);
     EXPECT_GT(surface->w, 0);
     SDL_FreeSurface(surface);
+}
+
+// Text drawn with its fonts closed and opened again between, and with other sizes and outlines
+// drawn in between, is the text a fresh renderer draws: outline, thickening, shadow, several
+// lines.
+TEST(TextRendererFontsTest, TextDrawsTheSameThroughCloseReopenAndOtherSizes) {
+    TextStyle fancy = Style(kEN, 28);
+    fancy.outlineWidth = 3;
+    fancy.embolden = 1;
+    fancy.shadowY = 2;
+    fancy.maxWidth = 150;
+    fancy.align = TextAlign::Center;
+    TextStyle plain = Style(kCN, 22);
+    const char* fancyText = "Wave 12 of 30 incoming";
+    const char* plainText = "开始游戏 第一关";
+
+    std::shared_ptr<SDL_Surface> fancyFresh, plainFresh;
+    {
+        FontLibrary fonts;
+        TextRenderer text(fonts);
+        fancyFresh = text.Render(fancyText, fancy);
+        plainFresh = text.Render(plainText, plain);
+    }
+    ASSERT_TRUE(fancyFresh && plainFresh);
+    FontLibrary fonts;
+    TextRenderer text(fonts);
+    TextStyle other = Style(kEN, 61);
+    other.outlineWidth = 5;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        text.ClearCache();
+        ASSERT_NE(text.Render("Gold 1234", other), nullptr);
+        std::shared_ptr<SDL_Surface> a = text.Render(plainText, plain);
+        std::shared_ptr<SDL_Surface> b = text.Render(fancyText, fancy);
+        ASSERT_TRUE(a && b);
+        EXPECT_TRUE(SameImage(*a, *plainFresh));
+        EXPECT_TRUE(SameImage(*b, *fancyFresh));
+        // The next round opens every font afresh.
+        FontLibrary::MarkUnusedEverywhere();
+        FontLibrary::CloseUnusedEverywhere();
+        EXPECT_EQ(fonts.OpenCount(), 0u);
+    }
 }
 
 TEST_F(TextRendererTest, ChineseRendersRealGlyphsNotTheMissingGlyphBox) {
@@ -484,6 +573,43 @@ TEST_F(TextRendererTest, CacheSharesSurfacesAndEvictsLeastRecentlyUsed) {
     EXPECT_NE(text.Render("Beta", style), b);
     // An evicted surface stays usable for whoever holds it.
     EXPECT_GT(CountVisible(*b), 0);
+}
+
+// A run's passing texts (a counter's every value) keep the cache under its byte bound; a text
+// that dropped out draws again exactly as it was, and a surface larger than the whole bound is
+// still cached, alone.
+TEST_F(TextRendererTest, CacheStaysUnderItsByteBoundAndRedrawsTheSame) {
+    const std::size_t bound = 256 * 1024;
+    text.SetCacheBytes(bound);
+    TextStyle style = Style(kEN, 24);
+    style.outlineWidth = 2;
+    std::shared_ptr<SDL_Surface> first = text.Render("Gold 0", style);
+    ASSERT_NE(first, nullptr);
+    for (int gold = 1; gold <= 300; ++gold) {
+        std::shared_ptr<SDL_Surface> shown = text.Render("Gold " + std::to_string(gold), style);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_LE(text.CacheBytes(), bound) << gold;
+        // The text just drawn is the most recent entry: asked again, it is the same surface.
+        ASSERT_EQ(text.Render("Gold " + std::to_string(gold), style), shown);
+    }
+    EXPECT_LT(text.CacheSize(), 300u);
+    EXPECT_GT(text.CacheSize(), 10u);
+    std::shared_ptr<SDL_Surface> again = text.Render("Gold 0", style);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);  // dropped and drawn afresh
+    EXPECT_TRUE(SameImage(*again, *first));
+
+    TextStyle huge = Style(kEN, 200);
+    std::shared_ptr<SDL_Surface> banner = text.Render("Victory", huge);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(std::size_t(banner->pitch) * banner->h, bound);
+    EXPECT_EQ(text.CacheSize(), 1u);
+    EXPECT_EQ(text.Render("Victory", huge), banner);
+    EXPECT_EQ(text.CacheBytes(), std::size_t(banner->pitch) * banner->h);
+    text.Render("Gold 1", style);
+    EXPECT_EQ(text.CacheSize(), 1u);  // the banner alone is over the bound: it goes
+    text.ClearCache();
+    EXPECT_EQ(text.CacheBytes(), 0u);
 }
 
 TEST_F(TextRendererTest, EmptyAndMalformedInputDoNotFail) {

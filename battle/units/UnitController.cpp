@@ -409,7 +409,7 @@ void UnitController::SetStatus(const std::string& name) {
         action.Dead = true;
 }
 
-std::string UnitController::ActionName() const {
+const char* UnitController::ActionName() const {
     if (action.Dead) return "Dead";
     if (action.Reload) return "Reload";
     if (action.Shoot) return "Shoot";
@@ -431,10 +431,17 @@ void UnitController::UpdateSprite() {
     if (!renderer || !data) return;
     const std::string& frame = renderer->sprite().name;
     if (!frame.empty()) {
-        std::string folder = "Textures/Characters/Units/Unit_" + data->UnitID + "/";
-        folder += status.IsUpgraded ? "Upgrade/" : "Normal/";
-        folder += ActionName();
-        frameSwap.Apply(*renderer, folder);
+        const char* action = ActionName();
+        if (spriteFolderData != data.get() || spriteFolderUpgraded != status.IsUpgraded ||
+            spriteFolderAction != action) {
+            spriteFolder = "Textures/Characters/Units/Unit_" + data->UnitID + "/";
+            spriteFolder += status.IsUpgraded ? "Upgrade/" : "Normal/";
+            spriteFolder += action;
+            spriteFolderData = data.get();
+            spriteFolderUpgraded = status.IsUpgraded;
+            spriteFolderAction = action;
+        }
+        frameSwap.Apply(*renderer, spriteFolder);
     }
     if (!status.IsActive) {
         renderer->sortingOrder = DraggedSortingOrder;

@@ -207,8 +207,8 @@ protected:
     template <class W>
     static void ShowWidget(const vex::Handle<W>& widget, bool shown);
     bool IsShown(const vex::Handle<vex::GameObject>& object) const;
-    // The name of the set action, for the sprite folder.
-    std::string ActionName() const;
+    // The name of the set action, for the sprite folder: one of a few literals.
+    const char* ActionName() const;
     // The kind's sound volume for its shot.
     float ShootSoundVolume() const;
     // The touch-up callback as the dispatcher knows it.
@@ -216,4 +216,10 @@ protected:
 
 private:
     FrameSwap frameSwap;  // UpdateSprite's
+    // UpdateSprite's folder, built again only when the record, the upgrade or the action
+    // changes (the action's name compared by address: ActionName hands out literals).
+    std::string spriteFolder;
+    const UnitData* spriteFolderData = nullptr;
+    bool spriteFolderUpgraded = false;
+    const char* spriteFolderAction = nullptr;
 };

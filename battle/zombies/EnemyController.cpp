@@ -187,7 +187,7 @@ void EnemyController::LateUpdate() {
     OnLateUpdate();
 }
 
-std::string EnemyController::ActionFolder() const {
+const char* EnemyController::ActionName() const {
     if (action.Idle) return "Idle";
     if (action.Walk) return "Walk";
     if (action.Attack) return "Attack";
@@ -199,7 +199,13 @@ void EnemyController::UpdateSprite() {
     if (!isAutoSetSprite) return;
     vex::SpriteRenderer* renderer = spriteRenderer.Get();
     if (!renderer || !data) return;
-    frameSwap.Apply(*renderer, kTexturesRoot + data->EnemyID + "/" + ActionFolder());
+    const char* action = ActionName();
+    if (spriteFolderData != data.get() || spriteFolderAction != action) {
+        spriteFolder = kTexturesRoot + data->EnemyID + "/" + action;
+        spriteFolderData = data.get();
+        spriteFolderAction = action;
+    }
+    frameSwap.Apply(*renderer, spriteFolder);
     renderer->sortingOrder = -990 - int(std::trunc(gameObject()->transform.LocalPosition().y));
 }
 

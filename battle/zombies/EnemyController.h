@@ -154,7 +154,9 @@ public:
     void OnTouching() {}
 
     // The folder name of the action shown now: "Idle", "Walk", "Attack", "Dead" or empty.
-    std::string ActionFolder() const;
+    std::string ActionFolder() const { return ActionName(); }
+    // The same name, as the literal it is.
+    const char* ActionName() const;
     // The world position of the zombie's own object.
     vex::Vec3 WorldPosition() const;
 
@@ -183,6 +185,11 @@ private:
     void ApplyTint();
 
     FrameSwap frameSwap;  // UpdateSprite's
+    // UpdateSprite's folder, built again only when the record or the action changes: the
+    // action's name is one of ActionFolder's literals, compared by address.
+    std::string spriteFolder;
+    const EnemyData* spriteFolderData = nullptr;
+    const char* spriteFolderAction = nullptr;
 };
 
 template <class T>

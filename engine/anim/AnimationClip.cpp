@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -146,6 +147,13 @@ uint64_t AnimationClip::CrossingsUpTo(double t) const {
     constexpr double kMaxCycles = 4503599627370496.0;
     double cycles = std::min(std::floor(t / length_), kMaxCycles);
     return uint64_t(cycles) * keys_.size() + upTo(t - cycles * length_);
+}
+
+double AnimationClip::CrossingTime(uint64_t k) const {
+    if (k == 0 || keys_.empty()) return 0;
+    const uint64_t n = keys_.size();
+    if (!loop_) return k <= n ? keys_[k - 1].time : std::numeric_limits<double>::infinity();
+    return double((k - 1) / n) * length_ + keys_[(k - 1) % n].time;
 }
 
 }  // namespace vex

@@ -47,6 +47,11 @@ public:
     // t = 0; on a looping clip every start over crosses the keys again). The key crossed last
     // is Keys()[(CrossingsUpTo(t) - 1) % Keys().size()].
     uint64_t CrossingsUpTo(double t) const;
+    // The clip time of the k-th crossing (k from 1): CrossingsUpTo is below k before it and at
+    // least k from it, both up to the rounding of clip times (a few ulps either way); infinity
+    // for a crossing that never comes (past the last key of a clip that does not loop). 0 for
+    // k = 0.
+    double CrossingTime(uint64_t k) const;
 
 private:
     bool loop_ = false;

@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -79,7 +81,15 @@ void Animator::Play(const std::string& state, bool restart) {
     current_ = state;
     clip_ = s->clip;
     elapsed_ = 0;
-    ShowKey(clip_->CrossingsUpTo(0));
+    CountCrossings();
+    ShowKey(crossings_);
+}
+
+void Animator::CountCrossings() {
+    crossings_ = clip_->CrossingsUpTo(elapsed_);
+    const double next = clip_->CrossingTime(crossings_ + 1);
+    // The margin is far below any frame and far above the rounding of clip times.
+    quietUntil_ = std::isinf(next) ? next : next - 1e-9 * std::max(1.0, next);
 }
 
 double Animator::NormalizedTime() const {
@@ -94,11 +104,12 @@ void Animator::Advance(double seconds) {
     if (!clip_) return;
     double step = seconds * (speed > 0 ? speed : 0);
     if (!(step > 0)) return;
-    uint64_t before = clip_->CrossingsUpTo(elapsed_);
     elapsed_ += step;
-    uint64_t after = clip_->CrossingsUpTo(elapsed_);
+    if (elapsed_ < quietUntil_) return;
+    const uint64_t before = crossings_;
+    CountCrossings();
     // Several keys may pass in one long frame; the last of them is what shows.
-    if (after > before) ShowKey(after);
+    if (crossings_ > before) ShowKey(crossings_);
 }
 
 void Animator::ShowKey(uint64_t crossings) {

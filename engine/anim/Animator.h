@@ -76,6 +76,12 @@ private:
     std::string current_;
     std::shared_ptr<const AnimationClip> clip_;
     double elapsed_ = 0;  // seconds of clip time since the state started
+    // The clip's CrossingsUpTo(elapsed_), and a clip time short of the next crossing by more
+    // than rounding can blur (infinity when none comes): a frame that ends before it shows no
+    // key, and the clip's keys are not searched.
+    uint64_t crossings_ = 0;
+    double quietUntil_ = 0;
+    void CountCrossings();
 };
 
 }  // namespace vex

@@ -40,7 +40,7 @@ bool Scheduler::AddInvoke(Component& owner, const std::string& method, double fi
     }
     Invocation inv;
     inv.owner = {owner.weak_from_this(), &owner};
-    inv.method = method;
+    inv.method = &*methodNames_.insert(method).first;
     inv.handler = handler;
     inv.due = time.scaledSinceStart + std::max(0.0, firstDelay);
     inv.period = period;
@@ -52,7 +52,7 @@ bool Scheduler::AddInvoke(Component& owner, const std::string& method, double fi
 
 void Scheduler::CancelInvoke(const Component& owner, const std::string& method) {
     for (Invocation& inv : invokes_)
-        if (!inv.dead && inv.owner.raw == &owner && inv.method == method) {
+        if (!inv.dead && inv.owner.raw == &owner && *inv.method == method) {
             inv.dead = true;
             ++deadInvokes_;
         }
@@ -68,7 +68,7 @@ void Scheduler::CancelInvokes(const Component& owner) {
 
 bool Scheduler::IsInvoking(const Component& owner, const std::string& method) const {
     for (const Invocation& inv : invokes_)
-        if (!inv.dead && inv.owner.raw == &owner && inv.method == method && inv.owner.Alive())
+        if (!inv.dead && inv.owner.raw == &owner && *inv.method == method && inv.owner.Alive())
             return true;
     return false;
 }
@@ -104,12 +104,12 @@ void Scheduler::RunInvokes(const TimeState& time) {
             invokes_[i].due = due;
             calls = elapsed < double(kMaxCallsPerFrame) ? uint64_t(elapsed) : kMaxCallsPerFrame;
         }
-        // Copied: a handler that schedules more calls moves the list.
-        const std::string method = invokes_[i].method;
+        // Held apart: a handler that schedules more calls moves the list.
+        const char* method = invokes_[i].method->c_str();
         Component* owner = invokes_[i].owner.raw;
         const MessageTable::Handler* handler = invokes_[i].handler;
         for (uint64_t n = 0; n < calls; ++n) {
-            World::Guard(owner, method.c_str(), [&] { (*handler)(*owner, MessageArg{}); });
+            World::Guard(owner, method, [&] { (*handler)(*owner, MessageArg{}); });
             Invocation& after = invokes_[i];
             if (after.dead) break;
             if (!after.owner.Alive()) {

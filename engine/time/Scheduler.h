@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ private:
     };
     struct Invocation {
         Owner owner;
-        std::string method;
+        const std::string* method = nullptr;  // in methodNames_
         const MessageTable::Handler* handler = nullptr;
         double due = 0, period = 0;
         bool repeat = false;
@@ -71,6 +72,10 @@ private:
 
     std::vector<Routine> routines_;
     std::vector<Invocation> invokes_;
+    // Every method name an invocation was made for, once: an invocation points at its name, so
+    // that a call copies no string and the name outlives any move of the list. Only names a
+    // handler answers to get here, so the set is as small as the message tables.
+    std::set<std::string, std::less<>> methodNames_;
     size_t deadRoutines_ = 0, deadInvokes_ = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,6 +224,37 @@ TEST(AnimationClip, CrossingsCountEveryStartOverOfALoop) {
     EXPECT_GE(clip->CrossingsUpTo(1e300), clip->CrossingsUpTo(1e6));
     auto once = AnimationClip::Parse(kDie, "die.xml");
     EXPECT_EQ(once->CrossingsUpTo(99), 2u);
+}
+
+// The animator skips the key search until the next crossing's time: that time must agree with
+// the count at every clip time a play can reach, whatever the step, for keys on the start, on
+// the length and between, looping or not.
+TEST(AnimationClip, TheNextCrossingsTimeAgreesWithTheCount) {
+    const char* clips[] = {
+        kIdle,
+        kDie,
+        R"(<Clip loop="true" length="0.3"><Key time="0.1" sprite="a"/><Key time="0.2" sprite="b"/>
+           <Key time="0.3" sprite="c"/></Clip>)",
+        R"(<Clip loop="true" length="0.7"><Key time="0" sprite="a"/></Clip>)",
+        R"(<Clip length="0.35"><Key time="0.05" sprite="a"/><Key time="0.35" sprite="b"/></Clip>)",
+    };
+    for (const char* text : clips) {
+        auto clip = AnimationClip::Parse(text, "clip.xml");
+        SCOPED_TRACE(text);
+        for (double dt : {1.0 / 60, 0.8 / 60, 0.001, 0.025, 1.0 / 7}) {
+            for (double t = 0; t < 3.5 * clip->Length(); t += dt) {
+                const uint64_t k = clip->CrossingsUpTo(t);
+                const double next = clip->CrossingTime(k + 1);
+                ASSERT_LE(clip->CrossingTime(k), t + 1e-12) << "t=" << t;
+                ASSERT_GT(next, t - 1e-9 * std::max(1.0, next)) << "t=" << t;
+                if (!std::isinf(next)) {  // and it does come there, up to rounding
+                    const double past = next + 1e-9 * std::max(1.0, next);
+                    ASSERT_GE(clip->CrossingsUpTo(past), k + 1) << "t=" << t;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(std::isinf(AnimationClip::Parse(kDie, "die.xml")->CrossingTime(3)));
 }
 
 }  // namespace

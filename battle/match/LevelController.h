@@ -22,11 +22,13 @@ class Texture;
 // it.
 //
 // At its start it also decodes the frames of every zombie kind the level spawns and of every
-// unit kind the player can field in its base look, and holds them for the battle, so no
-// picture is decoded in the middle of it. A kind's upgraded look is decoded and uploaded once a
-// unit of that kind stands on the field (PrepareUpgradedLook), a few frames of it each frame:
-// long before that unit can be upgraded (it must shoot first), so the upgrade itself costs
-// nothing, and a battle holds no upgraded looks of the kinds it never fields.
+// unit kind the player can field in its base look (together, on a few worker threads), and
+// holds them for the battle, so no picture is decoded in the middle of it; with no window
+// (pictures decoded when first drawn, TextureCache::DecodeOnFirstDraw) it holds none. A kind's
+// upgraded look is decoded and uploaded once a unit of that kind stands on the field
+// (PrepareUpgradedLook), a few frames of it each frame: long before that unit can be upgraded
+// (it must shoot first), so the upgrade itself costs nothing, and a battle holds no upgraded
+// looks of the kinds it never fields.
 //
 // Registers in Master::Level at its start (not at wake). Its Start runs before the match
 // driver's (execution order), which reads currentLevelData. All its timers die with it.

@@ -6,6 +6,7 @@
 
 #include "battle/match/MatchFixture.h"
 #include "battle/units/UnitController.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -204,6 +205,19 @@ TEST_F(Spawning, AKindsUpgradedLookIsMadeReadyOnceOneStandsOnTheField) {
     const Sprite& shown = controller->spriteRenderer->sprite();
     ASSERT_NE(shown.texture, nullptr);
     EXPECT_EQ(upgraded("01").count(shown.texture->Path()), 1u) << shown.texture->Path();
+}
+
+// With no window, pictures are decoded when a frame first draws them: the battle finds each
+// frame as it shows and holds none ahead, and what it shows is only read, not decoded.
+TEST_F(Spawning, WithNoWindowTheBattleHoldsNoFramesAhead) {
+    struct NoWindow {
+        NoWindow() { TextureCache::DecodeOnFirstDraw(true); }
+        ~NoWindow() { TextureCache::DecodeOnFirstDraw(false); }
+    } noWindow;
+    WriteUnits({{"01", 1}});
+    StartSpawning({.waves = {{SequencePlan{.spawns = {{"02", 1}}}}}});
+    EXPECT_TRUE(Level().LevelArt().empty());
+    EXPECT_TRUE(Log::Contains("decoded when first drawn"));
 }
 
 }  // namespace

@@ -426,3 +426,74 @@ TEST_F(Lifecycle, ReparentingKeepsOrWorldPosition) {
 
 }  // namespace
 }  // namespace vex::test
+
+namespace vex::test {
+namespace {
+
+// A component with neither hook of its own, and one that adds only a late update on top.
+struct Still : Component {
+    VEX_COMPONENT(Still)
+};
+struct LateOnly : Still {
+    VEX_COMPONENT(LateOnly)
+    void LateUpdate() override { Trace().push_back(gameObject()->name + ":LateUpdate"); }
+};
+// Makes a probe on a new object in its Update, the first time; the new one updates from the
+// next frame.
+struct Spawner : Probe {
+    VEX_COMPONENT(Spawner)
+    bool spawned = false;
+    void Update() override {
+        Probe::Update();
+        if (spawned) return;
+        spawned = true;
+        gameObject()->GetWorld().CreateObject("Spawned")->AddComponent<Probe>();
+    }
+};
+
+// The passes drop a component once its hook shows it is the default one, keep every other in
+// creation order through the sweeps of the destroyed, and never call what was destroyed.
+TEST_F(Lifecycle, TheUpdatePassesVisitOnlyComponentsWithTheirOwnHooks) {
+    const size_t updatesBefore = world().UpdatePassSize();
+    const size_t lateBefore = world().LateUpdatePassSize();
+    world().CreateObject("Still")->AddComponent<Still>();
+    world().CreateObject("Late")->AddComponent<LateOnly>();
+    world().CreateObject("A")->AddComponent<Probe>();
+    EXPECT_EQ(world().UpdatePassSize(), updatesBefore + 3);
+    Frames(1);
+    TakeTrace();
+    Frames(1);  // the default hooks ran once: their components are out of the passes now
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Update", "Late:LateUpdate", "A:LateUpdate"));
+    EXPECT_EQ(world().UpdatePassSize(), updatesBefore + 1);   // A
+    EXPECT_EQ(world().LateUpdatePassSize(), lateBefore + 2);  // Late, A
+
+    // Enough destroyed between the survivors for the passes to be swept: the order stays.
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 600; ++i) {
+        doomed.push_back(world().CreateObject("Doomed"));
+        doomed.back()->AddComponent<Probe>();
+    }
+    world().CreateObject("Z")->AddComponent<Probe>();
+    Frames(1);
+    for (GameObject* o : doomed) world().Destroy(o);
+    Frames(1);  // destroyed at its end
+    TakeTrace();
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Update", "Z:Update", "Late:LateUpdate",
+                                         "A:LateUpdate", "Z:LateUpdate"));
+    EXPECT_EQ(world().UpdatePassSize(), updatesBefore + 2);
+
+    // One made during the pass waits for the next frame's.
+    world().CreateObject("S")->AddComponent<Spawner>();
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("S:Awake", "S:Start", "A:Update", "Z:Update", "S:Update",
+                                         "Spawned:Awake", "Late:LateUpdate", "A:LateUpdate",
+                                         "Z:LateUpdate", "S:LateUpdate"));
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Spawned:Start", "A:Update", "Z:Update", "S:Update",
+                                         "Spawned:Update", "Late:LateUpdate", "A:LateUpdate",
+                                         "Z:LateUpdate", "S:LateUpdate", "Spawned:LateUpdate"));
+}
+
+}  // namespace
+}  // namespace vex::test

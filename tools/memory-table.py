@@ -6,7 +6,7 @@
 
 WHAT is any of:
   screens   the title screen and the menu, each 4 s after it opened, and the menu at 12 s
-            (a large picture's window copy goes after 5 s unseen: the door halves)
+            (a large picture's window copy goes after 5 s unseen: a hidden panel's)
   battle40  a level-40 battle played by the bot from a fresh start in "Play": at its start
             and the peak over the whole battle
   campaign  `campaign LAST spread` from a fresh save under SEED: each battle's start (60 frames

@@ -411,17 +411,23 @@ void Driver::Execute(const std::vector<std::string>& a) {
         need(0, 0, "release");
         Input::FeedPointerUp(Input::PointerPosition());
         Frames(1);
-    } else if (cmd == "drag") {
-        need(2, 3, "drag PATH PATH [SECONDS]");
-        double duration = a.size() > 3 ? seconds(a[3]) : 0.3;
-        Vec2 from = PointOf(a[1]);
-        Vec2 to = PointOf(a[2]);
+    } else if (cmd == "drag" || cmd == "dragxy") {
+        const bool xy = cmd == "dragxy";
+        const size_t points = xy ? 4 : 2;
+        if (xy)
+            need(4, 5, "dragxy X Y X Y [SECONDS]");
+        else
+            need(2, 3, "drag PATH PATH [SECONDS]");
+        double duration = a.size() > points + 1 ? seconds(a[points + 1]) : 0.3;
+        Vec2 from = xy ? Vec2{float(number(a[1])), float(number(a[2]))} : PointOf(a[1]);
+        Vec2 to = xy ? Vec2{float(number(a[3])), float(number(a[4]))} : PointOf(a[2]);
         Input::FeedPointerDown(from);
         Frames(1);
         double start = E().world.time.unscaledSinceStart;
         for (int64_t frames = 0; !E().QuitRequested(); ++frames) {
             if (frames == kMaxWaitFrames)
-                throw Failure{"the step is too fine for a drag of " + Quote(a[3])};
+                throw Failure{"the step is too fine for a drag of " +
+                              Quote(a.size() > points + 1 ? a[points + 1] : "0.3")};
             double t = duration > 0 ? (E().world.time.unscaledSinceStart - start) / duration : 1;
             if (t > 1) t = 1;
             Input::FeedPointerMove(from + (to - from) * float(t));

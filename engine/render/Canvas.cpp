@@ -123,6 +123,12 @@ std::vector<SDL_Vertex> ClipPolygon(std::vector<SDL_Vertex> polygon, const SDL_R
     return polygon;
 }
 
+// Only a picture from a file can be decoded again when it shows next.
+bool DropsWhenUnseen(const std::weak_ptr<const Texture>& picture) {
+    std::shared_ptr<const Texture> texture = picture.lock();
+    return texture && texture->DropsCopyWhenUnseen() && !texture->Path().empty();
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -180,7 +186,8 @@ void Canvas::EndFrame() {
         // Only a picture from a file can be decoded again when it shows next.
         const bool idle = dropIdle_ && !copy.path.empty() && copy.bytes >= kIdleBytes &&
                           frame_ - copy.lastUsed >= kIdleFrames;
-        if (copy.owner.expired() || idle) {
+        const bool unseen = copy.lastUsed != frame_ && DropsWhenUnseen(copy.picture);
+        if (copy.owner.expired() || idle || unseen) {
             SDL_DestroyTexture(it->second.texture);
             it = copies_.erase(it);
         } else {
@@ -189,6 +196,16 @@ void Canvas::EndFrame() {
     }
     surfacesLast_ = std::move(surfacesNow_);
     surfacesNow_.clear();
+}
+
+bool Canvas::HoldsCopyOf(const Texture& texture) const {
+    return copies_.count(texture.PixelsId()) > 0 ||
+           copies_.count(texture.PixelsId() | (uint64_t(1) << 63)) > 0;
+}
+
+SDL_Rect Canvas::DrawableRect() const {
+    if (!camera_ || clippedAway_) return {0, 0, 0, 0};
+    return clips_.empty() ? viewportClip_ : clips_.back();
 }
 
 size_t Canvas::CopyBytes() const {
@@ -228,7 +245,7 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     copies_[texture.PixelsId()] = {texture.PixelsOwner(), gpu, texture.PixelBytes(), texture.Path(),
-                                   frame_};
+                                   frame_, texture.weak_from_this()};
     // Pixels decoded again for this canvas after the window let go of them go again too.
     if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
@@ -258,7 +275,8 @@ SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     if (!gpu) return nullptr;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     copies_[key] = {texture.PixelsOwner(), gpu,
-                    size_t(texture.Width()) * size_t(texture.Height()) * 4, texture.Path(), frame_};
+                    size_t(texture.Width()) * size_t(texture.Height()) * 4, texture.Path(), frame_,
+                    texture.weak_from_this()};
     if (releasePixels_ || texture.PixelsWereReleased()) texture.ReleasePixels();
     return gpu;
 }

@@ -67,9 +67,14 @@ public:
     void DropIdleCopies(bool drop) { dropIdle_ = drop; }
     static constexpr size_t kIdleBytes = 1024 * 1024;
     static constexpr uint64_t kIdleFrames = 300;
+    // Whatever DropIdleCopies says, the copy of a picture marked Texture::DropsCopyWhenUnseen
+    // goes at the end of any frame (BeginFrame to EndFrame) that neither drew nor prepared it.
     // Uploads the picture now, as its first draw would (and lets go of its pixels as that draw
-    // would), so the first frame that shows it does not pay for it.
+    // would), so the first frame that shows it does not pay for it. Counts as a use of the
+    // picture in the frame it is called in.
     void Prepare(const Texture& texture) { Upload(texture); }
+    // Whether this canvas holds a copy of the picture now.
+    bool HoldsCopyOf(const Texture& texture) const;
 
     // --- The pass (the Renderer calls these) ---
     // Reads the output size, fits the design screen into it and clears everything to black.
@@ -109,6 +114,10 @@ public:
     size_t ClipDepth() const { return clips_.size(); }
     void PopClipsTo(size_t depth);
 
+    // The rectangle (output pixels) drawing is limited to now: the camera's viewport cut by the
+    // clips pushed; empty when nothing would draw.
+    SDL_Rect DrawableRect() const;
+
     // --- The current camera ---
     const Camera* CurrentCamera() const { return camera_; }
     // World → design pixels for the current camera (identity without one).
@@ -141,6 +150,8 @@ private:
         size_t bytes = 0;
         std::string path;  // of the texture that was uploaded, for LargestCopies
         uint64_t lastUsed = 0;  // frame_ when it was last drawn (or uploaded)
+        // The texture uploaded, for its Texture::DropsCopyWhenUnseen mark.
+        std::weak_ptr<const Texture> picture;
     };
     SDL_Texture* Upload(const Texture& texture);
     // A trimmed texture as the whole picture, margins included (for geometry).

@@ -64,6 +64,12 @@ public:
     bool HoldsPixels() const { return surface_ != nullptr; }
     // Whether ReleasePixels ever let go of them (they may be held again since).
     bool PixelsWereReleased() const { return released_; }
+    // A picture whose renderers' copies go at the end of the first frame that neither drew nor
+    // prepared it, whatever its size (a map tile scrolled out of view, the door halves once they
+    // have opened); drawn again, it is decoded and uploaded anew. Only a picture loaded from a
+    // file can be; renderers read the mark at each frame's end. Not marked by default.
+    void SetDropCopyWhenUnseen(bool drop) const { dropWhenUnseen_ = drop; }
+    bool DropsCopyWhenUnseen() const { return dropWhenUnseen_; }
     // Bytes of the kept pixels (whether held now or not; 0 while not decoded yet).
     size_t PixelBytes() const { return size_t(keptW_) * size_t(keptH_) * 4; }
     SDL_Point SurfaceOffset() const;
@@ -98,6 +104,7 @@ private:
     mutable std::optional<SDL_Rect> opaqueBounds_;
     mutable bool released_ = false;
     mutable bool undecoded_ = false;
+    mutable bool dropWhenUnseen_ = false;  // a hint to renderers, not part of the picture
     uint64_t id_ = 0;
     uint64_t pixelsId_ = 0;
     std::shared_ptr<const void> pixelsOwner_;  // held by every texture sharing the pixels

@@ -12,6 +12,7 @@
 #include "engine/ui/UISpringPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UITiledTexture.h"
 
 namespace vex {
 
@@ -22,6 +23,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<UISpringPanel>();
     ComponentRegistry::Register<UILabel>();
     ComponentRegistry::Register<UITexture>();
+    ComponentRegistry::Register<UITiledTexture>();
     ComponentRegistry::Register<UISprite>();
     ComponentRegistry::Register<UIProgressBar>();
     ComponentRegistry::Register<UISlider>();

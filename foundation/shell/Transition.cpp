@@ -8,6 +8,7 @@
 #include "engine/core/Tintable.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UITexture.h"
 #include "foundation/services/AudioController.h"
 #include "foundation/hub/Master.h"
 
@@ -30,6 +31,15 @@ void RunAction(const std::function<void()>& action, const char* which) {
     } catch (const std::exception& e) {
         vex::Log::Error(std::string("Transition: the ") + which + " action failed: " + e.what());
     }
+}
+
+// The door halves are the largest pictures the menus hold and show only while a transition
+// runs: once they have opened, the window lets go of their copies at the end of the first
+// frame that does not draw them, and the next transition decodes them again.
+void LetDoorPicturesGo(vex::GameObject* door) {
+    if (!door) return;
+    if (auto* picture = door->GetComponent<vex::UITexture>())
+        if (const auto& texture = picture->GetTexture()) texture->SetDropCopyWhenUnseen(true);
 }
 
 vex::Tintable* TintOf(vex::GameObject* object) {
@@ -110,6 +120,8 @@ void Transition::TransitionSteps::OnDoorsOpened(TransitionSteps steps) {
     Transition* t = steps.transition.Get();
     if (!t) return;
     CutSounds();
+    LetDoorPicturesGo(t->leftDoor_.Get());
+    LetDoorPicturesGo(t->rightDoor_.Get());
     if (t->tempOnComplete) {
         auto action = std::move(t->tempOnComplete);
         t->tempOnComplete = nullptr;

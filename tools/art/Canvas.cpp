@@ -196,4 +196,13 @@ void Canvas::ClipTo(const Mask& mask) {
         }
 }
 
+Canvas Canvas::Columns(int x0, int x1) const {
+    x0 = std::clamp(x0, 0, w);
+    x1 = std::clamp(x1, x0, w);
+    Canvas part(x1 - x0, h);
+    if (part.w > 0)
+        for (int y = 0; y < h; ++y) std::copy(Px(x0, y), Px(x0, y) + part.w * 4, part.Px(0, y));
+    return part;
+}
+
 }  // namespace vex::art

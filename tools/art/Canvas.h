@@ -34,6 +34,8 @@ public:
 
     Color At(int x, int y) const;  // straight colour
     Mask AlphaMask() const;
+    // The columns x0 .. x1 - 1 (within the canvas) as a canvas of their own, pixel for pixel.
+    Canvas Columns(int x0, int x1) const;
 
     // Writes an 8-bit RGBA PNG, creating parent folders; returns false with a message on stderr.
     bool SavePng(const std::string& file) const;

@@ -1,13 +1,18 @@
 // Writes the title screen's and the main menu's pictures: <out>/Textures/Background/bg_menu
-// (1280 x 720), the level map's ground under <out>/Textures/UI/Menu/ (map_ground, 3600 x 560,
-// with a marker stone at every one of the 40 level slots), the level buttons, the upper bar and
-// the round menu buttons with their icons.
+// (1280 x 720), the level map's ground under <out>/Textures/UI/Menu/ (3600 x 620, with a marker
+// stone at every one of the 40 level slots), the level buttons, the upper bar and the round menu
+// buttons with their icons.
+//
+// The ground is written as kMapTiles vertical strips of 450 columns, map_ground_0 to
+// map_ground_7 from the left, each file holding kMapOverlap more columns of each neighbour, so
+// the menu holds only the strips near the screen (the "Menu" scene's UITiledTexture).
 //
 // The slot positions are shared with the "Menu" scene: slot n (from 1) sits at
 // x = -540 + 84 (n - 1), y = -20 + 120 sin(0.55 (n - 1)) in the map's own design pixels, whose
 // origin is the screen centre when the map is at its start; the picture's left edge is x = -640
 // and its vertical centre y = -40.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,6 +33,7 @@ ArtOutput out("Textures/");
 constexpr int kSlots = 40;
 constexpr float kMapLeft = -640, kMapCentreY = -40;
 constexpr int kMapW = 3600, kMapH = 620;
+constexpr int kMapTiles = 8, kMapOverlap = 2;
 
 Vec2 SlotInMap(int n) {
     float x = -540.0f + 84.0f * float(n - 1);
@@ -150,7 +156,12 @@ void LevelMap() {
         ink.Shape(stone, {Color::Hex(0x8d949b), {}, 3.5f, 7, 3, 0.3f});
         icons::Lock(ink, {s.x, s.y + 2}, 36);
     }
-    out.Save(c, "UI/Menu/map_ground");
+    const int strip = kMapW / kMapTiles;
+    for (int i = 0; i < kMapTiles; ++i) {
+        const int x0 = std::max(0, i * strip - kMapOverlap);
+        const int x1 = std::min(kMapW, (i + 1) * strip + kMapOverlap);
+        out.Save(c.Columns(x0, x1), "UI/Menu/map_ground_" + std::to_string(i));
+    }
 }
 
 void LevelButtons() {

@@ -469,6 +469,58 @@ TEST_F(Render, AnIdleLargePictureLeavesTheWindow) {
     EXPECT_FALSE(doors->HoldsPixels());
 }
 
+// A picture marked to drop its copy when unseen loses it at the end of the first frame that
+// neither draws nor prepares it, whatever its size, and whenever the mark came (before the
+// upload or after, as the door halves get theirs once they have opened); drawn again it is
+// decoded anew. Unmarked pictures keep theirs; the mark holds in any canvas.
+TEST_F(Render, APictureMarkedToDropWhenUnseenLeavesAtTheFirstFrameWithoutIt) {
+    MakePng("Textures/strip", 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
+    struct Case {
+        const char* name;
+        bool markBeforeUpload;
+        bool windowReleasesPixels;
+    } cases[] = {{"marked, then drawn", true, true},
+                 {"drawn, then marked", false, true},
+                 {"a canvas that keeps pixels", true, false}};
+    AddCamera(0, 0xffffffffu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextureCache::Clear();
+        std::shared_ptr<Texture> strip = Texture::Load("Textures/strip");
+        std::shared_ptr<Texture> plain = Texture::Load("Textures/halves");
+        ASSERT_TRUE(strip && plain);
+        if (c.markBeforeUpload) strip->SetDropCopyWhenUnseen(true);
+        SoftwareTarget window;
+        window.canvas->ReleasePixelsAfterUpload(c.windowReleasesPixels);
+        enum Use { kNone, kDraw, kPrepare };
+        auto frame = [&](Use use) {
+            window.canvas->BeginFrame();
+            window.canvas->SetCamera(world().FindObjectOfType<Camera>());
+            window.canvas->DrawTexture(*plain, nullptr, Affine2{}, {4, 4}, {1.0f, 0.5f});
+            if (use == kDraw)
+                window.canvas->DrawTexture(*strip, nullptr, Affine2{}, {8, 4}, {0.0f, 0.5f});
+            if (use == kPrepare) window.canvas->Prepare(*strip);
+            window.canvas->EndFrame();
+        };
+        frame(kDraw);
+        strip->SetDropCopyWhenUnseen(true);
+        EXPECT_TRUE(window.canvas->HoldsCopyOf(*strip));
+        frame(kPrepare);
+        EXPECT_TRUE(window.canvas->HoldsCopyOf(*strip)) << "prepared counts as used";
+        frame(kNone);
+        EXPECT_FALSE(window.canvas->HoldsCopyOf(*strip));
+        EXPECT_TRUE(window.canvas->HoldsCopyOf(*plain));
+        EXPECT_EQ(strip->HoldsPixels(), !c.windowReleasesPixels);
+        frame(kDraw);
+        EXPECT_TRUE(window.canvas->HoldsCopyOf(*strip));
+        EXPECT_TRUE(SameColor(window.At(641, 360), kRed));
+        EXPECT_TRUE(SameColor(window.At(646, 360), kBlue));
+        strip->SetDropCopyWhenUnseen(false);
+        for (int i = 0; i < 3; ++i) frame(kNone);
+        EXPECT_TRUE(window.canvas->HoldsCopyOf(*strip)) << "the mark taken back";
+    }
+}
+
 // A picture prepared before it shows is in the window already: the first frame uploads nothing,
 // and it holds no pixels of its own. Pictures no frame has drawn let go of theirs when the
 // window asks (a settled scene) and are decoded again when they show.

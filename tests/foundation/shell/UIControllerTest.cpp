@@ -1,8 +1,14 @@
+#include <SDL.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UITexture.h"
 #include "engine/templates/Template.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
@@ -250,6 +256,57 @@ TEST_F(Shell, TheTimelineRunsOnRealTimeAndTheTransitionRemovesItself) {
     Wait(0.25);  // 1.55 s: opened (each step resumes on the frame after its end), end action, gone
     EXPECT_EQ(events, (std::vector<std::string>{"half", "end"}));
     EXPECT_EQ(handle, nullptr);
+}
+
+// The door halves are held in the window only while a transition runs: the first frame after
+// the doors have opened lets go of their copies, and the next transition shows them again,
+// decoded anew, the shut doors the same picture as before.
+TEST_F(Shell, TheDoorPicturesLeaveTheWindowOnceTheDoorsHaveOpened) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    auto window = std::make_unique<Canvas>(renderer);
+    window->ReleasePixelsAfterUpload(true);
+    auto frame = [&] {
+        Frames(1);
+        Renderer::Render(world(), *window);
+    };
+    std::vector<Uint32> shut[2];
+    std::shared_ptr<Texture> doors[2];
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Transition* t = ui->Transition(nullptr, nullptr, 0.6f, 0.2f);
+        ASSERT_NE(t, nullptr);
+        Handle<Transition> handle(t);
+        const char* names[2] = {"LeftDoor", "RightDoor"};
+        for (int i = 0; i < 2; ++i) {
+            doors[i] = Master::GetChildByName(t->gameObject(), names[i])
+                           ->GetComponent<UITexture>()
+                           ->GetTexture();
+            ASSERT_NE(doors[i], nullptr);
+        }
+        frame();
+        for (const auto& door : doors) EXPECT_TRUE(window->HoldsCopyOf(*door));
+        for (int i = 0; i < 100 && handle && handle->GetPhase() != Transition::Phase::Closed; ++i)
+            frame();
+        frame();
+        const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+        shut[run].assign(pixels, pixels + surface->pitch / 4 * surface->h);
+        for (int i = 0; i < 100 && handle; ++i) {
+            frame();
+            if (!handle) break;
+            for (const auto& door : doors) EXPECT_TRUE(window->HoldsCopyOf(*door));
+        }
+        ASSERT_EQ(handle, nullptr);
+        frame();
+        for (const auto& door : doors) {
+            EXPECT_FALSE(window->HoldsCopyOf(*door));
+            EXPECT_FALSE(door->HoldsPixels());
+        }
+    }
+    EXPECT_TRUE(shut[0] == shut[1]);
+    window.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(Shell, TheLoadedScenesTempOnCompleteReplacesTheEndActionAcrossTheLoad) {

@@ -1,11 +1,17 @@
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIPanel.h"
 #include "foundation/data/LevelDataController.h"
 #include "engine/ui/UISpringPanel.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UITiledTexture.h"
 #include "foundation/wallet/StatsController.h"
 #include "menus/home/HomePanelController.h"
 #include "menus/home/LevelButton.h"
@@ -176,6 +182,60 @@ TEST_F(HomePanel, TheFirstBattleHintStaysOnTheMapAndOnLevelOne) {
     Click("UI Root/UpperBar/BackButton");
     Seconds(1.7);
     EXPECT_TRUE(hint->ActiveInHierarchy());
+}
+
+// The map's ground is its strips side by side: one picture pixel per design pixel, as tall as
+// the map, each strip's shared columns the same pixels as its neighbour's. At the map's start
+// the window holds the three strips on screen and the next one, nothing of the other four.
+TEST_F(HomePanel, TheMapGroundIsItsStripsAndOnlyThoseNearTheScreenAreHeld) {
+    Load("Menu");
+    GameObject* ground = Find("UI Root/Panels/HomePanel/LevelSelect/Ground");
+    ASSERT_NE(ground, nullptr);
+    auto* tiles = ground->GetComponent<UITiledTexture>();
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_EQ(tiles->TileCount(), 8);
+    std::vector<std::shared_ptr<SDL_Surface>> strips;
+    int width = 0;
+    for (int i = 0; i < tiles->TileCount(); ++i) {
+        SCOPED_TRACE(i);
+        std::shared_ptr<Texture> strip = Texture::Load(tiles->TilePath(i));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_FLOAT_EQ(float(strip->Height()), tiles->size.y);
+        strips.emplace_back(SDL_ConvertSurfaceFormat(strip->Surface(), SDL_PIXELFORMAT_ARGB8888, 0),
+                            SDL_FreeSurface);
+        ASSERT_EQ(strips.back()->w, strip->Width()) << "whole, not trimmed";
+        width += strip->Width() - (i > 0 ? 2 * tiles->overlap : 0);
+    }
+    EXPECT_FLOAT_EQ(float(width), tiles->size.x);
+    auto at = [](const SDL_Surface* s, int x, int y) {
+        return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+    };
+    for (size_t i = 0; i + 1 < strips.size(); ++i) {
+        const SDL_Surface* a = strips[i].get();
+        const SDL_Surface* b = strips[i + 1].get();
+        int differ = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int k = 0; k < 2 * tiles->overlap; ++k)
+                if (at(a, a->w - 2 * tiles->overlap + k, y) != at(b, k, y)) ++differ;
+        EXPECT_EQ(differ, 0) << "strips " << i << " and " << i + 1;
+    }
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Canvas window(renderer);
+        window.ReleasePixelsAfterUpload(true);
+        Renderer::Render(world(), window);
+        for (int i = 0; i < tiles->TileCount(); ++i) {
+            std::shared_ptr<Texture> strip = tiles->Tile(i);
+            EXPECT_EQ(strip && window.HoldsCopyOf(*strip), i < 4) << i;
+            if (strip) {
+                EXPECT_FALSE(strip->HoldsPixels()) << i;
+            }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -116,13 +116,23 @@ void World::ReleaseStart(Component& c) {
 
 void World::WakeTree(GameObject& root) {
     if (!root.ActiveInHierarchy() || root.destroyed_ || root.markedForDestroy_) return;
-    // Snapshot: Awake may add components or children, which wake on their own.
-    auto components = root.components_;
-    for (auto& c : components)
-        if (!c->awoken_ || !c->enableSent_) Activate(*c);
-    auto children = root.children_;
-    for (auto& child : children)
-        if (child->parent_ == &root) WakeTree(*child);
+    // Only what is there now: Awake may add components or children, which wake on their own.
+    // Components are only ever appended before the frame's destroys, so the first `count` are
+    // those.
+    const size_t count = root.components_.size();
+    for (size_t i = 0; i < count && i < root.components_.size(); ++i)
+        if (Component* c = root.components_[i].get(); !c->awoken_ || !c->enableSent_)
+            Activate(*c);
+    const size_t base = PushChildren(root), end = walkStack_.size();
+    for (size_t i = base; i < end; ++i)
+        if (GameObject* child = walkStack_[i]; child->parent_ == &root) WakeTree(*child);
+    walkStack_.resize(base);
+}
+
+size_t World::PushChildren(const GameObject& object) {
+    const size_t base = walkStack_.size();
+    for (const auto& child : object.children_) walkStack_.push_back(child.get());
+    return base;
 }
 
 void World::MarkSubtree(GameObject& object, bool underDestroyed) {

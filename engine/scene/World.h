@@ -152,6 +152,13 @@ private:
     // After a move: the mark that the object's new place gives it.
     void RefreshMark(GameObject& object);
     GameObject* FindIn(const std::string& nameOrPath, bool includeInactive) const;
+    // The tree walks that call hooks (waking, activation) walk the children an object had
+    // when they reached it: copied onto walkStack_, whose top they pop when done. A hook may
+    // move children meanwhile, but nothing is freed before the frame's destroys, so plain
+    // pointers serve, and the stack's storage is reused from walk to walk. Returns where the
+    // object's children begin.
+    size_t PushChildren(const GameObject& object);
+    std::vector<GameObject*> walkStack_;
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<Component*> components_;

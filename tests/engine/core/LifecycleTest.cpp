@@ -497,3 +497,46 @@ TEST_F(Lifecycle, TheUpdatePassesVisitOnlyComponentsWithTheirOwnHooks) {
 
 }  // namespace
 }  // namespace vex::test
+
+namespace vex::test {
+namespace {
+
+// In its Awake, moves its object's next sibling under a new root and gives its own object a
+// new child: the first moved out of the tree being woken, the second made during the walk.
+struct Mover : Probe {
+    VEX_COMPONENT(Mover)
+    void Awake() override {
+        Probe::Awake();
+        GameObject* parent = gameObject()->Parent();
+        const int at = gameObject()->SiblingIndex();
+        if (GameObject* next = parent->Child(size_t(at + 1)))
+            next->SetParent(gameObject()->GetWorld().CreateObject("Elsewhere"), false);
+        gameObject()->GetWorld().CreateObject("Made", gameObject())->AddComponent<Probe>();
+    }
+};
+
+// A tree attached without waking, then woken in one walk (as templates are): each component
+// wakes once, in tree order; a child that a hook moves out of the tree before the walk reaches
+// it is left to the walks of its new place, and one made by a hook wakes on its own, once.
+TEST_F(Lifecycle, AWakingWalkMeetsEachComponentOnceWhateverItsHooksMove) {
+    GameObject* root = world().CreateObject("Root");
+    for (const char* name : {"First", "Mover", "Next", "Last"}) {
+        GameObject* child = world().CreateObject(name, root);
+        if (std::string(name) == "Mover")
+            child->Attach(std::make_shared<Mover>(), false);
+        else
+            child->Attach(std::make_shared<Probe>(), false);
+    }
+    TakeTrace();
+    world().WakeTree(*root);
+    EXPECT_THAT(TakeTrace(), ElementsAre("First:Awake", "Mover:Awake", "Made:Awake", "Last:Awake"));
+    EXPECT_EQ(world().Find("Elsewhere/Next")->Parent()->name, "Elsewhere");
+    Frames(1);
+    // Next never woke: moved out before the walk reached it, under an object no walk visits.
+    for (const std::string& line : TakeTrace()) EXPECT_EQ(line.find("Next:"), std::string::npos);
+    world().WakeTree(*world().Find("Elsewhere"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("Next:Awake"));
+}
+
+}  // namespace
+}  // namespace vex::test

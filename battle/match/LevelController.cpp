@@ -1,6 +1,5 @@
 #include "battle/match/LevelController.h"
 
-#include <algorithm>
 #include <chrono>
 #include <set>
 #include <stdexcept>
@@ -54,6 +53,14 @@ void LevelController::SetLevelInfo() {
 }
 
 void LevelController::DecodeLevelArt() {
+    levelArt.clear();
+    // With no window a picture is decoded only when a frame draws it, so there is nothing to
+    // do ahead: each frame is found the first time it shows.
+    if (vex::TextureCache::DecodesOnFirstDraw()) {
+        vex::Log::Info("Level art for level " + std::to_string(currentLevelData->LevelIndex) +
+                       ": decoded when first drawn");
+        return;
+    }
     std::set<std::string> folders;
     for (const Waves& wave : currentLevelData->ListWaves)
         for (const Sequences& sequence : wave.ListSequences)
@@ -65,7 +72,6 @@ void LevelController::DecodeLevelArt() {
         for (const auto& record : units->listUnitData)
             if (levels->lastLevel + 1 >= record->UnlockAtLevel)
                 folders.insert("Textures/Characters/Units/Unit_" + record->UnitID);
-    levelArt.clear();
     const auto started = std::chrono::steady_clock::now();
     // The frames only: a kind's folder also holds its cards and icons, which the bar and the
     // new-enemy card load when they show.
@@ -81,13 +87,10 @@ void LevelController::DecodeLevelArt() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)
                         .count();
-    const bool later = std::any_of(levelArt.begin(), levelArt.end(),
-                                   [](const auto& texture) { return !texture->Decoded(); });
     vex::Log::Info("Level art for level " + std::to_string(currentLevelData->LevelIndex) + ": " +
                    std::to_string(levelArt.size()) + " pictures of " +
                    std::to_string(folders.size()) + " kinds, " +
-                   std::to_string(bytes / 1024) + " KiB, " + std::to_string(ms) + " ms" +
-                   (later ? " (decoded when first drawn)" : ""));
+                   std::to_string(bytes / 1024) + " KiB, " + std::to_string(ms) + " ms");
 }
 
 void LevelController::StartInitEnenmy() {

@@ -19,8 +19,9 @@ class Texture;
 // it.
 //
 // At its start it also decodes the frames of every zombie kind the level spawns and of every
-// unit kind the player can field, and holds them for the battle, so no picture is decoded in
-// the middle of it.
+// unit kind the player can field (together, on a few worker threads), and holds them for the
+// battle, so no picture is decoded in the middle of it; with no window (pictures decoded when
+// first drawn, TextureCache::DecodeOnFirstDraw) it holds none.
 //
 // Registers in Master::Level at its start (not at wake). Its Start runs before the match
 // driver's (execution order), which reads currentLevelData. All its timers die with it.

@@ -166,6 +166,8 @@ std::vector<std::shared_ptr<Texture>> TextureCache::GetAll(const std::vector<std
 
 
 void TextureCache::FollowRoots() {
+    if (rootsVersion_ == Resources::RootsVersion()) return;
+    rootsVersion_ = Resources::RootsVersion();
     if (roots_ == Resources::Roots()) return;
     entries_.clear();
     byContent_.clear();
@@ -226,6 +228,10 @@ void TextureCache::DecodeOnFirstDraw(bool on) {
     Instance().decodeOnFirstDraw_ = on;
 }
 
+bool TextureCache::DecodesOnFirstDraw() {
+    return Instance().decodeOnFirstDraw_;
+}
+
 size_t TextureCache::Bytes() {
     std::vector<std::shared_ptr<Texture>> held;
     for (const auto& [path, texture] : Instance().entries_)
@@ -263,7 +269,10 @@ std::vector<std::shared_ptr<Texture>> TextureCache::Largest(size_t count) {
         if (texture && texture->HoldsPixels()) held.push_back(texture);
     const size_t kept = std::min(count, held.size());
     std::partial_sort(held.begin(), held.begin() + ptrdiff_t(kept), held.end(),
-                      [](const auto& a, const auto& b) { return a->PixelBytes() > b->PixelBytes(); });
+                      [](const auto& a, const auto& b) {
+                          if (a->PixelBytes() != b->PixelBytes()) return a->PixelBytes() > b->PixelBytes();
+                          return a->Path() < b->Path();
+                      });
     held.resize(kept);
     return held;
 }

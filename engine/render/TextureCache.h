@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ public:
     // frames a screenshot or a pixel test asks for, and most of its pictures never. Off by
     // default; headless launches turn it on. Already cached textures stay as they are.
     static void DecodeOnFirstDraw(bool on);
+    static bool DecodesOnFirstDraw();
     // Textures among them (misses left out).
     static size_t HeldCount();
     // The `count` textures holding the most decoded pixels now, largest first.
@@ -74,12 +76,19 @@ private:
         std::string file;  // the decoded file, to compare bytes with
         std::weak_ptr<Texture> texture;
     };
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> entries_;
+    // Looked up by a string_view of the path: an actor asks for its frame's picture every
+    // frame.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_map<std::string, std::shared_ptr<Texture>, PathHash, std::equal_to<>> entries_;
     // Live decoded textures by the hash of their file's bytes.
     std::unordered_multimap<size_t, Content> byContent_;
     size_t purgeContentAt_ = 256;
     bool decodeOnFirstDraw_ = false;
     std::vector<std::string> roots_;
+    uint64_t rootsVersion_ = 0;
 };
 
 }  // namespace vex

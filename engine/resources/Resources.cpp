@@ -26,7 +26,16 @@ std::string ExecutableDir() {
 }
 }  // namespace
 
-void Resources::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
+namespace {
+uint64_t rootsVersion = 0;
+}
+
+void Resources::SetRoots(std::vector<std::string> roots) {
+    RootList() = std::move(roots);
+    ++rootsVersion;
+}
+
+uint64_t Resources::RootsVersion() { return rootsVersion; }
 const std::vector<std::string>& Resources::Roots() { return RootList(); }
 
 std::vector<std::string> Resources::DefaultRoots(const std::string& overrideRoot) {

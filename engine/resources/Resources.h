@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ class Resources {
 public:
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& Roots();
+    // Changes at every SetRoots (the same roots set again included): a cache of what the roots
+    // hold compares it rather than the roots themselves on every look-up.
+    static uint64_t RootsVersion();
     // The default roots: the source tree's resources/ and the build's generated/, or those next
     // to the binary when it was moved. `overrideRoot` (from --resources) replaces resources/.
     static std::vector<std::string> DefaultRoots(const std::string& overrideRoot);

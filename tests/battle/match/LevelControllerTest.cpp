@@ -6,7 +6,9 @@
 
 #include "battle/match/MatchFixture.h"
 #include "engine/render/RenderModule.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace vex::test {
 namespace {
@@ -150,6 +152,19 @@ TEST_F(Spawning, TheBattleHoldsTheFramesOfWhatItCanShowUntilTheSceneGoes) {
     world().LoadScene("Menu");
     Frames(1);
     EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const auto& t) { return t.expired(); }));
+}
+
+// With no window, pictures are decoded when a frame first draws them: the battle finds each
+// frame as it shows and holds none ahead, and what it shows is only read, not decoded.
+TEST_F(Spawning, WithNoWindowTheBattleHoldsNoFramesAhead) {
+    struct NoWindow {
+        NoWindow() { TextureCache::DecodeOnFirstDraw(true); }
+        ~NoWindow() { TextureCache::DecodeOnFirstDraw(false); }
+    } noWindow;
+    WriteUnits({{"01", 1}});
+    StartSpawning({.waves = {{SequencePlan{.spawns = {{"02", 1}}}}}});
+    EXPECT_TRUE(Level().LevelArt().empty());
+    EXPECT_TRUE(Log::Contains("decoded when first drawn"));
 }
 
 }  // namespace

@@ -133,7 +133,9 @@ std::string MemoryReport::Breakdown() {
         return std::string(text);
     };
     std::string allocator;
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    // Under the address sanitizer malloc is the sanitizer's, which glibc's counts know nothing of.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33)) && \
+    !defined(__SANITIZE_ADDRESS__)
     struct mallinfo2 counts = mallinfo2();
     // Summed over every arena: the main one lives in [heap], the threads' ones in anonymous
     // maps, as do the blocks too large for an arena.

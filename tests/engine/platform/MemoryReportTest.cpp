@@ -60,11 +60,16 @@ TEST(MemoryBreakdownTest, SumsToTheResidentFigureAndPlacesALargeBlock) {
             figures.push_back(m[i].matched ? std::stod(m[i].str()) : -1);
         return figures;
     };
+    // The process moves between reads (a sanitizer's allocator never gives memory back), so the
+    // breakdown is held between a resident figure read before it and one read after it.
+    const double residentBefore = MemoryReport::ResidentMiB();
     std::vector<double> before = parse(MemoryReport::Breakdown());
+    const double residentAfter = MemoryReport::ResidentMiB();
     ASSERT_EQ(before.size(), 8u);
     double kinds = before[0] + before[4] + before[5] + before[6] + before[7];
-    // Rounded to a tenth each, and the process moves a little between the two reads.
-    EXPECT_NEAR(kinds, MemoryReport::ResidentMiB(), 1.0);
+    // Rounded to a tenth each, and the two counts of resident pages lag each other a little.
+    EXPECT_GE(kinds, residentBefore - 1.0);
+    EXPECT_LE(kinds, residentAfter + 1.0);
 
     // 24 MiB, every page written, so every page is resident.
     std::vector<unsigned char> block(24u << 20, 1);

@@ -54,6 +54,8 @@ void LevelController::SetLevelInfo() {
 
 void LevelController::DecodeLevelArt() {
     levelArt.clear();
+    upgradedLooks.clear();
+    pendingLook.clear();
     // With no window a picture is decoded only when a frame draws it, so there is nothing to
     // do ahead: each frame is found the first time it shows.
     if (vex::TextureCache::DecodesOnFirstDraw()) {
@@ -66,21 +68,29 @@ void LevelController::DecodeLevelArt() {
         for (const Sequences& sequence : wave.ListSequences)
             for (const EnemyAtSequence& spawn : sequence.ListEnemyAtSequence)
                 folders.insert("Textures/Characters/Enemies/Enemy_" + spawn.EnemyID);
+    std::set<std::string> unitFolders;
     UnitDataController* units = Master::UnitData.Get();
     LevelDataController* levels = Master::LevelData.Get();
     if (units && levels)
         for (const auto& record : units->listUnitData)
-            if (levels->lastLevel + 1 >= record->UnlockAtLevel)
-                folders.insert("Textures/Characters/Units/Unit_" + record->UnitID);
+            if (levels->lastLevel + 1 >= record->UnlockAtLevel) {
+                const std::string folder = "Textures/Characters/Units/Unit_" + record->UnitID;
+                folders.insert(folder);
+                unitFolders.insert(folder);
+                upgradedLooks[record->UnitID] = vex::TextureCache::FolderTree(
+                    folder + "/" + kUpgradedLookFolder);
+            }
     const auto started = std::chrono::steady_clock::now();
     // The frames only: a kind's folder also holds its cards and icons, which the bar and the
     // new-enemy card load when they show.
     // All of them in one go, so the decode spreads over the worker threads.
     std::vector<std::string> frames;
     for (const std::string& folder : folders)
-        for (const std::string& action : vex::Resources::ListSubfolders(folder))
+        for (const std::string& action : vex::Resources::ListSubfolders(folder)) {
+            if (unitFolders.count(folder) && action == kUpgradedLookFolder) continue;
             for (std::string& path : vex::TextureCache::FolderTree(folder + "/" + action))
                 frames.push_back(std::move(path));
+        }
     levelArt = vex::TextureCache::GetAll(frames);
     const size_t bytes = vex::TextureCache::DistinctPixelBytes(levelArt);
     vex::RenderModule::Prepare(levelArt);
@@ -91,6 +101,25 @@ void LevelController::DecodeLevelArt() {
                    std::to_string(levelArt.size()) + " pictures of " +
                    std::to_string(folders.size()) + " kinds, " +
                    std::to_string(bytes / 1024) + " KiB, " + std::to_string(ms) + " ms");
+}
+
+void LevelController::PrepareUpgradedLook(const std::string& unitID) {
+    auto look = upgradedLooks.find(unitID);
+    if (look == upgradedLooks.end()) return;
+    for (std::string& path : look->second) pendingLook.push_back(std::move(path));
+    upgradedLooks.erase(look);
+}
+
+void LevelController::Update() {
+    if (pendingLook.empty()) return;
+    std::vector<std::string> step;
+    while (!pendingLook.empty() && step.size() < kLookFramesPerFrame) {
+        step.push_back(std::move(pendingLook.front()));
+        pendingLook.pop_front();
+    }
+    std::vector<std::shared_ptr<vex::Texture>> pictures = vex::TextureCache::GetAll(step);
+    vex::RenderModule::Prepare(pictures);
+    levelArt.insert(levelArt.end(), pictures.begin(), pictures.end());
 }
 
 void LevelController::StartInitEnenmy() {

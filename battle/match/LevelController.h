@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,9 +22,13 @@ class Texture;
 // it.
 //
 // At its start it also decodes the frames of every zombie kind the level spawns and of every
-// unit kind the player can field (together, on a few worker threads), and holds them for the
-// battle, so no picture is decoded in the middle of it; with no window (pictures decoded when
-// first drawn, TextureCache::DecodeOnFirstDraw) it holds none.
+// unit kind the player can field in its base look (together, on a few worker threads), and
+// holds them for the battle, so no picture is decoded in the middle of it; with no window
+// (pictures decoded when first drawn, TextureCache::DecodeOnFirstDraw) it holds none. A kind's
+// upgraded look is decoded and uploaded once a unit of that kind stands on the field
+// (PrepareUpgradedLook), a few frames of it each frame: long before that unit can be upgraded
+// (it must shoot first), so the upgrade itself costs nothing, and a battle holds no upgraded
+// looks of the kinds it never fields.
 //
 // Registers in Master::Level at its start (not at wake). Its Start runs before the match
 // driver's (execution order), which reads currentLevelData. All its timers die with it.
@@ -49,6 +56,7 @@ public:
     int ExecutionOrder() const override { return -100; }
     std::string DumpInfo() const override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Starts the spawning with wave 0, sequence 0. Once per battle: a second call does nothing.
@@ -65,10 +73,23 @@ public:
     // the first time it shows. They go with the battle's scene.
     const std::vector<std::shared_ptr<vex::Texture>>& LevelArt() const { return levelArt; }
 
+    // Unit kind UNITID ("01") stands on the field: its upgraded look joins the level art over
+    // the next frames, kLookFramesPerFrame pictures a frame. Once per kind and battle; a kind
+    // the bar does not offer, or one without an upgraded look, does nothing.
+    void PrepareUpgradedLook(const std::string& unitID);
+    // Pictures of upgraded looks asked for and not yet decoded and uploaded.
+    size_t PendingLookFrames() const { return pendingLook.size(); }
+    static constexpr size_t kLookFramesPerFrame = 8;
+    // The action folder a unit kind's upgraded look lies in, beside the base look's "Normal".
+    static constexpr const char* kUpgradedLookFolder = "Upgrade";
+
 private:
     void DecodeLevelArt();
 
     std::vector<std::shared_ptr<vex::Texture>> levelArt;
+    // By unit kind: the frames of its upgraded look, until asked for (then emptied).
+    std::map<std::string, std::vector<std::string>> upgradedLooks;
+    std::deque<std::string> pendingLook;
     bool isWaitingWaveCleared = false;
     bool isSpawningStarted = false;
 };

@@ -8,6 +8,7 @@
 #include "battle/actors/ClipWait.h"
 #include "battle/match/GameplayController.h"
 #include "battle/match/LaneController.h"
+#include "battle/match/LevelController.h"
 #include "battle/screen/UIControllerGameplay.h"
 #include "battle/units/bullets/BulletController.h"
 #include "battle/zombies/EnemyController.h"
@@ -157,6 +158,8 @@ void UnitController::OnDestroy() {
 void UnitController::SetActive(bool active) {
     status.IsActive = active;
     if (!active || !data) return;
+    // On the field it can come to an upgrade: its kind's upgraded look is made ready now.
+    if (LevelController* level = Master::Level.Get()) level->PrepareUpgradedLook(data->UnitID);
     SetTimeToShoot();
     Idle();
     StartControllers();

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "battle/match/MatchFixture.h"
-#include "engine/render/RenderModule.h"
+#include "battle/units/UnitController.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/UITools.h"
 
 namespace vex::test {
 namespace {
@@ -120,8 +124,8 @@ TEST_F(Spawning, TheStartReadsTheCurrentLevelAndGivesItsGold) {
 }
 
 // The battle decodes the frames of what it can show and nothing more: the kinds it spawns, the
-// units the bar lets the player place (not the locked ones), no card or icon; the next scene
-// lets go of them.
+// units the bar lets the player place (not the locked ones) in their base look, no card or
+// icon; the next scene lets go of them.
 TEST_F(Spawning, TheBattleHoldsTheFramesOfWhatItCanShowUntilTheSceneGoes) {
     RenderModule::Install(engine);  // the scene change's release
     WriteUnits({{"01", 1}, {"03", 7}});
@@ -135,15 +139,15 @@ TEST_F(Spawning, TheBattleHoldsTheFramesOfWhatItCanShowUntilTheSceneGoes) {
         folders.insert(path.substr(0, path.find('/', path.find('_'))));
         EXPECT_EQ(path.find("Card"), std::string::npos) << path;
         EXPECT_EQ(path.find("Icon"), std::string::npos) << path;
+        EXPECT_EQ(path.find("/Upgrade/"), std::string::npos) << path;
         held.push_back(texture);
     }
     EXPECT_EQ(folders, (std::set<std::string>{"Textures/Characters/Enemies/Enemy_02",
                                               "Textures/Characters/Units/Unit_01"}));
-    // Every action of both looks: the unit's upgrade can come at any moment of the battle.
     for (const char* frame : {"Textures/Characters/Enemies/Enemy_02/Walk/0",
                               "Textures/Characters/Enemies/Enemy_02/Dead/6",
                               "Textures/Characters/Units/Unit_01/Normal/Shoot/0",
-                              "Textures/Characters/Units/Unit_01/Upgrade/Dead/6"})
+                              "Textures/Characters/Units/Unit_01/Normal/Dead/6"})
         EXPECT_TRUE(std::any_of(held.begin(), held.end(),
                                 [&](const auto& t) { return t.lock()->Path() == frame; }))
             << frame;
@@ -152,6 +156,55 @@ TEST_F(Spawning, TheBattleHoldsTheFramesOfWhatItCanShowUntilTheSceneGoes) {
     world().LoadScene("Menu");
     Frames(1);
     EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const auto& t) { return t.expired(); }));
+}
+
+// A unit kind's upgraded look joins the battle's art once a unit of that kind stands on the
+// field, a few pictures a frame, well before it can be upgraded; once a kind; never for a kind
+// the bar does not offer. The upgraded unit then draws the frames held.
+TEST_F(Spawning, AKindsUpgradedLookIsMadeReadyOnceOneStandsOnTheField) {
+    WriteUnits({{"01", 1}, {"02", 1}, {"03", 7}});
+    engine.prefs.SetInt("LastLevel", 5);
+    StartSpawning({.waves = {{SequencePlan{.spawns = {{"02", 1}}}}}});
+    auto upgraded = [&](const std::string& kind) {
+        std::set<std::string> frames;
+        for (const auto& texture : Level().LevelArt())
+            if (texture->Path().rfind("Textures/Characters/Units/Unit_" + kind + "/Upgrade/", 0) ==
+                0)
+                frames.insert(texture->Path());
+        return frames;
+    };
+    const size_t look = TextureCache::FolderTree("Textures/Characters/Units/Unit_01/Upgrade").size();
+    ASSERT_GT(look, LevelController::kLookFramesPerFrame);
+    EXPECT_TRUE(upgraded("01").empty());
+
+    Level().PrepareUpgradedLook("03");  // locked at this level: not on the bar
+    Level().PrepareUpgradedLook("07");  // no such kind in the table
+    EXPECT_EQ(Level().PendingLookFrames(), 0u);
+
+    // Placed as the bar places it: on the field, active.
+    GameObject* unit =
+        UITools::AddChild(Driver().unitsRoot.Get(), Master::GetUnitPrefabByID("01"));
+    Frames(1);
+    auto* controller = unit->GetComponent<UnitController>();
+    ASSERT_NE(controller, nullptr);
+    controller->status.CurrentLane = 1;
+    controller->SetActive(true);
+    EXPECT_EQ(Level().PendingLookFrames(), look);
+    Frames(1);
+    EXPECT_EQ(Level().PendingLookFrames(), look - LevelController::kLookFramesPerFrame);
+    EXPECT_EQ(upgraded("01").size(), LevelController::kLookFramesPerFrame);
+    Frames(int(look / LevelController::kLookFramesPerFrame) + 1);
+    EXPECT_EQ(Level().PendingLookFrames(), 0u);
+    EXPECT_EQ(upgraded("01").size(), look);
+    EXPECT_TRUE(upgraded("02").empty());
+    Level().PrepareUpgradedLook("01");  // a second unit of the kind: nothing more
+    EXPECT_EQ(Level().PendingLookFrames(), 0u);
+
+    controller->status.IsUpgraded = true;
+    Frames(2);
+    const Sprite& shown = controller->spriteRenderer->sprite();
+    ASSERT_NE(shown.texture, nullptr);
+    EXPECT_EQ(upgraded("01").count(shown.texture->Path()), 1u) << shown.texture->Path();
 }
 
 // With no window, pictures are decoded when a frame first draws them: the battle finds each

@@ -231,118 +231,6 @@ const std::vector<std::string> kFillScript = {
     "quit",
 };
 
-// (a) Update and physics of a headless frame at the heaviest level's worst moment, by the
-// number of zombies on the field; median of the frames, beside the Box2D floor for the same
-// colliders, stepped in the same iteration. `filtered` 0 lets every pair of colliders meet, in
-// the engine and in the floor alike, as before the battle kept apart what it never reacts to.
-void BM_BattleWorstMomentFrame(benchmark::State& state) {
-    const int zombies = int(state.range(0));
-    const bool filtered = state.range(1) != 0;
-    RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
-        if (args[0] != "bench-run") return false;
-        if (!filtered) ContactRoles::Uninstall();
-        BuildWorstMoment(engine, zombies);
-        vex::World& world = engine.world;
-        PhysicsFloor floor = FloorOf(world, filtered);
-        const int before = CountOf(world, (EnemyController*)nullptr);
-        state.counters["units"] = CountOf(world, (UnitController*)nullptr);
-        state.counters["colliders"] = double(vex::PhysicsModule::Current()->world.ColliderCount());
-        state.counters["floor_bodies"] = double(MoversOf(world, filtered).size());
-        // Physics is the frame's first phase and this runs right after the engine's own part
-        // of it: the time from the frame's start to here is the physics layer's.
-        // The phase stays for the rest of the launch, so it owns what it writes.
-        auto physicsDone = std::make_shared<Clock::time_point>();
-        engine.AddPhase(vex::Engine::Phase::Physics, [physicsDone] { *physicsDone = Clock::now(); });
-        std::vector<double> frames, floors, physics;
-        for (auto _ : state) {
-            auto t0 = Clock::now();
-            floor.Frame(float(kDt));
-            auto t1 = Clock::now();
-            MeasuredEngineFrame(engine);
-            auto t2 = Clock::now();
-            floors.push_back(Seconds(t0, t1));
-            frames.push_back(Seconds(t1, t2));
-            physics.push_back(Seconds(t1, *physicsDone));
-            state.SetIterationTime(frames.back());
-        }
-        state.counters["physics_us"] = Median(physics) * 1e6;
-        state.counters["physics_x_floor"] =
-            Median(floors) > 0 ? Median(physics) / Median(floors) : 0;
-        state.counters["zombies_start"] = before;
-        state.counters["zombies_end"] = CountOf(world, (EnemyController*)nullptr);
-        state.counters["coins_end"] = CountOf(world, (GoldDrop*)nullptr);
-        state.counters["median_us"] = Median(frames) * 1e6;
-        state.counters["floor_us"] = Median(floors) * 1e6;
-        state.counters["x_floor"] = Median(floors) > 0 ? Median(frames) / Median(floors) : 0;
-        state.counters["us_per_zombie"] = Median(frames) * 1e6 / std::max(1, before);
-        // What the engine and the game add on top of Box2D, per zombie on the field.
-        state.counters["engine_us_per_zombie"] =
-            (Median(frames) - Median(floors)) * 1e6 / std::max(1, before);
-        return true;
-    });
-}
-// 17: level 40's largest wave, all of it on the field at once; then the growth from 50 to 500.
-BENCHMARK(BM_BattleWorstMomentFrame)
-    ->ArgNames({"zombies", "filtered"})
-    ->ArgsProduct({{17, 50, 100, 200, 500}, {1, 0}})
-    ->Iterations(120)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3);
-
-// (c) The same moment drawn by the software renderer at 1280×720, beside the raw SDL floor
-// for the same pictures at the same places (DrawFloor), on the same surface.
-void BM_BattleWorstMomentDraw(benchmark::State& state) {
-    const int zombies = int(state.range(0));
-    RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
-        if (args[0] != "bench-run") return false;
-        BuildWorstMoment(engine, zombies);
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        {
-            vex::Canvas canvas(renderer);
-            DrawFloor floor(renderer, engine.world);
-            // Both frames can be saved and compared: the floor must draw what the engine draws.
-            floor.Frame();
-            if (const char* path = std::getenv("VEX_BENCH_SAVE_FLOOR")) IMG_SavePNG(surface, path);
-            vex::Renderer::Render(engine.world, canvas);
-            if (const char* path = std::getenv("VEX_BENCH_SAVE_FRAME")) IMG_SavePNG(surface, path);
-            std::vector<double> draws, floors;
-            for (auto _ : state) {
-                auto t0 = Clock::now();
-                floor.Frame();
-                benchmark::DoNotOptimize(surface->pixels);
-                auto t1 = Clock::now();
-                vex::Renderer::Render(engine.world, canvas);
-                benchmark::DoNotOptimize(surface->pixels);
-                auto t2 = Clock::now();
-                floors.push_back(Seconds(t0, t1));
-                draws.push_back(Seconds(t1, t2));
-                state.SetIterationTime(draws.back());
-            }
-            state.counters["median_ms"] = Median(draws) * 1e3;
-            state.counters["floor_ms"] = Median(floors) * 1e3;
-            state.counters["floor_us"] = Median(floors) * 1e6;
-            state.counters["x_floor"] = Median(floors) > 0 ? Median(draws) / Median(floors) : 0;
-            state.counters["quads"] = double(canvas.DrawCount());
-            state.counters["floor_quads"] = double(floor.CopyCount());
-        }
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        return true;
-    });
-}
-BENCHMARK(BM_BattleWorstMomentDraw)
-    ->ArgName("zombies")
-    ->Arg(17)
-    ->Arg(200)
-    ->Arg(200)
-    ->Iterations(30)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3);
-
 // The worst moment with the skills at work on top: a placed mine in front of a zombie, a
 // freeze over the densest lane, and two air strikes over two other lanes, all released at
 // once, as the skill bar's release does it (the skills' own Set).
@@ -375,35 +263,84 @@ void SetOffSkills(vex::Engine& engine) {
     engine.Frame();
 }
 
-// (a') As (a) with 17 zombies, the skills set off at the first measured frame: 180 frames (3 s)
-// cover the airplanes' crossing, the rockets' fall and their blasts, the mine's blast and the
-// freeze.
-void BM_BattleWorstMomentSkillsFrame(benchmark::State& state) {
+// The worst moment of a variant: its size, whether the battle's contact filter is on, and
+// whether the skills go off at the first measured frame (SetOffSkills, below).
+struct Moment {
+    int zombies = 17;
+    bool filtered = true;
+    bool skills = false;
+};
+
+// (a) Update and physics of a headless frame at the heaviest level's worst moment, by the
+// number of zombies on the field; median of the frames, beside the Box2D floor for the same
+// colliders, stepped in the same iteration. `filtered` 0 lets every pair of colliders meet, in
+// the engine and in the floor alike, as before the battle kept apart what it never reacts to.
+// (a') With the skills set off at the first measured frame: 180 frames (3 s) cover the
+// airplanes' crossing, the rockets' fall and their blasts, the mine's blast and the freeze.
+void WorstMomentFrame(benchmark::State& state, Moment moment) {
     RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
         if (args[0] != "bench-run") return false;
-        BuildWorstMoment(engine, 17);
+        if (!moment.filtered) ContactRoles::Uninstall();
+        BuildWorstMoment(engine, moment.zombies);
         vex::World& world = engine.world;
-        PhysicsFloor floor = FloorOf(world, true);
-        SetOffSkills(engine);
-        std::vector<double> frames, floors;
+        PhysicsFloor floor = FloorOf(world, moment.filtered);
+        const int before = CountOf(world, (EnemyController*)nullptr);
+        state.counters["units"] = CountOf(world, (UnitController*)nullptr);
+        state.counters["colliders"] = double(vex::PhysicsModule::Current()->world.ColliderCount());
+        state.counters["floor_bodies"] = double(MoversOf(world, moment.filtered).size());
+        if (moment.skills) SetOffSkills(engine);
+        // Physics is the frame's first phase and this runs right after the engine's own part
+        // of it: the time from the frame's start to here is the physics layer's.
+        // The phase stays for the rest of the launch, so it owns what it writes.
+        auto physicsDone = std::make_shared<Clock::time_point>();
+        engine.AddPhase(vex::Engine::Phase::Physics, [physicsDone] { *physicsDone = Clock::now(); });
+        std::vector<double> frames, floors, physics;
         int rocketsMost = 0;
         for (auto _ : state) {
             auto t0 = Clock::now();
             floor.Frame(float(kDt));
             auto t1 = Clock::now();
-            engine.Frame();
+            MeasuredEngineFrame(engine);
             auto t2 = Clock::now();
             floors.push_back(Seconds(t0, t1));
             frames.push_back(Seconds(t1, t2));
+            physics.push_back(Seconds(t1, *physicsDone));
             state.SetIterationTime(frames.back());
-            rocketsMost = std::max(rocketsMost, CountOf(world, (Skill_03_Rocket*)nullptr));
+            if (moment.skills)
+                rocketsMost = std::max(rocketsMost, CountOf(world, (Skill_03_Rocket*)nullptr));
         }
-        state.counters["rockets_most"] = rocketsMost;
+        if (moment.skills) state.counters["rockets_most"] = rocketsMost;
+        state.counters["physics_us"] = Median(physics) * 1e6;
+        state.counters["physics_x_floor"] =
+            Median(floors) > 0 ? Median(physics) / Median(floors) : 0;
+        state.counters["zombies_start"] = before;
+        state.counters["zombies_end"] = CountOf(world, (EnemyController*)nullptr);
+        state.counters["coins_end"] = CountOf(world, (GoldDrop*)nullptr);
         state.counters["median_us"] = Median(frames) * 1e6;
         state.counters["floor_us"] = Median(floors) * 1e6;
         state.counters["x_floor"] = Median(floors) > 0 ? Median(frames) / Median(floors) : 0;
+        state.counters["us_per_zombie"] = Median(frames) * 1e6 / std::max(1, before);
+        // What the engine and the game add on top of Box2D, per zombie on the field.
+        state.counters["engine_us_per_zombie"] =
+            (Median(frames) - Median(floors)) * 1e6 / std::max(1, before);
         return true;
     });
+}
+
+void BM_BattleWorstMomentFrame(benchmark::State& state) {
+    WorstMomentFrame(state, {.zombies = int(state.range(0)), .filtered = state.range(1) != 0});
+}
+// 17: level 40's largest wave, all of it on the field at once; then the growth from 50 to 500.
+BENCHMARK(BM_BattleWorstMomentFrame)
+    ->ArgNames({"zombies", "filtered"})
+    ->ArgsProduct({{17, 50, 100, 200, 500}, {1, 0}})
+    ->Iterations(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3);
+
+void BM_BattleWorstMomentSkillsFrame(benchmark::State& state) {
+    WorstMomentFrame(state, {.skills = true});
 }
 BENCHMARK(BM_BattleWorstMomentSkillsFrame)
     ->Iterations(180)
@@ -411,23 +348,35 @@ BENCHMARK(BM_BattleWorstMomentSkillsFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(3);
 
-// (c') The same moment drawn 1.2 s after the skills went off (rockets falling and bursting,
-// the mine's blast, the frozen zombies), beside the raw SDL floor for the same pictures.
-void BM_BattleWorstMomentSkillsDraw(benchmark::State& state) {
+// (c) The same moment drawn by the software renderer at 1280×720, beside the raw SDL floor
+// for the same pictures at the same places (DrawFloor), on the same surface.
+// (c') With the skills: drawn 1.2 s after they went off (rockets falling and bursting, the
+// mine's blast, the frozen zombies).
+// Both frames can be saved and compared, the floor must draw what the engine draws: the plain
+// moment's to VEX_BENCH_SAVE_FRAME and VEX_BENCH_SAVE_FLOOR, the skills' to
+// VEX_BENCH_SAVE_SKILLS_FRAME and VEX_BENCH_SAVE_SKILLS_FLOOR.
+void WorstMomentDraw(benchmark::State& state, Moment moment) {
     RunGame(kHeaviestLevel, kFillScript, [&](vex::Engine& engine, const auto& args) {
         if (args[0] != "bench-run") return false;
-        BuildWorstMoment(engine, 17);
-        SetOffSkills(engine);
-        for (int i = 0; i < 72; ++i) engine.Frame();
+        BuildWorstMoment(engine, moment.zombies);
+        if (moment.skills) {
+            SetOffSkills(engine);
+            for (int i = 0; i < 72; ++i) engine.Frame();
+        }
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         {
             vex::Canvas canvas(renderer);
             DrawFloor floor(renderer, engine.world);
+            floor.Frame();
+            const char* floorPath =
+                std::getenv(moment.skills ? "VEX_BENCH_SAVE_SKILLS_FLOOR" : "VEX_BENCH_SAVE_FLOOR");
+            if (floorPath) IMG_SavePNG(surface, floorPath);
             vex::Renderer::Render(engine.world, canvas);
-            if (const char* path = std::getenv("VEX_BENCH_SAVE_SKILLS_FRAME"))
-                IMG_SavePNG(surface, path);
+            const char* framePath =
+                std::getenv(moment.skills ? "VEX_BENCH_SAVE_SKILLS_FRAME" : "VEX_BENCH_SAVE_FRAME");
+            if (framePath) IMG_SavePNG(surface, framePath);
             std::vector<double> draws, floors;
             for (auto _ : state) {
                 auto t0 = Clock::now();
@@ -441,9 +390,11 @@ void BM_BattleWorstMomentSkillsDraw(benchmark::State& state) {
                 draws.push_back(Seconds(t1, t2));
                 state.SetIterationTime(draws.back());
             }
-            state.counters["rockets"] = CountOf(engine.world, (Skill_03_Rocket*)nullptr);
+            if (moment.skills)
+                state.counters["rockets"] = CountOf(engine.world, (Skill_03_Rocket*)nullptr);
             state.counters["median_ms"] = Median(draws) * 1e3;
             state.counters["floor_ms"] = Median(floors) * 1e3;
+            state.counters["floor_us"] = Median(floors) * 1e6;
             state.counters["x_floor"] = Median(floors) > 0 ? Median(draws) / Median(floors) : 0;
             state.counters["quads"] = double(canvas.DrawCount());
             state.counters["floor_quads"] = double(floor.CopyCount());
@@ -452,6 +403,23 @@ void BM_BattleWorstMomentSkillsDraw(benchmark::State& state) {
         SDL_FreeSurface(surface);
         return true;
     });
+}
+
+void BM_BattleWorstMomentDraw(benchmark::State& state) {
+    WorstMomentDraw(state, {.zombies = int(state.range(0))});
+}
+BENCHMARK(BM_BattleWorstMomentDraw)
+    ->ArgName("zombies")
+    ->Arg(17)
+    ->Arg(200)
+    ->Arg(200)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
+
+void BM_BattleWorstMomentSkillsDraw(benchmark::State& state) {
+    WorstMomentDraw(state, {.skills = true});
 }
 BENCHMARK(BM_BattleWorstMomentSkillsDraw)
     ->Iterations(30)

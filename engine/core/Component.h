@@ -118,6 +118,8 @@ private:
     GameObject* object_ = nullptr;
     uint64_t creationOrder_ = 0;
     size_t registryIndex_ = 0;
+    size_t updateSlot_ = 0;      // place in the world's update pass, while in it
+    size_t lateUpdateSlot_ = 0;  // place in the world's late-update pass, while in it
     uint32_t routineEpoch_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

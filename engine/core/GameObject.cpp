@@ -44,27 +44,33 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    auto components = components_;
-    if (now) {
-        if (!markedForDestroy_) {
-            for (auto& c : components) world_.Activate(*c);
+    // Only the components there now (hooks may append more, which see to themselves; nothing
+    // is removed before the frame's destroys), and the children there now (see
+    // World::PushChildren).
+    const size_t count = components_.size();
+    const bool dying = markedForDestroy_;
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (now) {
+            if (!dying)
+                world_.Activate(*c);
+            else
+                // A dying object never wakes, but what had woken before still starts while it
+                // is active, as on any other object.
+                world_.ReleaseStart(*c);
         } else {
-            // A dying object never wakes, but what had woken before still starts while it
-            // is active, as on any other object.
-            for (auto& c : components) world_.ReleaseStart(*c);
-        }
-    } else {
-        for (auto& c : components) {
             if (c->enableSent_) {
                 c->enableSent_ = false;
-                World::Guard(c.get(), "OnDisable", [&] { c->OnDisable(); });
+                World::Guard(c, "OnDisable", [c] { c->OnDisable(); });
             }
             c->StopAllRoutines();
         }
     }
-    auto children = children_;
-    for (auto& child : children)
-        if (child->parent_ == this) child->RefreshActive(now);
+    const size_t base = world_.PushChildren(*this), end = world_.walkStack_.size();
+    for (size_t i = base; i < end; ++i)
+        if (GameObject* child = world_.walkStack_[i]; child->parent_ == this)
+            child->RefreshActive(now);
+    world_.walkStack_.resize(base);
 }
 
 int GameObject::SiblingIndex() const {

@@ -53,6 +53,28 @@ void World::Register(Component& c) {
     c.creationOrder_ = nextCreationOrder_++;
     c.registryIndex_ = components_.size();
     components_.push_back(&c);
+    Join(updates_, c, &Component::updateSlot_);
+    Join(lateUpdates_, c, &Component::lateUpdateSlot_);
+}
+
+void World::Join(Pass& pass, Component& c, size_t Component::*slot) {
+    c.*slot = pass.entries.size();
+    pass.entries.push_back(&c);
+}
+
+void World::Leave(Pass& pass, Component& c, size_t Component::*slot) {
+    const size_t at = c.*slot;
+    if (at < pass.entries.size() && pass.entries[at] == &c) {
+        pass.entries[at] = nullptr;
+        ++pass.nulls;
+    }
+}
+
+void World::Compact(Pass& pass, size_t Component::*slot, bool always) {
+    if (!always && (pass.nulls < 64 || pass.nulls * 4 < pass.entries.size())) return;
+    std::erase(pass.entries, nullptr);
+    for (size_t i = 0; i < pass.entries.size(); ++i) pass.entries[i]->*slot = i;
+    pass.nulls = 0;
 }
 
 void World::Activate(Component& c) {
@@ -94,13 +116,23 @@ void World::ReleaseStart(Component& c) {
 
 void World::WakeTree(GameObject& root) {
     if (!root.ActiveInHierarchy() || root.destroyed_ || root.markedForDestroy_) return;
-    // Snapshot: Awake may add components or children, which wake on their own.
-    auto components = root.components_;
-    for (auto& c : components)
-        if (!c->awoken_ || !c->enableSent_) Activate(*c);
-    auto children = root.children_;
-    for (auto& child : children)
-        if (child->parent_ == &root) WakeTree(*child);
+    // Only what is there now: Awake may add components or children, which wake on their own.
+    // Components are only ever appended before the frame's destroys, so the first `count` are
+    // those.
+    const size_t count = root.components_.size();
+    for (size_t i = 0; i < count && i < root.components_.size(); ++i)
+        if (Component* c = root.components_[i].get(); !c->awoken_ || !c->enableSent_)
+            Activate(*c);
+    const size_t base = PushChildren(root), end = walkStack_.size();
+    for (size_t i = base; i < end; ++i)
+        if (GameObject* child = walkStack_[i]; child->parent_ == &root) WakeTree(*child);
+    walkStack_.resize(base);
+}
+
+size_t World::PushChildren(const GameObject& object) {
+    const size_t base = walkStack_.size();
+    for (const auto& child : object.children_) walkStack_.push_back(child.get());
+    return base;
 }
 
 void World::MarkSubtree(GameObject& object, bool underDestroyed) {
@@ -268,13 +300,18 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const size_t count = components_.size();
+    Compact(updates_, &Component::updateSlot_, false);
+    // Components registered by these calls wait for the next frame's pass.
+    const size_t count = updates_.entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->defaultUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
-            c->object_->activeInHierarchy_) {
-            Guard(c, "Update", [c] { c->Update(); });
+        Component* c = updates_.entries[i];
+        if (!c) continue;
+        if (c->defaultUpdate_) {
+            Leave(updates_, *c, &Component::updateSlot_);
+            continue;
         }
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+            Guard(c, "Update", [c] { c->Update(); });
     }
 }
 
@@ -284,13 +321,17 @@ void World::RunScheduled() {
 }
 
 void World::RunLateUpdates() {
-    const size_t count = components_.size();
+    Compact(lateUpdates_, &Component::lateUpdateSlot_, false);
+    const size_t count = lateUpdates_.entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->defaultLateUpdate_ && c->started_ && c->enabled_ && !c->destroyed_ &&
-            c->object_->activeInHierarchy_) {
-            Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+        Component* c = lateUpdates_.entries[i];
+        if (!c) continue;
+        if (c->defaultLateUpdate_) {
+            Leave(lateUpdates_, *c, &Component::lateUpdateSlot_);
+            continue;
         }
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+            Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 
@@ -308,6 +349,8 @@ void World::DestroyComponentNow(Component& c) {
         components_[c.registryIndex_] = nullptr;
         ++nullComponents_;
     }
+    Leave(updates_, c, &Component::updateSlot_);
+    Leave(lateUpdates_, c, &Component::lateUpdateSlot_);
 }
 
 void World::CompactComponents() {
@@ -315,6 +358,8 @@ void World::CompactComponents() {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     nullComponents_ = 0;
     ++compactions_;
+    Compact(updates_, &Component::updateSlot_, true);
+    Compact(lateUpdates_, &Component::lateUpdateSlot_, true);
 }
 
 void World::Unlink(GameObject& object) {

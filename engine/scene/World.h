@@ -81,6 +81,10 @@ public:
     }
     // Every live component in creation order (entries may be null within a frame).
     const std::vector<Component*>& AllComponents() const { return components_; }
+    // How many components the update and late-update passes still visit (those whose hook
+    // was never seen to be the default, destroyed ones not yet swept); for tests.
+    size_t UpdatePassSize() const { return updates_.entries.size() - updates_.nulls; }
+    size_t LateUpdatePassSize() const { return lateUpdates_.entries.size() - lateUpdates_.nulls; }
 
     // Calls the handler named `method` on every component of the object that has one.
     void SendMessage(GameObject* object, const std::string& method, MessageArg arg = {});
@@ -148,10 +152,28 @@ private:
     // After a move: the mark that the object's new place gives it.
     void RefreshMark(GameObject& object);
     GameObject* FindIn(const std::string& nameOrPath, bool includeInactive) const;
+    // The tree walks that call hooks (waking, activation) walk the children an object had
+    // when they reached it: copied onto walkStack_, whose top they pop when done. A hook may
+    // move children meanwhile, but nothing is freed before the frame's destroys, so plain
+    // pointers serve, and the stack's storage is reused from walk to walk. Returns where the
+    // object's children begin.
+    size_t PushChildren(const GameObject& object);
+    std::vector<GameObject*> walkStack_;
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
     size_t nullComponents_ = 0;
+    // The components an update pass calls, in registration order: each registered one until
+    // it shows that its hook is the default one (it has no Update or LateUpdate of its own) or
+    // is destroyed; then its entry turns null, and the nulls go before a later pass.
+    struct Pass {
+        std::vector<Component*> entries;
+        size_t nulls = 0;
+    };
+    Pass updates_, lateUpdates_;
+    static void Join(Pass& pass, Component& c, size_t Component::*slot);
+    static void Leave(Pass& pass, Component& c, size_t Component::*slot);
+    static void Compact(Pass& pass, size_t Component::*slot, bool always);
     // Bumped whenever components_ is compacted (its entries move).
     uint64_t compactions_ = 0;
 

@@ -426,3 +426,117 @@ TEST_F(Lifecycle, ReparentingKeepsOrWorldPosition) {
 
 }  // namespace
 }  // namespace vex::test
+
+namespace vex::test {
+namespace {
+
+// A component with neither hook of its own, and one that adds only a late update on top.
+struct Still : Component {
+    VEX_COMPONENT(Still)
+};
+struct LateOnly : Still {
+    VEX_COMPONENT(LateOnly)
+    void LateUpdate() override { Trace().push_back(gameObject()->name + ":LateUpdate"); }
+};
+// Makes a probe on a new object in its Update, the first time; the new one updates from the
+// next frame.
+struct Spawner : Probe {
+    VEX_COMPONENT(Spawner)
+    bool spawned = false;
+    void Update() override {
+        Probe::Update();
+        if (spawned) return;
+        spawned = true;
+        gameObject()->GetWorld().CreateObject("Spawned")->AddComponent<Probe>();
+    }
+};
+
+// The passes drop a component once its hook shows it is the default one, keep every other in
+// creation order through the sweeps of the destroyed, and never call what was destroyed.
+TEST_F(Lifecycle, TheUpdatePassesVisitOnlyComponentsWithTheirOwnHooks) {
+    const size_t updatesBefore = world().UpdatePassSize();
+    const size_t lateBefore = world().LateUpdatePassSize();
+    world().CreateObject("Still")->AddComponent<Still>();
+    world().CreateObject("Late")->AddComponent<LateOnly>();
+    world().CreateObject("A")->AddComponent<Probe>();
+    EXPECT_EQ(world().UpdatePassSize(), updatesBefore + 3);
+    Frames(1);
+    TakeTrace();
+    Frames(1);  // the default hooks ran once: their components are out of the passes now
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Update", "Late:LateUpdate", "A:LateUpdate"));
+    EXPECT_EQ(world().UpdatePassSize(), updatesBefore + 1);   // A
+    EXPECT_EQ(world().LateUpdatePassSize(), lateBefore + 2);  // Late, A
+
+    // Enough destroyed between the survivors for the passes to be swept: the order stays.
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 600; ++i) {
+        doomed.push_back(world().CreateObject("Doomed"));
+        doomed.back()->AddComponent<Probe>();
+    }
+    world().CreateObject("Z")->AddComponent<Probe>();
+    Frames(1);
+    for (GameObject* o : doomed) world().Destroy(o);
+    Frames(1);  // destroyed at its end
+    TakeTrace();
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A:Update", "Z:Update", "Late:LateUpdate",
+                                         "A:LateUpdate", "Z:LateUpdate"));
+    EXPECT_EQ(world().UpdatePassSize(), updatesBefore + 2);
+
+    // One made during the pass waits for the next frame's.
+    world().CreateObject("S")->AddComponent<Spawner>();
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("S:Awake", "S:Start", "A:Update", "Z:Update", "S:Update",
+                                         "Spawned:Awake", "Late:LateUpdate", "A:LateUpdate",
+                                         "Z:LateUpdate", "S:LateUpdate"));
+    Frames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Spawned:Start", "A:Update", "Z:Update", "S:Update",
+                                         "Spawned:Update", "Late:LateUpdate", "A:LateUpdate",
+                                         "Z:LateUpdate", "S:LateUpdate", "Spawned:LateUpdate"));
+}
+
+}  // namespace
+}  // namespace vex::test
+
+namespace vex::test {
+namespace {
+
+// In its Awake, moves its object's next sibling under a new root and gives its own object a
+// new child: the first moved out of the tree being woken, the second made during the walk.
+struct Mover : Probe {
+    VEX_COMPONENT(Mover)
+    void Awake() override {
+        Probe::Awake();
+        GameObject* parent = gameObject()->Parent();
+        const int at = gameObject()->SiblingIndex();
+        if (GameObject* next = parent->Child(size_t(at + 1)))
+            next->SetParent(gameObject()->GetWorld().CreateObject("Elsewhere"), false);
+        gameObject()->GetWorld().CreateObject("Made", gameObject())->AddComponent<Probe>();
+    }
+};
+
+// A tree attached without waking, then woken in one walk (as templates are): each component
+// wakes once, in tree order; a child that a hook moves out of the tree before the walk reaches
+// it is left to the walks of its new place, and one made by a hook wakes on its own, once.
+TEST_F(Lifecycle, AWakingWalkMeetsEachComponentOnceWhateverItsHooksMove) {
+    GameObject* root = world().CreateObject("Root");
+    for (const char* name : {"First", "Mover", "Next", "Last"}) {
+        GameObject* child = world().CreateObject(name, root);
+        if (std::string(name) == "Mover")
+            child->Attach(std::make_shared<Mover>(), false);
+        else
+            child->Attach(std::make_shared<Probe>(), false);
+    }
+    TakeTrace();
+    world().WakeTree(*root);
+    EXPECT_THAT(TakeTrace(), ElementsAre("First:Awake", "Mover:Awake", "Made:Awake", "Last:Awake"));
+    EXPECT_EQ(world().Find("Elsewhere/Next")->Parent()->name, "Elsewhere");
+    Frames(1);
+    // Next never woke: moved out before the walk reached it, under an object no walk visits.
+    for (const std::string& line : TakeTrace()) EXPECT_EQ(line.find("Next:"), std::string::npos);
+    world().WakeTree(*world().Find("Elsewhere"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("Next:Awake"));
+}
+
+}  // namespace
+}  // namespace vex::test

@@ -15,11 +15,11 @@ namespace vex {
 
 namespace {
 
+// Asked at every look-up: an actor asks for its frame's picture every frame.
 std::string_view WithoutImageExtension(std::string_view path) {
-    for (std::string_view ext : {".png", ".svg"})
-        if (path.size() > ext.size() && path.substr(path.size() - ext.size()) == ext)
-            return path.substr(0, path.size() - ext.size());
-    return path;
+    if (path.size() <= 4 || path[path.size() - 4] != '.') return path;
+    const std::string_view ext = path.substr(path.size() - 4);
+    return ext == ".png" || ext == ".svg" ? path.substr(0, path.size() - 4) : path;
 }
 
 std::optional<std::string> ReadFile(const std::string& file) {

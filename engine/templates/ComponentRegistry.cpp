@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <sstream>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
@@ -51,7 +51,7 @@ namespace FieldParse {
 namespace {
 // from_chars takes neither a leading '+' nor spaces; a '+' is allowed here, spaces are not.
 template <class T>
-bool ParseNumber(const std::string& v, T& out) {
+bool ParseNumber(std::string_view v, T& out) {
     const char* begin = v.data();
     const char* end = v.data() + v.size();
     if (begin != end && *begin == '+') {
@@ -83,22 +83,43 @@ bool ParseInt64(const std::string& v, int64_t& out) {
 }
 
 namespace {
+// The space characters of the "C" locale, which separate words as `istream >> string` does.
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Calls f with each run of non-space characters of V, in order, with no stream and no copy:
+// every position, rotation and scale of every object built goes through here.
+template <class F>
+void ForEachWord(std::string_view v, F f) {
+    size_t i = 0;
+    while (true) {
+        while (i < v.size() && IsSpace(v[i])) ++i;
+        if (i == v.size()) return;
+        size_t end = i;
+        while (end < v.size() && !IsSpace(v[end])) ++end;
+        f(v.substr(i, end - i));
+        i = end;
+    }
+}
+
 std::vector<std::string> Words(const std::string& v) {
     std::vector<std::string> out;
-    std::istringstream in(v);
-    std::string w;
-    while (in >> w) out.push_back(w);
+    ForEachWord(v, [&out](std::string_view w) { out.emplace_back(w); });
     return out;
 }
 
 void Floats(const std::string& v, float* out, size_t minCount, size_t maxCount, FieldContext& ctx) {
-    auto words = Words(v);
-    if (words.size() < minCount || words.size() > maxCount)
+    size_t count = 0;
+    ForEachWord(v, [&count](std::string_view) { ++count; });
+    if (count < minCount || count > maxCount)
         ctx.Fail("expected " + std::to_string(minCount) +
                  (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
                  " numbers, found \"" + v + "\"");
-    for (size_t i = 0; i < words.size(); ++i)
-        if (!ParseFloat(words[i], out[i])) ctx.Fail("not a finite number: \"" + words[i] + "\"");
+    size_t i = 0;
+    ForEachWord(v, [&](std::string_view w) {
+        if (!ParseNumber(w, out[i++])) ctx.Fail("not a finite number: \"" + std::string(w) + "\"");
+    });
 }
 }  // namespace
 

@@ -68,6 +68,42 @@ TEST_F(Templates, FieldsTransformsAndReferences) {
     EXPECT_EQ(l->counter.Get()->ticks, 1);
 }
 
+// Numbers in a field are separated by any run of spaces, tabs or line breaks, with any of
+// them before the first and after the last; too few or too many is an error naming the text.
+TEST_F(Templates, NumbersAreSeparatedByAnySpaces) {
+    struct Case {
+        const char* position;
+        Vec3 expected;
+    } cases[] = {
+        {"1 2 3", {1, 2, 3}},
+        {"  1   2\t3  ", {1, 2, 3}},
+        {"\n1\r\n-2.5\v+3\f", {1, -2.5f, 3}},
+        {"4 5", {4, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        auto t = Template::Parse(std::string("<Object name=\"A\"><Transform position=\"") +
+                                     c.position + "\"/></Object>",
+                                 "spaces.xml");
+        GameObject* a = t->Instantiate(world());
+        EXPECT_EQ(a->transform.LocalPosition(), c.expected);
+        world().Destroy(a);
+    }
+    for (const char* bad : {"", "   ", "1", "1 2 3 4", " 1 2  3  4 "}) {
+        SCOPED_TRACE(bad);
+        try {
+            // Checked when parsed, before anything is built.
+            Template::Parse(std::string("<Object name=\"A\"><Transform position=\"") + bad +
+                                "\"/></Object>",
+                            "spaces.xml");
+            ADD_FAILURE() << "no error";
+        } catch (const LoadError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("expected 2 to 3 numbers, found \"" +
+                                                       std::string(bad) + "\""));
+        }
+    }
+}
+
 TEST_F(Templates, OmittedFieldsKeepTheirDefaults) {
     auto t = Template::Parse(R"(<Object name="A"><Probe/></Object>)", "defaults.xml");
     Probe* p = t->Instantiate(world())->GetComponent<Probe>();

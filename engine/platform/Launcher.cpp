@@ -145,6 +145,9 @@ void InstallEngineModules(Engine& engine) {
     TweenModule::Install(engine);
     AnimationModule::Install(engine);
     MemoryReport::Install(engine);
+    // The templates of the scenes before the one that went are parsed again if ever needed;
+    // the render module's settle hands their pages back.
+    engine.onSceneLoaded.push_back([] { Template::ReleaseUnusedSinceLastCall(); });
     // Ties in physics queries go to what is drawn on top. A widget ranks by its panel's depth,
     // then its own, exactly while those stay within ±214748 and 0..9999; beyond, the rank
     // saturates rather than overflows.

@@ -10,8 +10,13 @@
 namespace vex {
 namespace {
 
-std::map<std::string, std::shared_ptr<const Template>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Template>> cache;
+struct Cached {
+    std::shared_ptr<const Template> tmpl;
+    bool asked = true;  // by a Load since the last ReleaseUnusedSinceLastCall
+};
+
+std::map<std::string, Cached>& Cache() {
+    static std::map<std::string, Cached> cache;
     return cache;
 }
 
@@ -215,17 +220,30 @@ GameObject* Template::Instantiate(World& world, GameObject* parent) const {
 
 std::shared_ptr<const Template> Template::Load(const std::string& resourcePath) {
     auto& cache = Cache();
-    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    if (auto it = cache.find(resourcePath); it != cache.end()) {
+        it->second.asked = true;
+        return it->second.tmpl;
+    }
     auto file = Resources::Resolve(resourcePath, {".xml"});
     if (!file) return nullptr;
     auto text = Resources::LoadText(resourcePath);
     if (!text) return nullptr;
     auto parsed = Parse(*text, *file);
-    cache[resourcePath] = parsed;
+    cache[resourcePath] = Cached{parsed};
     return parsed;
 }
 
 void Template::ClearCache() { Cache().clear(); }
+
+size_t Template::ReleaseUnusedSinceLastCall() {
+    size_t released = std::erase_if(Cache(), [](const auto& entry) {
+        return !entry.second.asked && entry.second.tmpl.use_count() == 1;
+    });
+    for (auto& [path, cached] : Cache()) cached.asked = false;
+    return released;
+}
+
+size_t Template::CacheSize() { return Cache().size(); }
 
 GameObject* Instantiate(World& world, const std::shared_ptr<const Template>& tmpl, GameObject* parent) {
     if (!tmpl) throw std::runtime_error("Instantiate: the template is none (missing file?)");

@@ -34,6 +34,12 @@ public:
     // Malformed files throw LoadError.
     static std::shared_ptr<const Template> Load(const std::string& resourcePath);
     static void ClearCache();
+    // Keeps the cache to what the last scenes use: drops every cached template no Load has
+    // asked for since the last call and no one else holds (parsed again when next loaded),
+    // then starts counting afresh. Called at each scene load, after the new scene is built, it
+    // keeps the templates of the scene that went and of the new one. Returns how many went.
+    static size_t ReleaseUnusedSinceLastCall();
+    static size_t CacheSize();
 
     // Builds the tree under `parent` (none: a root), then wakes it in document order. Throws
     // LoadError when a reference cannot be resolved; nothing of the tree is left then.

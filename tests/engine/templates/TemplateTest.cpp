@@ -1,3 +1,11 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/resources/Resources.h"
 #include "engine/templates/Template.h"
 #include "engine/EngineFixture.h"
@@ -196,6 +204,47 @@ TEST_F(Templates, NestingPastTheLimitIsRefusedWithFileAndLine) {
 TEST_F(Templates, MissingTemplateIsNoneAndInstantiatingNoneIsAnError) {
     EXPECT_EQ(Template::Load("Prefabs/Does/Not/Exist"), nullptr);
     EXPECT_THROW(Instantiate(world(), nullptr), std::runtime_error);
+}
+
+// The cache keeps what the last scenes asked for: a template no Load asked for since the last
+// release goes at the next one unless someone still holds it, and loads again, parsed anew,
+// the same.
+TEST_F(Templates, TheCacheLetsGoOfTemplatesNoSceneAskedForSince) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("vex-templates-" + std::to_string(::getpid()));
+    for (const char* name : {"A", "B", "C"}) {
+        std::filesystem::create_directories(root / "Prefabs");
+        std::ofstream(root / "Prefabs" / (std::string(name) + ".xml"))
+            << "<Object name=\"" << name << "\"><Object name=\"Child\"/></Object>";
+    }
+    const std::vector<std::string> roots = Resources::Roots();
+    Resources::SetRoots({root.string()});
+    Template::ClearCache();
+
+    std::weak_ptr<const Template> a = Template::Load("Prefabs/A");
+    std::weak_ptr<const Template> b = Template::Load("Prefabs/B");
+    std::shared_ptr<const Template> held = Template::Load("Prefabs/C");
+    EXPECT_EQ(Template::ReleaseUnusedSinceLastCall(), 0u);  // all asked since the start
+    EXPECT_EQ(Template::Load("Prefabs/A"), a.lock());
+    EXPECT_EQ(Template::ReleaseUnusedSinceLastCall(), 1u);  // B: neither asked nor held
+    EXPECT_TRUE(b.expired());
+    EXPECT_FALSE(a.expired());
+    EXPECT_EQ(Template::CacheSize(), 2u);
+    std::shared_ptr<const Template> again = Template::Load("Prefabs/B");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ObjectCount(), 1u);
+    GameObject* built = again->Instantiate(world());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->name, "B");
+    EXPECT_EQ(built->ChildCount(), 1u);
+    again.reset();
+    EXPECT_EQ(Template::ReleaseUnusedSinceLastCall(), 1u);  // A went; C is held; B was asked
+    EXPECT_TRUE(a.expired());
+    EXPECT_EQ(Template::Load("Prefabs/C"), held);
+
+    Template::ClearCache();
+    Resources::SetRoots(roots);
+    std::filesystem::remove_all(root);
 }
 
 TEST(ResourcePaths, UnsafePathsAreRefused) {

@@ -244,6 +244,7 @@ SDL_Texture* Canvas::Upload(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     copies_[texture.PixelsId()] = {texture.PixelsOwner(), gpu, texture.PixelBytes(), texture.Path(),
                                    frame_, texture.weak_from_this()};
     // Pixels decoded again for this canvas after the window let go of them go again too.
@@ -274,6 +275,7 @@ SDL_Texture* Canvas::UploadWhole(const Texture& texture) {
     SDL_FreeSurface(whole);
     if (!gpu) return nullptr;
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     copies_[key] = {texture.PixelsOwner(), gpu,
                     size_t(texture.Width()) * size_t(texture.Height()) * 4, texture.Path(), frame_,
                     texture.weak_from_this()};

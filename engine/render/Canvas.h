@@ -65,6 +65,10 @@ public:
     // background while another shows); drawn again, it is decoded and uploaded anew. The
     // window's canvas does this. Off by default.
     void DropIdleCopies(bool drop) { dropIdle_ = drop; }
+    // Scaled copies are filtered bilinearly (the window's canvas); off by default, a scaled
+    // copy takes its nearest texel (headless frames and screenshots). Set on each copy as it is
+    // made, so SDL's process-wide scale hint, which a window sets, never reaches another canvas.
+    void SmoothScaling(bool smooth) { smooth_ = smooth; }
     static constexpr size_t kIdleBytes = 1024 * 1024;
     static constexpr uint64_t kIdleFrames = 300;
     // Whatever DropIdleCopies says, the copy of a picture marked Texture::DropsCopyWhenUnseen
@@ -176,6 +180,7 @@ private:
     int drawCount_ = 0;
     bool releasePixels_ = false;
     bool dropIdle_ = false;
+    bool smooth_ = false;
     uint64_t frame_ = 0;  // BeginFrame calls so far
 };
 

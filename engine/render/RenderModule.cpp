@@ -69,6 +69,7 @@ RenderModule::RenderModule(Engine& engine) : engine_(engine) {
         canvas_ = std::make_unique<Canvas>(window_);
         canvas_->ReleasePixelsAfterUpload(true);
         canvas_->DropIdleCopies(true);
+        canvas_->SmoothScaling(true);
     }
     Screen::SetSize(engine.GetBackend().Width(), engine.GetBackend().Height());
 }

@@ -34,7 +34,6 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches arrive as mouse events too; one pointer is all the game reads.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (!OpenWindow(title, error)) return false;

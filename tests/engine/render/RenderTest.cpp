@@ -699,6 +699,28 @@ TEST_F(Render, ARenderersPivotHangsThePictureFromThatPoint) {
     }
 }
 
+// A window filters its scaled copies bilinearly, every other canvas takes the nearest texel,
+// whatever SDL's process-wide scale hint says (a window sets it; a headless canvas made later in
+// the same process must not pick it up). The red|green halves drawn 5x: the pixel two short of
+// the seam is red alone to the nearest texel, a blend of the two when filtered.
+TEST_F(Render, OnlyASmoothCanvasFiltersItsScaledCopiesWhateverSdlsHintSays) {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    const std::string saved = hint ? hint : "";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    AddCamera(0, 0xffffffffu);
+    AddSprite("halves", 0);
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth" : "nearest");
+        SoftwareTarget target;
+        target.canvas->SmoothScaling(smooth);
+        Renderer::Render(world(), *target.canvas);
+        const Color c = target.At(638, 360);
+        EXPECT_EQ(SameColor(c, kRed), !smooth) << c.r << " " << c.g << " " << c.b;
+        EXPECT_EQ(c.g > 0.05f, smooth) << c.r << " " << c.g << " " << c.b;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, saved.c_str());
+}
+
 // Only the visible part of a texture is drawn, yet it lands where it lies in the whole picture,
 // through flips and turns: an 8×4 texture, red in its top-left 2×2 texels, clear elsewhere, is
 // drawn 40×20 px at the centre.

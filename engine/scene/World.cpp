@@ -299,20 +299,25 @@ void World::RunStarts() {
     runningStarts_ = nullptr;
 }
 
-void World::RunUpdates() {
-    Compact(updates_, &Component::updateSlot_, false);
-    // Components registered by these calls wait for the next frame's pass.
-    const size_t count = updates_.entries.size();
+void World::RunPass(Pass& pass, size_t Component::*slot, bool Component::*usesDefault,
+                    void (Component::*hook)(), const char* hookName) {
+    Compact(pass, slot, false);
+    const size_t count = pass.entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = updates_.entries[i];
+        Component* c = pass.entries[i];
         if (!c) continue;
-        if (c->defaultUpdate_) {
-            Leave(updates_, *c, &Component::updateSlot_);
+        if (c->*usesDefault) {
+            Leave(pass, *c, slot);
             continue;
         }
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
-            Guard(c, "Update", [c] { c->Update(); });
+            Guard(c, hookName, [c, hook] { (c->*hook)(); });
     }
+}
+
+void World::RunUpdates() {
+    RunPass(updates_, &Component::updateSlot_, &Component::defaultUpdate_, &Component::Update,
+            "Update");
 }
 
 void World::RunScheduled() {
@@ -321,18 +326,8 @@ void World::RunScheduled() {
 }
 
 void World::RunLateUpdates() {
-    Compact(lateUpdates_, &Component::lateUpdateSlot_, false);
-    const size_t count = lateUpdates_.entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = lateUpdates_.entries[i];
-        if (!c) continue;
-        if (c->defaultLateUpdate_) {
-            Leave(lateUpdates_, *c, &Component::lateUpdateSlot_);
-            continue;
-        }
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
-            Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    RunPass(lateUpdates_, &Component::lateUpdateSlot_, &Component::defaultLateUpdate_,
+            &Component::LateUpdate, "LateUpdate");
 }
 
 void World::DestroyComponentNow(Component& c) {

@@ -174,6 +174,11 @@ private:
     static void Join(Pass& pass, Component& c, size_t Component::*slot);
     static void Leave(Pass& pass, Component& c, size_t Component::*slot);
     static void Compact(Pass& pass, size_t Component::*slot, bool always);
+    // Calls `hook` (named `hookName` in error reports) on each component in the pass when it
+    // begins (those registered meanwhile wait for the next frame); one whose hook turned out to
+    // be the default one leaves the pass instead.
+    void RunPass(Pass& pass, size_t Component::*slot, bool Component::*usesDefault,
+                 void (Component::*hook)(), const char* hookName);
     // Bumped whenever components_ is compacted (its entries move).
     uint64_t compactions_ = 0;
 

@@ -55,14 +55,9 @@ std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, bool shar
     // A file identical to one already decoded (an actor's frames repeat to fill an action's
     // names) shares that picture; the bytes are compared, not only their hash.
     const size_t hash = std::hash<std::string>{}(*bytes);
-    auto& sameContent = Instance().byContent_;
-    if (share) {
-        auto [first, last] = sameContent.equal_range(hash);
-        for (auto it = first; it != last; ++it)
-            if (auto original = it->second.texture.lock())
-                if (ReadFile(it->second.file) == bytes)
-                    return Texture::SharingPixelsOf(*original, path);
-    }
+    if (share)
+        if (auto original = Instance().LiveWithBytes(hash, *bytes))
+            return Texture::SharingPixelsOf(*original, path);
     std::shared_ptr<Texture> texture;
     if (auto size = later ? PictureDecoder::PngSize(*bytes) : std::nullopt)
         texture = Texture::Undecoded(path, size->x, size->y);
@@ -70,6 +65,14 @@ std::shared_ptr<Texture> TextureCache::Decode(const std::string& path, bool shar
         texture = TextureOf(path, *file, PictureDecoder::Decode(*file, *bytes));
     if (texture && share) Instance().Index(hash, *file, texture);
     return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::LiveWithBytes(size_t hash, const std::string& bytes) const {
+    auto [first, last] = byContent_.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (auto original = it->second.texture.lock())
+            if (ReadFile(it->second.file) == bytes) return original;
+    return nullptr;
 }
 
 void TextureCache::Index(size_t hash, const std::string& file,
@@ -123,10 +126,7 @@ std::vector<std::shared_ptr<Texture>> TextureCache::GetAll(const std::vector<std
     for (size_t i = 0; i < pending.size(); ++i) {
         Pending& p = pending[i];
         if (!p.read) continue;
-        auto [first, last] = cache.byContent_.equal_range(p.hash);
-        for (auto it = first; it != last && !p.sameAsLive; ++it)
-            if (auto original = it->second.texture.lock())
-                if (ReadFile(it->second.file) == p.bytes) p.sameAsLive = original;
+        p.sameAsLive = cache.LiveWithBytes(p.hash, p.bytes);
         for (size_t j = 0; j < i && !p.sameAsLive && !p.sameAs; ++j)
             if (pending[j].read && !pending[j].sameAs && !pending[j].sameAsLive &&
                 pending[j].hash == p.hash && pending[j].bytes == p.bytes)

@@ -70,6 +70,8 @@ private:
     static std::shared_ptr<Texture> Decode(const std::string& path, bool share, bool later);
     // Remembers a decoded texture by its file's bytes for sharing.
     void Index(size_t hash, const std::string& file, const std::shared_ptr<Texture>& texture);
+    // A live picture decoded from a file holding exactly these bytes (of this hash), if any.
+    std::shared_ptr<Texture> LiveWithBytes(size_t hash, const std::string& bytes) const;
     // Empties the cache when the resource roots changed.
     void FollowRoots();
     struct Content {
